@@ -1,0 +1,11 @@
+#pragma once
+
+class QApplication;
+
+// One look on every platform: the Fusion style and a compact default font at which every
+// caption fits its label's fixed size.
+namespace AppLook {
+
+void apply(QApplication &app);
+
+} // namespace AppLook

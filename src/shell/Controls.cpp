@@ -1,0 +1,161 @@
+#include "Controls.h"
+
+#include "Twips.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+ColorLabel::ColorLabel(QWidget *parent)
+    : QLabel(parent)
+{
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setAutoFillBackground(true);
+    setPackedColor(0);
+}
+
+void ColorLabel::setPackedColor(int packed)
+{
+    m_packed = packed;
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, Controls::fromPacked(packed));
+    // The border and the (absent) caption use the system's window-text colour.
+    colors.setColor(QPalette::WindowText, QPalette().color(QPalette::WindowText));
+    setPalette(colors);
+}
+
+void ColorLabel::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
+void ColorLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click)
+        emit clicked();
+}
+
+Frame::Frame(const QString &caption, QWidget *parent)
+    : QGroupBox(caption, parent)
+{
+}
+
+void Frame::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int lineY = metrics.height() / 2;
+    const QRect border = rect().adjusted(0, lineY, -2, -2);
+    // An etched line: dark, with a light line beside it.
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(border.translated(1, 1));
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(border);
+    if (title().isEmpty())
+        return;
+    const int textWidth = metrics.horizontalAdvance(title());
+    const QRect textRect(Twips::toPixels(90), 0, textWidth + 4, metrics.height());
+    painter.fillRect(textRect, palette().color(QPalette::Window));
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, title());
+}
+
+MultiLineTextBox::MultiLineTextBox(ScrollBars scrollBars, QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    setTabChangesFocus(true);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setVerticalScrollBarPolicy(scrollBars == ScrollBars::Vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+// Qt keeps "\n" between lines; the program's texts keep CR LF.
+QString MultiLineTextBox::text() const
+{
+    QString value = toPlainText();
+    value.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return value;
+}
+
+void MultiLineTextBox::setText(const QString &text)
+{
+    QString value = text;
+    value.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (value != toPlainText())
+        setPlainText(value);
+}
+
+namespace Controls {
+
+namespace {
+
+template <class W> W *placed(W *widget, const char *name, int left, int top, int width, int height)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(Twips::rect(left, top, width, height));
+    return widget;
+}
+
+} // namespace
+
+Frame *frame(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height)
+{
+    return placed(new Frame(caption, parent), name, left, top, width, height);
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height)
+{
+    auto *label = placed(new QLabel(caption, parent), name, left, top, width, height);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLineEdit *textBox(QWidget *parent, const char *name, const QString &text, int left, int top, int width, int height)
+{
+    return placed(new QLineEdit(text, parent), name, left, top, width, height);
+}
+
+MultiLineTextBox *multiLineTextBox(QWidget *parent, const char *name, MultiLineTextBox::ScrollBars scrollBars,
+                                   int left, int top, int width, int height)
+{
+    return placed(new MultiLineTextBox(scrollBars, parent), name, left, top, width, height);
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
+                    int height)
+{
+    auto *button = placed(new QPushButton(caption, parent), name, left, top, width, height);
+    // A focused button takes Enter, but no button is a window's default button.
+    button->setAutoDefault(true);
+    return button;
+}
+
+QCheckBox *checkBox(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
+                    int height)
+{
+    return placed(new QCheckBox(caption, parent), name, left, top, width, height);
+}
+
+ColorLabel *colorLabel(QWidget *parent, const char *name, int packed, int left, int top, int width, int height)
+{
+    auto *label = placed(new ColorLabel(parent), name, left, top, width, height);
+    label->setPackedColor(packed);
+    return label;
+}
+
+QColor fromPacked(int packed)
+{
+    return QColor(packed & 0xFF, (packed >> 8) & 0xFF, (packed >> 16) & 0xFF);
+}
+
+} // namespace Controls

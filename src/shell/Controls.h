@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+// A label that shows a packed colour in a thin border and reports clicks.
+class ColorLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit ColorLabel(QWidget *parent = nullptr);
+
+    int packedColor() const { return m_packed; }
+    void setPackedColor(int packed);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    int m_packed = 0;
+    bool m_pressed = false;
+};
+
+// A frame with its caption set into the top border line, as the window tables draw it.
+class Frame : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    explicit Frame(const QString &caption, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// A multi-line text box whose text holds CR LF between lines, as the HTML wants it; Enter starts
+// a new line and Tab moves the focus on.
+class MultiLineTextBox : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    enum class ScrollBars { None, Vertical };
+
+    MultiLineTextBox(ScrollBars scrollBars, QWidget *parent = nullptr);
+
+    QString text() const;
+    void setText(const QString &text);
+};
+
+// Builders for the controls of the window tables: each takes its place and size in twips,
+// relative to its parent, and gets the table's name as its object name.
+namespace Controls {
+
+Frame *frame(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height);
+QLabel *label(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height);
+QLineEdit *textBox(QWidget *parent, const char *name, const QString &text, int left, int top, int width, int height);
+MultiLineTextBox *multiLineTextBox(QWidget *parent, const char *name, MultiLineTextBox::ScrollBars scrollBars,
+                                   int left, int top, int width, int height);
+QPushButton *button(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
+                    int height);
+QCheckBox *checkBox(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
+                    int height);
+ColorLabel *colorLabel(QWidget *parent, const char *name, int packed, int left, int top, int width, int height);
+
+// The colour a packed red + 256 * green + 65536 * blue stands for.
+QColor fromPacked(int packed);
+
+} // namespace Controls

@@ -1,0 +1,96 @@
+#include "FormWindow.h"
+
+#include "Twips.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QShortcut>
+#include <QWindow>
+
+namespace {
+
+QList<FormWindow *> &allForms()
+{
+    static QList<FormWindow *> forms;
+    return forms;
+}
+
+// Only a compositor-placed session refuses program-chosen positions.
+bool platformPlacesWindows()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+} // namespace
+
+FormWindow::FormWindow(const QString &formName, const QString &caption, QPoint positionTwips, QSize clientTwips,
+                       Kind kind)
+{
+    setObjectName(formName);
+    setWindowTitle(caption);
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint;
+    flags |= kind == Kind::Main ? Qt::Window : Qt::Dialog;
+    setWindowFlags(flags);
+    setFixedSize(Twips::size(clientTwips.width(), clientTwips.height()));
+    if (platformPlacesWindows())
+        move(Twips::point(positionTwips.x(), positionTwips.y()));
+    allForms().append(this);
+}
+
+FormWindow::~FormWindow()
+{
+    allForms().removeOne(this);
+}
+
+void FormWindow::showModal()
+{
+    setWindowModality(Qt::ApplicationModal);
+    if (QWidget *owner = QApplication::activeWindow(); owner && owner != this) {
+        create();
+        windowHandle()->setTransientParent(owner->window()->windowHandle());
+    }
+    QPointer<FormWindow> guard(this);
+    QEventLoop loop;
+    connect(this, &FormWindow::hidden, &loop, &QEventLoop::quit);
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    show();
+    raise();
+    activateWindow();
+    if (guard && isVisible())
+        loop.exec(QEventLoop::DialogExec);
+}
+
+void FormWindow::setCancelButton(QAbstractButton *button)
+{
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, button, &QAbstractButton::click);
+}
+
+void FormWindow::discardAll()
+{
+    // Deleting a window may not delete others, but take a copy in case it does.
+    const QList<FormWindow *> forms = allForms();
+    for (FormWindow *form : forms) {
+        if (allForms().contains(form))
+            delete form;
+    }
+}
+
+void FormWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    m_discarded = true;
+    deleteLater();
+}
+
+void FormWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        emit hidden();
+}

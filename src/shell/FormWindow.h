@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QAbstractButton;
+
+// A window of the program, with the behaviour every form relies on: a fixed client size and a
+// stored screen position in twips, modal showing that returns once the window hides itself,
+// Hide keeping the controls' contents, a title-bar close that discards the window (the next use
+// creates it anew), and Esc pressing the window's cancel button.
+class FormWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class Kind {
+        Main,  // fixed single border, minimise and maximise removed, own task-bar button
+        Dialog // fixed dialog border, no task-bar button
+    };
+
+    FormWindow(const QString &formName, const QString &caption, QPoint positionTwips, QSize clientTwips, Kind kind);
+    ~FormWindow() override;
+
+    // Shows the window application-modal and returns when it is hidden or closed.
+    void showModal();
+
+    // True once the title-bar close box has discarded the window; it is deleted shortly after.
+    bool isDiscarded() const { return m_discarded; }
+
+    // The button that Esc clicks.
+    void setCancelButton(QAbstractButton *button);
+
+    // Deletes every window that still exists, hidden ones included: the end of the program.
+    static void discardAll();
+
+signals:
+    void hidden();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    bool m_discarded = false;
+};
+
+// The one instance of a window class: created (its Load running in the constructor) at first
+// use, kept while hidden, and created anew after its close box discarded it.
+template <class T> class FormInstance
+{
+public:
+    static T *get()
+    {
+        if (!s_form || s_form->isDiscarded())
+            s_form = new T;
+        return s_form;
+    }
+
+    static bool exists() { return s_form && !s_form->isDiscarded(); }
+
+private:
+    static inline QPointer<T> s_form;
+};

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that are missing, then configures and builds Velumark.
+#   tools/setup.sh          what building and running needs
+#   tools/setup.sh test     that, plus what the test suite needs
+# Safe to run again: it installs nothing that is there and builds only what changed.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${VELUMARK_BUILD_DIR:-$root/build}
+
+mapfile -t packages < <(grep -hv '^\s*#' "$root/tools/packages-run.txt" | grep -v '^\s*$')
+if [ "${1:-}" = test ]; then
+    mapfile -t -O "${#packages[@]}" packages < <(grep -hv '^\s*#' "$root/tools/packages-test.txt" | grep -v '^\s*$')
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+if [ "${#missing[@]}" -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+cmake --build "$build" --parallel "$(nproc)"
