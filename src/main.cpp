@@ -37,8 +37,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral("0.9.0.2"));
     AppLook::apply(app);
 
-    auto *main = new frmVelumarkMain;
-    main->show();
+    FormInstance<frmVelumarkMain>::get()->show();
     const int status = QApplication::exec();
     FormWindow::discardAll();
     return status;
