@@ -4,10 +4,11 @@
 #include <QString>
 
 // Replaces a file's content without ever leaving it damaged: a regular file gets the new
-// content in a temporary file beside it that is then renamed over it (keeping its permissions,
-// following a symbolic link to its target); where no temporary file can be made there, it is
-// written in place. Anything that is not a regular file (a device, a pipe) is only ever written
-// in place, never replaced.
+// content in a temporary file beside it, flushed to disk and then renamed over it (keeping its
+// permissions and owner, following a symbolic link to its target); where no temporary file can
+// be made there, a writable file is written in place. Anything that is not a regular file (a
+// device, a pipe) is only ever written in place, never replaced. Every short write counts as a
+// failure: Qt's own save file was seen to report success after a size limit cut a write short.
 class FileSaver
 {
 public:

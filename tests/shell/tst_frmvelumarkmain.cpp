@@ -1,0 +1,306 @@
+#include "shell/AppLook.h"
+#include "shell/Controls.h"
+#include "shell/FileDialog.h"
+#include "shell/ProgramValues.h"
+#include "shell/frmVelumarkMain.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+Q_DECLARE_METATYPE(SlotId)
+Q_DECLARE_METATYPE(Channels)
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void startState();
+    void slotsAtStart_data();
+    void slotsAtStart();
+    void geometry_data();
+    void geometry();
+    void captionsFitTheirLabels();
+    void focusOrder_data();
+    void focusOrder();
+    void enterAndTabInMultiLineBoxes();
+    void enterInTitlePressesNoButton();
+    void backgroundImageLineKeepsUrl();
+    void accessKeys_data();
+    void accessKeys();
+    void swatchAccessibleNameFollowsColour();
+    void exitEndsTheProgram_data();
+    void exitEndsTheProgram();
+
+private:
+    frmVelumarkMain *m_main = nullptr;
+    QStringList tabWalk(int steps);
+};
+
+void TestMainWindow::initTestCase()
+{
+    AppLook::apply(*qApp);
+}
+
+void TestMainWindow::init()
+{
+    m_main = FormInstance<frmVelumarkMain>::get();
+    m_main->show();
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+}
+
+void TestMainWindow::cleanup()
+{
+    FileDialog::setHandler({});
+    FormWindow::discardAll();
+    m_main = nullptr;
+}
+
+void TestMainWindow::startState()
+{
+    QCOMPARE(m_main->windowTitle(), QStringLiteral("Velumark"));
+    QCOMPARE(QApplication::focusWidget(), m_main->txtTitle);
+    QCOMPARE(m_main->txtBaseHref->text(), QStringLiteral("http://"));
+    QVERIFY(!m_main->lblBgImage->isEnabled());
+    QVERIFY(!m_main->txtBgImage->isEnabled());
+    QCOMPARE(m_main->chkBgImage->checkState(), Qt::Unchecked);
+    QCOMPARE(m_main->chkIsIndex->checkState(), Qt::Unchecked);
+
+    const PageSettings settings = m_main->pageSettings();
+    const PageSettings defaults;
+    QCOMPARE(settings.title, QString());
+    QCOMPARE(settings.keywords, QString());
+    QCOMPARE(settings.description, QString());
+    QCOMPARE(settings.httpEquiv, QString());
+    QCOMPARE(settings.content, QString());
+    QCOMPARE(settings.baseHref, defaults.baseHref);
+    QCOMPARE(settings.target, QString());
+    QCOMPARE(settings.bgImageUrl, QString());
+    QVERIFY(settings.isIndex == CheckState::Unchecked);
+    QVERIFY(settings.bgImage == CheckState::Unchecked);
+}
+
+void TestMainWindow::slotsAtStart_data()
+{
+    QTest::addColumn<SlotId>("slot");
+    QTest::addColumn<QString>("hex");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<Channels>("channels");
+
+    QTest::newRow("BgColor") << SlotId::BgColor << "#FFFFFF" << QColor(Qt::white) << Channels{255, 255, 255};
+    QTest::newRow("TextColor") << SlotId::TextColor << "#000000" << QColor(Qt::black) << Channels{0, 0, 0};
+    QTest::newRow("LinkColor") << SlotId::LinkColor << "#0000FF" << QColor(Qt::blue) << Channels{0, 0, 255};
+    QTest::newRow("VlinkColor") << SlotId::VlinkColor << "#FF00FF" << QColor(Qt::magenta) << Channels{255, 0, 255};
+    QTest::newRow("AlinkColor") << SlotId::AlinkColor << "#FF0000" << QColor(Qt::red) << Channels{255, 0, 0};
+}
+
+void TestMainWindow::slotsAtStart()
+{
+    QFETCH(SlotId, slot);
+    QFETCH(QString, hex);
+    QFETCH(QColor, color);
+    QFETCH(Channels, channels);
+
+    QCOMPARE(m_main->hexLabel(slot)->text(), hex);
+    ColorLabel *swatch = m_main->swatch(slot);
+    QCOMPARE(swatch->palette().color(QPalette::Window), color);
+    QCOMPARE(Controls::fromPacked(swatch->packedColor()), color);
+    QVERIFY(ProgramValues::slotChannels(slot) == channels);
+    const ColorSlot read = m_main->pageSettings().color(slot);
+    QCOMPARE(read.hex, hex);
+    QVERIFY(read.channels == channels);
+    // The swatch is drawn with its colour.
+    const QImage image = swatch->grab().toImage();
+    QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), color);
+}
+
+void TestMainWindow::geometry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");
+    // Pixels at 96 dpi, relative to the parent frame where there is one.
+    QTest::newRow("Frame1") << "Frame1" << QRect(8, 8, 297, 41);
+    QTest::newRow("txtTitle") << "txtTitle" << QRect(8, 16, 281, 19);
+    QTest::newRow("txtKeywords") << "txtKeywords" << QRect(8, 32, 281, 33);
+    QTest::newRow("Label2") << "Label2" << QRect(8, 16, 281, 17);
+    QTest::newRow("txtTarget") << "txtTarget" << QRect(200, 56, 89, 19);
+    QTest::newRow("fmeBody") << "fmeBody" << QRect(320, 8, 249, 225);
+    QTest::newRow("Label7_2") << "Label7_2" << QRect(88, 96, 73, 25);
+    QTest::newRow("lblVlinkColor") << "lblVlinkColor" << QRect(88, 152, 73, 17);
+    QTest::newRow("txtBgImage") << "txtBgImage" << QRect(40, 200, 201, 19);
+    QTest::newRow("chkIsIndex") << "chkIsIndex" << QRect(320, 240, 137, 17);
+    QTest::newRow("Command1") << "Command1" << QRect(320, 296, 113, 25);
+    QTest::newRow("cmdExit") << "cmdExit" << QRect(456, 296, 113, 25);
+}
+
+void TestMainWindow::geometry()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, rect);
+    QCOMPARE(m_main->size(), QSize(577, 331));
+    QWidget *control = m_main->findChild<QWidget *>(name);
+    QVERIFY2(control, qPrintable(name));
+    QCOMPARE(control->geometry(), rect);
+}
+
+void TestMainWindow::captionsFitTheirLabels()
+{
+    for (QLabel *label : m_main->findChildren<QLabel *>()) {
+        if (label->text().isEmpty())
+            continue;
+        const QRect needed = label->fontMetrics().boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text());
+        QVERIFY2(needed.width() <= label->contentsRect().width() && needed.height() <= label->contentsRect().height(),
+                 qPrintable(label->objectName()));
+    }
+}
+
+QStringList TestMainWindow::tabWalk(int steps)
+{
+    QStringList names;
+    for (int i = 0; i < steps; ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        names << (focus ? focus->objectName() : QStringLiteral("<none>"));
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    return names;
+}
+
+void TestMainWindow::focusOrder_data()
+{
+    QTest::addColumn<bool>("urlEnabled");
+    QTest::addColumn<QStringList>("order");
+    const QStringList front{"txtTitle", "txtKeywords", "txtDescription", "txtHttpEquiv", "txtContent", "txtBaseHref",
+                            "txtTarget", "chkBgImage"};
+    const QStringList back{"chkIsIndex", "cmdAbout", "cmdGenerate", "cmdExit", "Command1", "txtTitle"};
+    QTest::newRow("url box disabled") << false << front + back;
+    QTest::newRow("url box enabled") << true << front + QStringList{"txtBgImage"} + back;
+}
+
+void TestMainWindow::focusOrder()
+{
+    QFETCH(bool, urlEnabled);
+    QFETCH(QStringList, order);
+    if (urlEnabled)
+        m_main->chkBgImage->click();
+    m_main->txtTitle->setFocus();
+    QCOMPARE(tabWalk(order.size()), order);
+}
+
+void TestMainWindow::enterAndTabInMultiLineBoxes()
+{
+    m_main->txtKeywords->setFocus();
+    QTest::keyClicks(m_main->txtKeywords, QStringLiteral("one"));
+    QTest::keyClick(m_main->txtKeywords, Qt::Key_Return);
+    QTest::keyClicks(m_main->txtKeywords, QStringLiteral("two"));
+    QCOMPARE(m_main->pageSettings().keywords, QStringLiteral("one\r\ntwo"));
+    QTest::keyClick(m_main->txtKeywords, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_main->txtDescription);
+    QCOMPARE(m_main->pageSettings().keywords, QStringLiteral("one\r\ntwo"));
+
+    QTest::keyClicks(m_main->txtDescription, QStringLiteral("a"));
+    QTest::keyClick(m_main->txtDescription, Qt::Key_Enter);
+    QTest::keyClicks(m_main->txtDescription, QStringLiteral("b"));
+    QCOMPARE(m_main->pageSettings().description, QStringLiteral("a\r\nb"));
+}
+
+void TestMainWindow::enterInTitlePressesNoButton()
+{
+    int asked = 0;
+    FileDialog::setHandler([&](const QString &) {
+        ++asked;
+        return QString();
+    });
+    QTest::keyClicks(m_main->txtTitle, QStringLiteral("Home"));
+    QTest::keyClick(m_main->txtTitle, Qt::Key_Return);
+    QTest::keyClick(m_main, Qt::Key_Escape);
+    QCOMPARE(asked, 0);
+    QVERIFY(m_main->isVisible());
+    QCOMPARE(m_main->txtTitle->text(), QStringLiteral("Home"));
+}
+
+void TestMainWindow::backgroundImageLineKeepsUrl()
+{
+    QTest::mouseClick(m_main->chkBgImage, Qt::LeftButton);
+    QVERIFY(m_main->lblBgImage->isEnabled());
+    QVERIFY(m_main->txtBgImage->isEnabled());
+    QTest::keyClicks(m_main->txtBgImage, QStringLiteral("bg.gif"));
+    QVERIFY(m_main->pageSettings().bgImage == CheckState::Checked);
+
+    QTest::mouseClick(m_main->chkBgImage, Qt::LeftButton);
+    QVERIFY(!m_main->lblBgImage->isEnabled());
+    QVERIFY(!m_main->txtBgImage->isEnabled());
+    QCOMPARE(m_main->txtBgImage->text(), QStringLiteral("bg.gif"));
+    QVERIFY(m_main->pageSettings().bgImage == CheckState::Unchecked);
+
+    m_main->chkBgImage->setFocus();
+    QTest::keyClick(m_main->chkBgImage, Qt::Key_Space);
+    QVERIFY(m_main->txtBgImage->isEnabled());
+    QCOMPARE(m_main->pageSettings().bgImageUrl, QStringLiteral("bg.gif"));
+}
+
+void TestMainWindow::accessKeys_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<char>("key");
+    QTest::newRow("Generate File") << "cmdGenerate" << 'g';
+    QTest::newRow("About") << "cmdAbout" << 'a';
+    QTest::newRow("Image Gallery Tool") << "Command1" << 'i';
+    QTest::newRow("Exit") << "cmdExit" << 'x';
+}
+
+void TestMainWindow::accessKeys()
+{
+    QFETCH(QString, button);
+    QFETCH(char, key);
+    auto *target = m_main->findChild<QPushButton *>(button);
+    QVERIFY(target);
+    // Count clicks without running the command behind the button.
+    target->disconnect(m_main);
+    int clicks = 0;
+    connect(target, &QPushButton::clicked, this, [&] { ++clicks; });
+    QTest::keyClick(m_main->windowHandle(), key, Qt::AltModifier);
+    QTRY_COMPARE(clicks, 1); // an access key animates the click before it lands
+}
+
+void TestMainWindow::swatchAccessibleNameFollowsColour()
+{
+    QCOMPARE(m_main->lblBgColor->accessibleName(), QStringLiteral("Background Color, #FFFFFF"));
+    QCOMPARE(m_main->lblVlinkColor->accessibleName(), QStringLiteral("Visited Link Color, #FF00FF"));
+    m_main->showSlotColor(SlotId::BgColor, QStringLiteral("#0AC800"), 51210);
+    QCOMPARE(m_main->lblBgColor->accessibleName(), QStringLiteral("Background Color, #0AC800"));
+    QCOMPARE(m_main->lblBgColorHex->text(), QStringLiteral("#0AC800"));
+    QCOMPARE(m_main->lblBgColor->palette().color(QPalette::Window), QColor(10, 200, 0));
+    QCOMPARE(m_main->pageSettings().color(SlotId::BgColor).hex, QStringLiteral("#0AC800"));
+}
+
+void TestMainWindow::exitEndsTheProgram_data()
+{
+    QTest::addColumn<bool>("byCloseBox");
+    QTest::newRow("Exit button") << false;
+    QTest::newRow("close box") << true;
+}
+
+void TestMainWindow::exitEndsTheProgram()
+{
+    QFETCH(bool, byCloseBox);
+    QTimer::singleShot(0, m_main, [&] {
+        if (byCloseBox)
+            m_main->close();
+        else
+            m_main->cmdExit->click();
+    });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); }); // the event loop would go on without it
+    QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_frmvelumarkmain.moc"
