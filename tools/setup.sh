@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing, then configures and builds Velumark.
-#   tools/setup.sh          what building and running needs
-#   tools/setup.sh test     that, plus what the test suite needs
+#   tools/setup.sh                what building and running needs
+#   tools/setup.sh test           that, plus what the test suite needs
+#   tools/setup.sh test sanitize  the same, built with AddressSanitizer and UBSan in build-asan/
 # Safe to run again: it installs nothing that is there and builds only what changed.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${VELUMARK_BUILD_DIR:-$root/build}
+cmake_options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [ "${2:-}" = sanitize ]; then
+    build=${VELUMARK_SANITIZE_BUILD_DIR:-$root/build-asan}
+    cmake_options=(-DCMAKE_BUILD_TYPE=Debug -DVELUMARK_SANITIZE=ON)
+fi
 
 mapfile -t packages < <(grep -hv '^\s*#' "$root/tools/packages-run.txt" | grep -v '^\s*$')
 if [ "${1:-}" = test ]; then
@@ -28,6 +34,7 @@ if [ "${#missing[@]}" -gt 0 ]; then
 fi
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake -S "$root" -B "$build" "${cmake_options[@]}"
 fi
 cmake --build "$build" --parallel "$(nproc)"
+echo "$build" > "$root/.last-build"

@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite headless.
+#   tools/test.sh             the normal build (build/)
+#   tools/test.sh --sanitize  the same suite built with AddressSanitizer and UBSan (build-asan/)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${VELUMARK_BUILD_DIR:-$root/build}
-"$root/tools/setup.sh" test
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+if [ "${1:-}" = --sanitize ]; then
+    "$root/tools/setup.sh" test sanitize
+else
+    "$root/tools/setup.sh" test
+fi
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$(cat "$root/.last-build")" --output-on-failure --parallel "$(nproc)"
