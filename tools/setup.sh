@@ -37,4 +37,3 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S "$root" -B "$build" "${cmake_options[@]}"
 fi
 cmake --build "$build" --parallel "$(nproc)"
-echo "$build" > "$root/.last-build"
