@@ -1,0 +1,22 @@
+// Velumark's own start-up, as src/main.cpp does it, ending at the first paint of the main window.
+
+#include "FirstPaintExit.h"
+
+#include "shell/AppLook.h"
+#include "shell/frmVelumarkMain.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Velumark"));
+    QApplication::setApplicationVersion(QStringLiteral("0.9.0.2"));
+    AppLook::apply(app);
+    frmVelumarkMain *main = FormInstance<frmVelumarkMain>::get();
+    FirstPaintExit exit(main);
+    main->show();
+    const int status = QApplication::exec();
+    FormWindow::discardAll();
+    return status;
+}
