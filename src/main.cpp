@@ -26,9 +26,8 @@ bool displayAvailable()
 int main(int argc, char *argv[])
 {
     if (!displayAvailable()) {
-        std::fputs("velumark: no display found; start it on a desktop, or without one through "
-                   "xvfb-run (xvfb-run velumark)\n",
-                   stderr);
+        std::fprintf(stderr, "velumark: no display found; run it on a desktop, or on a virtual display: xvfb-run %s\n",
+                     argv[0]);
         return EXIT_FAILURE;
     }
 
