@@ -1,4 +1,5 @@
 #include "shell/AppLook.h"
+#include "shell/ProgramIdentity.h"
 #include "shell/frmVelumarkMain.h"
 
 #include <QApplication>
@@ -32,8 +33,7 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Velumark"));
-    QApplication::setApplicationVersion(QStringLiteral("0.9.0.2"));
+    ProgramIdentity::apply(app);
     AppLook::apply(app);
 
     FormInstance<frmVelumarkMain>::get()->show();
