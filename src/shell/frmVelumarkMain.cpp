@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "ProgramValues.h"
+#include "color/ColorSelection.h"
 #include "template/WriteTemplateFile.h"
 
 #include <QCheckBox>
@@ -56,6 +57,8 @@ frmVelumarkMain::frmVelumarkMain()
     connect(chkBgImage, &QCheckBox::clicked, this, &frmVelumarkMain::chkBgImageClick);
     connect(cmdGenerate, &QPushButton::clicked, this, [this] { WriteTemplateFile(this); });
     connect(cmdExit, &QPushButton::clicked, this, &frmVelumarkMain::cmdExitClick);
+    for (SlotId slot : allSlots)
+        connect(swatch(slot), &ColorLabel::clicked, this, [slot] { ColorSelection::openForSlot(slot); });
 
     load();
 }
