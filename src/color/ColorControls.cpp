@@ -1,5 +1,6 @@
 #include "ColorControls.h"
 
+#include "HorizontalScrollBar.h"
 #include "shell/Twips.h"
 
 #include <QComboBox>
@@ -10,7 +11,7 @@ namespace ColorControls {
 QScrollBar *horizontalScrollBar(QWidget *parent, const char *name, int min, int max, int smallChange, int largeChange,
     int left, int top, int width, int height)
 {
-    auto *bar = new QScrollBar(Qt::Horizontal, parent);
+    auto *bar = new HorizontalScrollBar(parent);
     bar->setObjectName(QLatin1String(name));
     bar->setGeometry(Twips::rect(left, top, width, height));
     bar->setRange(min, max);
