@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "ProgramValues.h"
+#include "color/ColorSelection.h"
 #include "frmVelumarkAbout.h"
 #include "template/WriteTemplateFile.h"
 
@@ -58,6 +59,8 @@ frmVelumarkMain::frmVelumarkMain()
     connect(cmdGenerate, &QPushButton::clicked, this, [this] { WriteTemplateFile(this); });
     connect(cmdAbout, &QPushButton::clicked, this, [] { FormInstance<frmVelumarkAbout>::get()->showModal(); });
     connect(cmdExit, &QPushButton::clicked, this, &frmVelumarkMain::cmdExitClick);
+    for (SlotId slot : allSlots)
+        connect(swatch(slot), &ColorLabel::clicked, this, [slot] { ColorSelection::openForSlot(slot); });
 
     load();
 }

@@ -1,0 +1,44 @@
+#include "ChannelText.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace ChannelText {
+
+std::optional<double> readNumber(const QString &text)
+{
+    // Anchored as a whole: a plain "$" would also accept a trailing line feed.
+    static const QRegularExpression numeric(QRegularExpression::anchoredPattern(
+        QStringLiteral(R"( *[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)? *)")));
+    if (!numeric.match(text).hasMatch())
+        return std::nullopt;
+    // QString::toDouble reads in the C locale whatever the user's locale is. For a number out of
+    // the double range it reports failure but still answers an infinity (overflow) or 0
+    // (underflow), which is the reading wanted here; the pattern has ruled out every other failure.
+    bool ok = false;
+    return text.toDouble(&ok);
+}
+
+double roundHalfEven(double value)
+{
+    const double below = std::floor(value);
+    const double fraction = value - below;
+    if (fraction < 0.5)
+        return below;
+    if (fraction > 0.5)
+        return below + 1;
+    return std::fmod(below, 2.0) == 0 ? below : below + 1;
+}
+
+QString hexDigits(int channel)
+{
+    return QStringLiteral("%1").arg(channel, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+QString hexCaption(int red, int green, int blue)
+{
+    return QLatin1Char('#') + hexDigits(red) + hexDigits(green) + hexDigits(blue);
+}
+
+} // namespace ChannelText

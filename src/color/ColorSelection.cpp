@@ -1,0 +1,24 @@
+#include "ColorSelection.h"
+
+#include "ColorPickerValues.h"
+#include "frmColorPicker.h"
+#include "shell/ProgramValues.h"
+
+#include <QScrollBar>
+
+namespace ColorSelection {
+
+void openForSlot(SlotId slot)
+{
+    const Channels channels = ProgramValues::slotChannels(slot);
+    // The first use of the dialog creates it and runs its Load before any slider is set.
+    frmColorPicker *dialog = FormInstance<frmColorPicker>::get();
+    // Each slider that moves runs its channel's cascade; one already at the slot's value raises nothing.
+    dialog->hsbRed->setValue(channels.red);
+    dialog->hsbGreen->setValue(channels.green);
+    dialog->hsbBlue->setValue(channels.blue);
+    ColorPickerValues::program().activeSlotName = slotName(slot);
+    dialog->showModal();
+}
+
+} // namespace ColorSelection
