@@ -31,6 +31,20 @@ double roundHalfEven(double value)
     return std::fmod(below, 2.0) == 0 ? below : below + 1;
 }
 
+FieldVerdict judgeField(const QString &text)
+{
+    const std::optional<double> number = readNumber(text);
+    if (!number)
+        return FieldVerdict{true, QStringLiteral("0"), 0};
+    // The cap compares the unrounded number, so 255.4 and 255.5 become "255" before any rounding.
+    if (*number > maxChannel)
+        return FieldVerdict{false, QStringLiteral("255"), maxChannel};
+    const double rounded = roundHalfEven(*number);
+    if (rounded < 0)
+        return FieldVerdict{false, QStringLiteral("0"), 0};
+    return FieldVerdict{false, QString(), static_cast<int>(rounded)};
+}
+
 QString hexDigits(int channel)
 {
     return QStringLiteral("%1").arg(channel, 2, 16, QLatin1Char('0')).toUpper();

@@ -20,6 +20,19 @@ std::optional<double> readNumber(const QString &text);
 // The nearest whole number, an exact half going to the even neighbour (2.5 gives 2, 13.5 gives 14).
 double roundHalfEven(double value);
 
+// What the colour field's handler makes of a text: whether it beeps, the text it writes back in
+// place of the typed one (empty when the typed text stays), and the channel the slider then takes.
+// Not numeric: a beep and "0". Above 255: "255". Rounding below 0: "0", without a beep, like the cap.
+// Otherwise the text stays and the channel is its value rounded half to even.
+struct FieldVerdict
+{
+    bool beep = false;
+    QString replacement;
+    int channel = 0;
+};
+
+FieldVerdict judgeField(const QString &text);
+
 // Two upper-case hexadecimal digits for a channel of 0 to 255 (0 gives "00", 15 "0F", 255 "FF").
 QString hexDigits(int channel);
 

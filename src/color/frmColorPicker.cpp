@@ -21,7 +21,6 @@ constexpr std::array<ColorPickerValues::Channel, 3> allChannels { ColorPickerVal
     ColorPickerValues::Channel::Green, ColorPickerValues::Channel::Blue };
 
 const QString zeroText = QStringLiteral("0");
-const QString maxText = QStringLiteral("255");
 
 } // namespace
 
@@ -161,22 +160,19 @@ void frmColorPicker::sliderChanged(Channel channel)
 void frmColorPicker::fieldChanged(Channel channel)
 {
     QLineEdit *box = field(channel);
-    if (!ChannelText::readNumber(box->text())) {
+    const ChannelText::FieldVerdict verdict = ChannelText::judgeField(box->text());
+    if (verdict.beep) {
         Beeper::beep();
         // The nested run for "0" moves the slider and refreshes; nothing is left to do here.
-        box->setText(zeroText);
+        box->setText(verdict.replacement);
         return;
     }
-    const double number = *ChannelText::readNumber(box->text());
-    if (number > ChannelText::maxChannel)
-        box->setText(maxText);
-    else if (ChannelText::roundHalfEven(number) < 0)
-        box->setText(zeroText); // below the slider's range: answered like the cap, without a beep
+    if (!verdict.replacement.isEmpty())
+        box->setText(verdict.replacement); // runs this handler again, nested, for the corrected text
 
     // A slider already at the value raises nothing: that ends the cascade that began in the
     // slider handler.
-    const double rounded = ChannelText::roundHalfEven(ChannelText::readNumber(box->text()).value_or(0));
-    slider(channel)->setValue(static_cast<int>(qBound(0.0, rounded, double(ChannelText::maxChannel))));
+    slider(channel)->setValue(verdict.channel);
     RefreshResult(channel);
 }
 

@@ -19,6 +19,8 @@ private slots:
     void readingIgnoresTheLocale();
     void roundHalfEven_data();
     void roundHalfEven();
+    void judgeField_data();
+    void judgeField();
     void hexDigits_data();
     void hexDigits();
     void workedFigures_data();
@@ -132,6 +134,46 @@ void TestChannelText::roundHalfEven()
     QFETCH(double, value);
     QFETCH(double, rounded);
     QCOMPARE(ChannelText::roundHalfEven(value), rounded);
+}
+
+void TestChannelText::judgeField_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("beep");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<int>("channel");
+
+    QTest::newRow("empty") << "" << true << "0" << 0;
+    QTest::newRow("blanks") << "  " << true << "0" << 0;
+    QTest::newRow("4x") << "4x" << true << "0" << 0;
+    QTest::newRow("07 stays") << "07" << false << "" << 7;
+    QTest::newRow("7.2 stays") << "7.2" << false << "" << 7;
+    QTest::newRow("12.5 to even") << "12.5" << false << "" << 12;
+    QTest::newRow("13.5 to even") << "13.5" << false << "" << 14;
+    QTest::newRow("-0.4 rounds to 0") << "-0.4" << false << "" << 0;
+    QTest::newRow("-0.5 rounds to 0") << "-0.5" << false << "" << 0;
+    QTest::newRow("-0.6 below 0") << "-0.6" << false << "0" << 0;
+    QTest::newRow("-40000 below 0") << "-40000" << false << "0" << 0;
+    QTest::newRow("255.0 is not above") << "255.0" << false << "" << 255;
+    QTest::newRow("255.4 capped unrounded") << "255.4" << false << "255" << 255;
+    QTest::newRow("256 capped") << "256" << false << "255" << 255;
+    QTest::newRow("1e2") << "1e2" << false << "" << 100;
+    QTest::newRow("huge exponent") << "1e400" << false << "255" << 255;
+    QTest::newRow("huge negative exponent") << "-1e400" << false << "0" << 0;
+    QTest::newRow("tiny exponent") << "1e-400" << false << "" << 0;
+}
+
+void TestChannelText::judgeField()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, beep);
+    QFETCH(QString, replacement);
+    QFETCH(int, channel);
+
+    const ChannelText::FieldVerdict verdict = ChannelText::judgeField(text);
+    QCOMPARE(verdict.beep, beep);
+    QCOMPARE(verdict.replacement, replacement);
+    QCOMPARE(verdict.channel, channel);
 }
 
 void TestChannelText::hexDigits_data()
