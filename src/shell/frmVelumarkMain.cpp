@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "ProgramValues.h"
+#include "gallery/OpenImageGalleryTool.h"
 #include "template/WriteTemplateFile.h"
 
 #include <QCheckBox>
@@ -55,6 +56,7 @@ frmVelumarkMain::frmVelumarkMain()
 
     connect(chkBgImage, &QCheckBox::clicked, this, &frmVelumarkMain::chkBgImageClick);
     connect(cmdGenerate, &QPushButton::clicked, this, [this] { WriteTemplateFile(this); });
+    connect(Command1, &QPushButton::clicked, this, [this] { OpenImageGalleryTool(this); });
     connect(cmdExit, &QPushButton::clicked, this, &frmVelumarkMain::cmdExitClick);
 
     load();
