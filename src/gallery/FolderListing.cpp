@@ -85,22 +85,25 @@ Result read(const QString &folder, Kind kind, const FilePattern *pattern)
         // Hidden entries, "." and ".." all begin with a dot.
         if (entry->d_name[0] == '.')
             continue;
-        const QString name = QFile::decodeName(entry->d_name);
+        // The cheap tests first: the type that readdir reports, then the name; a stat only for
+        // links and for file systems that report no type.
+        const unsigned char type = entry->d_type;
+        const bool knownType = type == DT_REG || type == DT_DIR;
+        if (knownType && (type == DT_DIR) != (kind == Kind::Folders))
+            continue;
+        if (!knownType && type != DT_LNK && type != DT_UNKNOWN)
+            continue; // devices, pipes, sockets
+        QString name = QFile::decodeName(entry->d_name);
         if (pattern && !pattern->matches(name))
             continue;
-        bool wanted = false;
-        const unsigned char type = entry->d_type;
-        if (type == DT_REG) {
-            wanted = kind == Kind::Files;
-        } else if (type == DT_DIR) {
-            wanted = kind == Kind::Folders;
-        } else if (type == DT_LNK || type == DT_UNKNOWN) {
+        if (!knownType) {
             struct stat info;
-            if (::fstatat(dirFd, entry->d_name, &info, 0) == 0)
-                wanted = kind == Kind::Files ? S_ISREG(info.st_mode) : S_ISDIR(info.st_mode);
+            if (::fstatat(dirFd, entry->d_name, &info, 0) != 0)
+                continue; // a broken link
+            if ((kind == Kind::Files && !S_ISREG(info.st_mode)) || (kind == Kind::Folders && !S_ISDIR(info.st_mode)))
+                continue;
         }
-        if (wanted)
-            result.names.append(name);
+        result.names.append(std::move(name));
     }
     ::closedir(dir);
     if (!result.outcome.ok)
