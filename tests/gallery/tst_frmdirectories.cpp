@@ -5,6 +5,7 @@
 #include "gallery/frmDirectories.h"
 #include "gallery/frmImageTool.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QPushButton>
@@ -226,6 +227,8 @@ void TestDirectories::cancelAndEscapeKeepTheChoices()
     QList<qsizetype> seen;
     QTimer::singleShot(0, dlg, [dlg, &seen] {
         seen = dlg->filImg->selectedRows();
+        if (!QTest::qWaitForWindowActive(dlg))
+            QApplication::setActiveWindow(dlg);
         QTest::keyClick(dlg->filImg, Qt::Key_Escape);
     });
     dlg->showModal();
