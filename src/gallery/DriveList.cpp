@@ -28,7 +28,7 @@ void DriveList::setDrive(const QString &rootPath)
     if (index < 0) {
         // A volume that vanished from the system's list still names where the folder list is.
         m_filling = true;
-        addItem(Volume{rootPath, QString()}.label(), rootPath);
+        addItem(Volume { rootPath, QString() }.label(), rootPath);
         m_filling = false;
         index = count() - 1;
     }
@@ -50,7 +50,7 @@ void DriveList::fill()
         addItem(volume.label(), volume.rootPath);
     setCurrentIndex(current.isEmpty() ? -1 : findData(current));
     if (!current.isEmpty() && currentIndex() < 0) {
-        addItem(Volume{current, QString()}.label(), current);
+        addItem(Volume { current, QString() }.label(), current);
         setCurrentIndex(count() - 1);
     }
     m_filling = false;

@@ -5,8 +5,7 @@
 // A drop-down list of the machine's volumes (drives on Windows), each shown by its root path and
 // label. Its value is the chosen volume's root path. The list is read again whenever it opens,
 // so a medium inserted meanwhile shows up.
-class DriveList : public QComboBox
-{
+class DriveList : public QComboBox {
     Q_OBJECT
 
 public:

@@ -95,8 +95,8 @@ void FileList::selectEvery()
     const int rows = m_model->rowCount();
     if (rows == 0)
         return;
-    selectionModel()->select(QItemSelection(m_model->index(0), m_model->index(rows - 1)),
-                             QItemSelectionModel::ClearAndSelect);
+    selectionModel()->select(
+        QItemSelection(m_model->index(0), m_model->index(rows - 1)), QItemSelectionModel::ClearAndSelect);
 }
 
 void FileList::selectNone()

@@ -11,8 +11,7 @@ class FileListModel;
 // (click, Shift+click, Ctrl+click). A new folder or pattern refills it with nothing selected.
 // Selecting all or none and reading the selection cost the same whatever is selected: the
 // selection is kept as ranges, never entry by entry.
-class FileList : public QListView
-{
+class FileList : public QListView {
     Q_OBJECT
 
 public:

@@ -5,8 +5,7 @@
 
 // The names of a file list, one row each: nothing but the text, so that a list of a hundred
 // thousand names costs no more than the names themselves.
-class FileListModel : public QAbstractListModel
-{
+class FileListModel : public QAbstractListModel {
     Q_OBJECT
 
 public:

@@ -7,8 +7,7 @@
 // A folder list: the open folder with its ancestors above it, each indented one step further,
 // and its subfolders below it. A double click or Enter opens the highlighted folder; the arrow
 // keys only move the highlight.
-class FolderList : public QTreeWidget
-{
+class FolderList : public QTreeWidget {
     Q_OBJECT
 
 public:
@@ -28,7 +27,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     // Every level is always open: only the indentation shows it, no expand arrows.
-    void drawBranches(QPainter *, const QRect &, const QModelIndex &) const override {}
+    void drawBranches(QPainter *, const QRect &, const QModelIndex &) const override { }
 
 private:
     void open(QTreeWidgetItem *item);

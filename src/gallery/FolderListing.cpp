@@ -33,8 +33,8 @@ FilePattern::FilePattern(const QString &patternList)
             m_suffixes.append(rest);
             continue;
         }
-        m_expressions.emplace_back(QRegularExpression::wildcardToRegularExpression(part),
-                                   QRegularExpression::CaseInsensitiveOption);
+        m_expressions.emplace_back(
+            QRegularExpression::wildcardToRegularExpression(part), QRegularExpression::CaseInsensitiveOption);
     }
     m_key.sort();
     m_key.removeDuplicates();

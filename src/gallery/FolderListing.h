@@ -9,8 +9,7 @@
 
 // A list of wildcard patterns joined by ";", such as "*.gif;*.jpg", matched against file names
 // without regard to case: a user's PIC.GIF belongs under "*.gif".
-class FilePattern
-{
+class FilePattern {
 public:
     explicit FilePattern(const QString &patternList);
 
@@ -32,8 +31,7 @@ private:
 // speed of the system's directory reading: one pass, no per-entry sorting of file information.
 namespace FolderListing {
 
-struct Result
-{
+struct Result {
     Outcome outcome;
     QStringList names;
 };

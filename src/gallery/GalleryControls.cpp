@@ -35,8 +35,8 @@ FileList *fileList(QWidget *parent, const char *name, int left, int top, int wid
     return placed(new FileList(parent), name, left, top, width, height);
 }
 
-QComboBox *dropDownList(QWidget *parent, const char *name, const QStringList &entries, int left, int top, int width,
-                        int height)
+QComboBox *dropDownList(
+    QWidget *parent, const char *name, const QStringList &entries, int left, int top, int width, int height)
 {
     auto *list = placed(new QComboBox(parent), name, left, top, width, height);
     list->setEditable(false);

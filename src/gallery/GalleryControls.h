@@ -16,7 +16,7 @@ DriveList *driveList(QWidget *parent, const char *name, int left, int top, int w
 FolderList *folderList(QWidget *parent, const char *name, int left, int top, int width, int height);
 FileList *fileList(QWidget *parent, const char *name, int left, int top, int width, int height);
 // A drop-down list without typing, its entries in the given order, none chosen yet.
-QComboBox *dropDownList(QWidget *parent, const char *name, const QStringList &entries, int left, int top, int width,
-                        int height);
+QComboBox *dropDownList(
+    QWidget *parent, const char *name, const QStringList &entries, int left, int top, int width, int height);
 
 } // namespace GalleryControls

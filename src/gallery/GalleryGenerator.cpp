@@ -5,27 +5,28 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace GalleryGenerator {
 
 QList<Failure> run(const QString &destinationFolder, const QStringList &names,
-                   const std::function<QByteArray(const QString &name)> &pageFor)
+    const std::function<QByteArray(const QString &name)> &pageFor)
 {
     QList<Failure> failures;
     for (const QString &name : names) {
         const QString path = GalleryPage::pagePath(destinationFolder, name);
         const Outcome outcome = PageAppender::append(path, pageFor(name));
         if (!outcome.ok)
-            failures.append(Failure{path, outcome.reason});
+            failures.append(Failure { path, outcome.reason });
     }
     return failures;
 }
 
 QString failureReport(const QList<Failure> &failures, qsizetype attempted, qsizetype maxListed)
 {
-    QString text = attempted == 1 ? QStringLiteral("The page could not be written:")
-                                  : QStringLiteral("%1 of %2 pages could not be written:")
-                                        .arg(failures.size())
-                                        .arg(attempted);
+    QString text = attempted == 1
+        ? QStringLiteral("The page could not be written:")
+        : QStringLiteral("%1 of %2 pages could not be written:").arg(failures.size()).arg(attempted);
     text += QLatin1Char('\n');
     const qsizetype listed = std::min(failures.size(), maxListed);
     for (qsizetype i = 0; i < listed; ++i) {

@@ -10,8 +10,7 @@
 // cannot be written is rolled back and noted, and the remaining images are still processed.
 namespace GalleryGenerator {
 
-struct Failure
-{
+struct Failure {
     QString pagePath;
     QString reason;
 };
@@ -19,7 +18,7 @@ struct Failure
 // pageFor(name) gives the bytes of the page for one image; it is asked once per page, at the
 // moment that page is written.
 QList<Failure> run(const QString &destinationFolder, const QStringList &names,
-                   const std::function<QByteArray(const QString &name)> &pageFor);
+    const std::function<QByteArray(const QString &name)> &pageFor);
 
 // The text of the one message after a Generate with failures: how many of how many pages
 // failed, the first maxListed with their reasons, then how many more.

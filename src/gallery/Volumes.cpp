@@ -24,7 +24,7 @@ namespace Volumes {
 
 namespace {
 
-std::optional<QList<Volume>> &override()
+std::optional<QList<Volume>> & override()
 {
     static std::optional<QList<Volume>> volumes;
     return volumes;
@@ -61,17 +61,16 @@ bool recognisable(const QStorageInfo &volume)
     const QString root = volume.rootPath();
     if (root == QLatin1String("/"))
         return true;
-    static const QSet<QByteArray> pseudoTypes{
-        "proc",     "sysfs",   "devtmpfs", "devpts",   "cgroup",      "cgroup2", "debugfs",  "securityfs",
-        "pstore",   "bpf",     "tracefs",  "configfs", "fusectl",     "mqueue",  "hugetlbfs", "autofs",
-        "binfmt_misc", "efivarfs", "rpc_pipefs", "nsfs", "selinuxfs", "squashfs", "overlay", "nfsd"};
+    static const QSet<QByteArray> pseudoTypes { "proc", "sysfs", "devtmpfs", "devpts", "cgroup", "cgroup2", "debugfs",
+        "securityfs", "pstore", "bpf", "tracefs", "configfs", "fusectl", "mqueue", "hugetlbfs", "autofs", "binfmt_misc",
+        "efivarfs", "rpc_pipefs", "nsfs", "selinuxfs", "squashfs", "overlay", "nfsd" };
     const QByteArray type = volume.fileSystemType();
     if (pseudoTypes.contains(type))
         return false;
     // RAM disks are the system's working space; only /tmp is a place users save to.
     if ((type == "tmpfs" || type == "ramfs") && root != QLatin1String("/tmp"))
         return false;
-    for (const char *system : {"/proc", "/sys", "/dev", "/run", "/var/run", "/var/lock", "/snap"}) {
+    for (const char *system : { "/proc", "/sys", "/dev", "/run", "/var/run", "/var/lock", "/snap" }) {
         const QString prefix = QLatin1String(system);
         if (root == prefix || root.startsWith(prefix + QLatin1Char('/'))) {
             // Desktop systems mount removable media under /run/media/<user>.
@@ -95,19 +94,19 @@ QList<Volume> mounted()
     // Every drive letter, also one without a medium: choosing it is what the fallback is for.
     for (const QFileInfo &drive : QDir::drives()) {
         const QStorageInfo info(drive.absoluteFilePath());
-        volumes.append(Volume{drive.absoluteFilePath(), info.isValid() ? info.name() : QString()});
+        volumes.append(Volume { drive.absoluteFilePath(), info.isValid() ? info.name() : QString() });
     }
 #else
     for (const QStorageInfo &info : QStorageInfo::mountedVolumes()) {
         if (info.isValid() && recognisable(info))
-            volumes.append(Volume{info.rootPath(), info.name()});
+            volumes.append(Volume { info.rootPath(), info.name() });
     }
-    if (std::none_of(volumes.cbegin(), volumes.cend(),
-                     [](const Volume &v) { return v.rootPath == QLatin1String("/"); }))
-        volumes.append(Volume{QStringLiteral("/"), QString()});
+    if (std::none_of(
+            volumes.cbegin(), volumes.cend(), [](const Volume &v) { return v.rootPath == QLatin1String("/"); }))
+        volumes.append(Volume { QStringLiteral("/"), QString() });
 #endif
     std::sort(volumes.begin(), volumes.end(),
-              [](const Volume &a, const Volume &b) { return a.rootPath.compare(b.rootPath, Qt::CaseInsensitive) < 0; });
+        [](const Volume &a, const Volume &b) { return a.rootPath.compare(b.rootPath, Qt::CaseInsensitive) < 0; });
     volumes.erase(std::unique(volumes.begin(), volumes.end()), volumes.end());
     return volumes;
 }

@@ -9,10 +9,9 @@
 
 // A volume as the drive lists show it: on Windows a drive, elsewhere a mounted file system a
 // user would recognise.
-struct Volume
-{
+struct Volume {
     QString rootPath; // "/", "/media/stick", "C:/"
-    QString name;     // the volume's label; may be empty
+    QString name; // the volume's label; may be empty
 
     // "/media/stick [STICK]", or the root path alone when there is no label.
     QString label() const;

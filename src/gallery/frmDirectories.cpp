@@ -31,7 +31,7 @@ QWidget *messageParent(QWidget *fallback)
 
 frmDirectories::frmDirectories()
     : FormWindow(QStringLiteral("frmDirectories"), QStringLiteral("Select Directories"), QPoint(1230, 1545),
-                 QSize(5775, 6255), Kind::Dialog)
+        QSize(5775, 6255), Kind::Dialog)
 {
     createControls();
     setFocusOrder();
@@ -66,8 +66,7 @@ void frmDirectories::createControls()
     cmdNone = button(fmeDirectory, "cmdNone", QStringLiteral("&None"), 1440, 4680, 975, 375);
     Label2 = label(fmeDirectory, "Label2", QStringLiteral("Creation Criteria"), 240, 5280, 2175, 255);
     cboImg = dropDownList(fmeDirectory, "cboImg",
-                          {QStringLiteral("*.gif"), QStringLiteral("*.jpg"), QStringLiteral("*.gif;*.jpg")}, 240,
-                          5520, 2175, 315);
+        { QStringLiteral("*.gif"), QStringLiteral("*.jpg"), QStringLiteral("*.gif;*.jpg") }, 240, 5520, 2175, 315);
 
     fmeExport = frame(this, "fmeExport", QStringLiteral("Select Destination Directory"), 3000, 120, 2655, 5415);
     drvExport = driveList(fmeExport, "drvExport", 240, 360, 2175, 315);
@@ -87,8 +86,8 @@ void frmDirectories::createControls()
 
 void frmDirectories::setFocusOrder()
 {
-    const QList<QWidget *> order{drvImg, dirImg, filImg, cmdAll, cmdNone, cboImg, drvExport, dirExport, cmdCancel,
-                                 cmdOk};
+    const QList<QWidget *> order { drvImg, dirImg, filImg, cmdAll, cmdNone, cboImg, drvExport, dirExport, cmdCancel,
+        cmdOk };
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
     drvImg->setFocus();
@@ -106,7 +105,7 @@ void frmDirectories::startAtCurrentFolder()
     QString problem;
     if (current.isEmpty() || !QFileInfo(current).isDir())
         problem = QStringLiteral("The current folder no longer exists.");
-    for (auto [drive, folder] : {std::pair{drvImg, dirImg}, std::pair{drvExport, dirExport}}) {
+    for (auto [drive, folder] : { std::pair { drvImg, dirImg }, std::pair { drvExport, dirExport } }) {
         const QSignalBlocker blocker(drive);
         drive->setDrive(root);
         if (problem.isEmpty()) {
@@ -121,8 +120,7 @@ void frmDirectories::startAtCurrentFolder()
     if (!problem.isEmpty()) {
         filImg->clearEntries();
         MessageBox::show(messageParent(this), QMessageBox::Warning, errorTitle,
-                         problem + QStringLiteral("\n\nThe folder lists start at %1.")
-                                       .arg(QDir::toNativeSeparators(root)));
+            problem + QStringLiteral("\n\nThe folder lists start at %1.").arg(QDir::toNativeSeparators(root)));
     }
 }
 
@@ -138,8 +136,8 @@ bool frmDirectories::imageFolderPresent(const QString &consequence)
         return true;
     filImg->clearEntries();
     MessageBox::show(messageParent(this), QMessageBox::Warning, errorTitle,
-                     QStringLiteral("The image folder no longer exists:\n%1\n\n%2")
-                         .arg(QDir::toNativeSeparators(filImg->path()), consequence));
+        QStringLiteral("The image folder no longer exists:\n%1\n\n%2")
+            .arg(QDir::toNativeSeparators(filImg->path()), consequence));
     return false;
 }
 
@@ -174,19 +172,19 @@ void frmDirectories::cmdOkClick()
     const Outcome outcome = Volumes::setCurrentFolder(destination);
     if (!outcome.ok)
         MessageBox::show(messageParent(nullptr), QMessageBox::Warning, errorTitle,
-                         QStringLiteral("The destination folder could not be made the current folder:\n%1\n\n%2")
-                             .arg(QDir::toNativeSeparators(destination), outcome.reason));
+            QStringLiteral("The destination folder could not be made the current folder:\n%1\n\n%2")
+                .arg(QDir::toNativeSeparators(destination), outcome.reason));
 }
 
 void frmDirectories::reportUnreadable(const QString &path, const QString &reason)
 {
     MessageBox::show(messageParent(this), QMessageBox::Warning, errorTitle,
-                     QStringLiteral("The folder cannot be opened:\n%1\n\n%2").arg(QDir::toNativeSeparators(path), reason));
+        QStringLiteral("The folder cannot be opened:\n%1\n\n%2").arg(QDir::toNativeSeparators(path), reason));
 }
 
 void frmDirectories::reportFileListFailure(const QString &reason)
 {
     MessageBox::show(messageParent(this), QMessageBox::Warning, errorTitle,
-                     QStringLiteral("The files of this folder cannot be listed:\n%1\n\n%2")
-                         .arg(QDir::toNativeSeparators(filImg->path()), reason));
+        QStringLiteral("The files of this folder cannot be listed:\n%1\n\n%2")
+            .arg(QDir::toNativeSeparators(filImg->path()), reason));
 }

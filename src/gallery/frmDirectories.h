@@ -13,8 +13,7 @@ class QPushButton;
 // "Select Directories": the image folder, the pattern, the chosen images and the destination
 // folder of the Image Gallery Tool. The lists themselves are the choice; the tool reads them
 // when it generates, whether the dialog was left with OK, Cancel, or never shown.
-class frmDirectories : public FormWindow
-{
+class frmDirectories : public FormWindow {
     Q_OBJECT
 
 public:

@@ -14,7 +14,7 @@
 
 frmImageTool::frmImageTool()
     : FormWindow(QStringLiteral("frmImageTool"), QStringLiteral("Image Gallery Tool"), QPoint(855, 1110),
-                 QSize(8190, 6975), Kind::Dialog)
+        QSize(8190, 6975), Kind::Dialog)
 {
     createControls();
     setFocusOrder();
@@ -53,7 +53,7 @@ void frmImageTool::createControls()
 
 void frmImageTool::setFocusOrder()
 {
-    const QList<QWidget *> order{Command2, cmdDirectories, Command1, txtAfter, txtImgEx, txtBefore, txtDirectory};
+    const QList<QWidget *> order { Command2, cmdDirectories, Command1, txtAfter, txtImgEx, txtBefore, txtDirectory };
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
     Command2->setFocus();
@@ -87,13 +87,12 @@ void frmImageTool::generate()
     for (const qsizetype row : rows)
         names.append(files->name(row));
 
-    const QList<GalleryGenerator::Failure> failures =
-        GalleryGenerator::run(directories->dirExport->path(), names, [this](const QString &name) {
-            return GalleryPage::pageBytes(txtBefore->text(),
-                                          GalleryPage::imgLine(name, txtDirectory->text(), txtImgEx->text()),
-                                          txtAfter->text());
-        });
+    const QList<GalleryGenerator::Failure> failures
+        = GalleryGenerator::run(directories->dirExport->path(), names, [this](const QString &name) {
+              return GalleryPage::pageBytes(txtBefore->text(),
+                  GalleryPage::imgLine(name, txtDirectory->text(), txtImgEx->text()), txtAfter->text());
+          });
     if (!failures.isEmpty())
         MessageBox::show(this, QMessageBox::Warning, QStringLiteral("Error Message"),
-                         GalleryGenerator::failureReport(failures, names.size()));
+            GalleryGenerator::failureReport(failures, names.size()));
 }

@@ -10,8 +10,7 @@ class QPushButton;
 
 // "Image Gallery Tool": writes one page per image chosen in the Directories dialog, the before
 // text, one IMG line and the after text, into the destination folder.
-class frmImageTool : public FormWindow
-{
+class frmImageTool : public FormWindow {
     Q_OBJECT
 
 public:

@@ -13,8 +13,7 @@
 
 // What every gallery window test needs: a temporary folder that is the process's current folder
 // for the test, recorded message boxes, and everything put back afterwards.
-class GalleryFixture
-{
+class GalleryFixture {
 public:
     void setUp()
     {

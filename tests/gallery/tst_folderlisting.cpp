@@ -15,8 +15,7 @@ void touch(const QString &path)
 
 } // namespace
 
-class TestFolderListing : public QObject
-{
+class TestFolderListing : public QObject {
     Q_OBJECT
 
 private slots:
@@ -35,16 +34,26 @@ void TestFolderListing::patterns_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("matches");
 
-    QTest::newRow("gif") << "*.gif" << "cat.gif" << true;
-    QTest::newRow("upper-case name") << "*.gif" << "PIC.GIF" << true;
-    QTest::newRow("other extension") << "*.gif" << "cat.jpg" << false;
-    QTest::newRow("extension inside the name") << "*.gif" << "cat.gif.txt" << false;
-    QTest::newRow("second of two") << "*.gif;*.jpg" << "Cat.JPG" << true;
-    QTest::newRow("neither of two") << "*.gif;*.jpg" << "cat.png" << false;
-    QTest::newRow("jpeg is not jpg") << "*.jpg" << "cat.jpeg" << false;
-    QTest::newRow("bare extension") << "*.gif" << ".gif" << true;
-    QTest::newRow("question mark") << "c?t.*" << "CAT.png" << true;
-    QTest::newRow("empty pattern matches nothing") << "" << "cat.gif" << false;
+    QTest::newRow("gif") << "*.gif"
+                         << "cat.gif" << true;
+    QTest::newRow("upper-case name") << "*.gif"
+                                     << "PIC.GIF" << true;
+    QTest::newRow("other extension") << "*.gif"
+                                     << "cat.jpg" << false;
+    QTest::newRow("extension inside the name") << "*.gif"
+                                               << "cat.gif.txt" << false;
+    QTest::newRow("second of two") << "*.gif;*.jpg"
+                                   << "Cat.JPG" << true;
+    QTest::newRow("neither of two") << "*.gif;*.jpg"
+                                    << "cat.png" << false;
+    QTest::newRow("jpeg is not jpg") << "*.jpg"
+                                     << "cat.jpeg" << false;
+    QTest::newRow("bare extension") << "*.gif"
+                                    << ".gif" << true;
+    QTest::newRow("question mark") << "c?t.*"
+                                   << "CAT.png" << true;
+    QTest::newRow("empty pattern matches nothing") << ""
+                                                   << "cat.gif" << false;
 }
 
 void TestFolderListing::patterns()
@@ -65,8 +74,8 @@ void TestFolderListing::filesAreFilteredAndOrdered()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    for (const char *name : {"b.gif", "a.jpg", "B.gif", "A.jpg", "PIC.GIF", "pic.gif", "pic.jpg", ".hidden.gif",
-                             "notes.txt", "c.jpeg"})
+    for (const char *name :
+        { "b.gif", "a.jpg", "B.gif", "A.jpg", "PIC.GIF", "pic.gif", "pic.jpg", ".hidden.gif", "notes.txt", "c.jpeg" })
         touch(dir.filePath(QLatin1String(name)));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.gif")));
     QVERIFY(QFile::link(dir.filePath(QStringLiteral("b.gif")), dir.filePath(QStringLiteral("link.gif"))));
@@ -75,8 +84,8 @@ void TestFolderListing::filesAreFilteredAndOrdered()
     const FolderListing::Result listing = FolderListing::files(dir.path(), FilePattern(QStringLiteral("*.gif;*.jpg")));
     QVERIFY(listing.outcome.ok);
     // Case-insensitive order; a tie in that order goes to the exact name, upper case first.
-    QCOMPARE(listing.names, (QStringList{"A.jpg", "a.jpg", "B.gif", "b.gif", "link.gif", "PIC.GIF", "pic.gif",
-                                         "pic.jpg"}));
+    QCOMPARE(listing.names,
+        (QStringList { "A.jpg", "a.jpg", "B.gif", "b.gif", "link.gif", "PIC.GIF", "pic.gif", "pic.jpg" }));
 }
 
 void TestFolderListing::subfolders()
@@ -84,22 +93,22 @@ void TestFolderListing::subfolders()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QDir root(dir.path());
-    for (const char *name : {"beta", "Alpha", ".git", "alpha"})
+    for (const char *name : { "beta", "Alpha", ".git", "alpha" })
         QVERIFY(root.mkdir(QLatin1String(name)));
     touch(dir.filePath(QStringLiteral("file")));
     QVERIFY(QFile::link(dir.filePath(QStringLiteral("beta")), dir.filePath(QStringLiteral("gamma"))));
 
     const FolderListing::Result listing = FolderListing::subfolders(dir.path());
     QVERIFY(listing.outcome.ok);
-    QCOMPARE(listing.names, (QStringList{"Alpha", "alpha", "beta", "gamma"}));
+    QCOMPARE(listing.names, (QStringList { "Alpha", "alpha", "beta", "gamma" }));
 }
 
 void TestFolderListing::unreadableFolder()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const FolderListing::Result listing =
-        FolderListing::files(dir.filePath(QStringLiteral("gone")), FilePattern(QStringLiteral("*.gif")));
+    const FolderListing::Result listing
+        = FolderListing::files(dir.filePath(QStringLiteral("gone")), FilePattern(QStringLiteral("*.gif")));
     QVERIFY(!listing.outcome.ok);
     QCOMPARE(listing.outcome.reason, QStringLiteral("No such file or directory"));
     QVERIFY(listing.names.isEmpty());

@@ -34,8 +34,7 @@ QString canonical(const QString &path)
 
 } // namespace
 
-class TestDirectories : public QObject
-{
+class TestDirectories : public QObject {
     Q_OBJECT
 
 private slots:
@@ -68,8 +67,9 @@ private:
 void TestDirectories::init()
 {
     m_fixture.setUp();
-    m_images = m_fixture.folderWith(QStringLiteral("images"), {"b.gif", "A.jpg", "PIC.GIF", "cat.png", ".hidden.gif"});
-    m_fixture.folderWith(QStringLiteral("images/sub"), {"s1.gif", "s2.jpg"});
+    m_images
+        = m_fixture.folderWith(QStringLiteral("images"), { "b.gif", "A.jpg", "PIC.GIF", "cat.png", ".hidden.gif" });
+    m_fixture.folderWith(QStringLiteral("images/sub"), { "s1.gif", "s2.jpg" });
     m_fixture.folderWith(QStringLiteral("images/empty"), {});
     QVERIFY(QDir::setCurrent(m_images));
 }
@@ -86,7 +86,7 @@ void TestDirectories::startsAtTheCurrentFolder()
     QCOMPARE(dlg->cboImg->currentIndex(), 2);
     QCOMPARE(dlg->cboImg->currentText(), QStringLiteral("*.gif;*.jpg"));
     QCOMPARE(dlg->filImg->pattern(), QStringLiteral("*.gif;*.jpg"));
-    QCOMPARE(entries(dlg->filImg), (QStringList{"A.jpg", "b.gif", "PIC.GIF"}));
+    QCOMPARE(entries(dlg->filImg), (QStringList { "A.jpg", "b.gif", "PIC.GIF" }));
     QVERIFY(dlg->filImg->selectedRows().isEmpty());
     QCOMPARE(dlg->dirImg->path(), m_images);
     QCOMPARE(dlg->filImg->path(), m_images);
@@ -101,10 +101,10 @@ void TestDirectories::allAndNone()
 {
     frmDirectories *dlg = dialog();
     dlg->cmdAll->click();
-    QCOMPARE(dlg->filImg->selectedRows(), (QList<qsizetype>{0, 1, 2}));
+    QCOMPARE(dlg->filImg->selectedRows(), (QList<qsizetype> { 0, 1, 2 }));
     // Ctrl+click takes single entries out again.
     dlg->filImg->selectionModel()->select(dlg->filImg->model()->index(1, 0), QItemSelectionModel::Deselect);
-    QCOMPARE(dlg->filImg->selectedRows(), (QList<qsizetype>{0, 2}));
+    QCOMPARE(dlg->filImg->selectedRows(), (QList<qsizetype> { 0, 2 }));
     QVERIFY(!dlg->filImg->isSelected(1));
     dlg->cmdNone->click();
     QVERIFY(dlg->filImg->selectedRows().isEmpty());
@@ -149,8 +149,8 @@ void TestDirectories::newFolderOrPatternClearsTheSelection_data()
 {
     QTest::addColumn<bool>("newFolder");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("new folder") << true << QStringList{"s1.gif", "s2.jpg"};
-    QTest::newRow("new pattern") << false << QStringList{"b.gif", "PIC.GIF"};
+    QTest::newRow("new folder") << true << QStringList { "s1.gif", "s2.jpg" };
+    QTest::newRow("new pattern") << false << QStringList { "b.gif", "PIC.GIF" };
 }
 
 void TestDirectories::newFolderOrPatternClearsTheSelection()
@@ -182,7 +182,7 @@ void TestDirectories::enterAndDoubleClickOpenAFolder()
     QCOMPARE(dlg->dirImg->path(), m_images); // a highlight alone opens nothing
     QTest::keyClick(dlg->dirImg, Qt::Key_Return);
     QCOMPARE(dlg->dirImg->path(), m_images + QStringLiteral("/sub"));
-    QCOMPARE(entries(dlg->filImg), (QStringList{"s1.gif", "s2.jpg"}));
+    QCOMPARE(entries(dlg->filImg), (QStringList { "s1.gif", "s2.jpg" }));
 
     // The ancestors stand above the open folder; a double click goes back up.
     QTreeWidgetItem *images = folderItem(dlg->dirImg, QStringLiteral("images"));
@@ -233,7 +233,7 @@ void TestDirectories::cancelAndEscapeKeepTheChoices()
     });
     dlg->showModal();
     QVERIFY(!dlg->isVisible());
-    QCOMPARE(seen, (QList<qsizetype>{0, 1}));
+    QCOMPARE(seen, (QList<qsizetype> { 0, 1 }));
     QCOMPARE(dlg->dirExport->path(), destination);
     QCOMPARE(dlg->filImg->path(), m_images + QStringLiteral("/sub"));
     QCOMPARE(canonical(QDir::currentPath()), canonical(m_images));
@@ -253,7 +253,7 @@ void TestDirectories::folderThatCannotBeRead()
     QCOMPARE(m_fixture.messages.size(), 1);
     QVERIFY(m_fixture.messages.first().text.contains(QStringLiteral("No such file or directory")));
     QCOMPARE(dlg->dirImg->path(), m_images);
-    QCOMPARE(entries(dlg->filImg), (QStringList{"A.jpg", "b.gif", "PIC.GIF"}));
+    QCOMPARE(entries(dlg->filImg), (QStringList { "A.jpg", "b.gif", "PIC.GIF" }));
     QCOMPARE(dlg->filImg->selectedRows().size(), qsizetype(3));
 }
 
@@ -295,7 +295,7 @@ void TestDirectories::imageFolderVanishedBeforeShowingAgain()
 
 void TestDirectories::currentFolderVanishedBeforeCreation()
 {
-    const QString doomed = m_fixture.folderWith(QStringLiteral("doomed"), {"x.gif"});
+    const QString doomed = m_fixture.folderWith(QStringLiteral("doomed"), { "x.gif" });
     QVERIFY(QDir::setCurrent(doomed));
     QVERIFY(QDir().rmdir(doomed) || QDir(doomed).removeRecursively());
 
@@ -311,7 +311,8 @@ void TestDirectories::unreadableDriveFallsBackSilently()
 {
     const QString volume = m_fixture.path();
     const QString noMedium = QStringLiteral("/velumark-test-volume-without-medium");
-    Volumes::setOverride(QList<Volume>{{volume, QStringLiteral("TEMP")}, {noMedium, QStringLiteral("NOMEDIUM")}});
+    Volumes::setOverride(
+        QList<Volume> { { volume, QStringLiteral("TEMP") }, { noMedium, QStringLiteral("NOMEDIUM") } });
 
     frmDirectories *dlg = dialog();
     QCOMPARE(dlg->drvImg->drive(), volume);
@@ -336,14 +337,12 @@ void TestDirectories::unreadableDriveFallsBackSilently()
 void TestDirectories::driveRemembersItsLastFolder()
 {
     const QString first = m_fixture.path();
-    const QString second = m_fixture.folderWith(QStringLiteral("../") + QFileInfo(first).fileName()
-                                                    + QStringLiteral("-second"),
-                                                {});
+    const QString second
+        = m_fixture.folderWith(QStringLiteral("../") + QFileInfo(first).fileName() + QStringLiteral("-second"), {});
     QVERIFY(QFileInfo(second).isDir());
-    const QString inner = m_fixture.folderWith(QStringLiteral("../") + QFileInfo(second).fileName()
-                                                   + QStringLiteral("/inner"),
-                                               {"i.gif"});
-    Volumes::setOverride(QList<Volume>{{first, QString()}, {second, QString()}});
+    const QString inner = m_fixture.folderWith(
+        QStringLiteral("../") + QFileInfo(second).fileName() + QStringLiteral("/inner"), { "i.gif" });
+    Volumes::setOverride(QList<Volume> { { first, QString() }, { second, QString() } });
 
     frmDirectories *dlg = dialog();
     dlg->drvImg->setCurrentIndex(dlg->drvImg->findData(second));
@@ -353,7 +352,7 @@ void TestDirectories::driveRemembersItsLastFolder()
     QCOMPARE(dlg->dirImg->path(), m_images); // the process's current folder is on it
     dlg->drvImg->setCurrentIndex(dlg->drvImg->findData(second));
     QCOMPARE(dlg->dirImg->path(), inner);
-    QCOMPARE(entries(dlg->filImg), QStringList{"i.gif"});
+    QCOMPARE(entries(dlg->filImg), QStringList { "i.gif" });
     QDir(second).removeRecursively();
 }
 

@@ -25,8 +25,7 @@ const QByteArray catPage = "<HTML>\r\n<HEAD>\r\n<TITLE>Home</TITLE>\r\n</HEAD>\r
 
 } // namespace
 
-class TestImageTool : public QObject
-{
+class TestImageTool : public QObject {
     Q_OBJECT
 
 private slots:
@@ -51,7 +50,7 @@ private:
 void TestImageTool::init()
 {
     m_fixture.setUp();
-    m_folder = m_fixture.folderWith(QStringLiteral("work"), {"cat.gif"});
+    m_folder = m_fixture.folderWith(QStringLiteral("work"), { "cat.gif" });
     QVERIFY(QDir::setCurrent(m_folder));
     m_main = FormInstance<frmVelumarkMain>::get();
     m_main->txtTitle->setText(QStringLiteral("Home"));
@@ -78,7 +77,7 @@ void TestImageTool::workedExampleAndSecondGenerate()
 
 void TestImageTool::twoImagesShareOnePageInListOrder()
 {
-    m_fixture.folderWith(QStringLiteral("work"), {"pic.jpg", "pic.gif"});
+    m_fixture.folderWith(QStringLiteral("work"), { "pic.jpg", "pic.gif" });
     frmImageTool *tool = FormInstance<frmImageTool>::get();
     FormInstance<frmDirectories>::get()->cmdAll->click();
     tool->Command1->click();
@@ -94,13 +93,13 @@ void TestImageTool::nothingSelectedWritesNothing()
     QVERIFY(!FormInstance<frmDirectories>::exists());
     tool->Command1->click();
     QVERIFY(FormInstance<frmDirectories>::exists());
-    QCOMPARE(QDir(m_folder).entryList(QDir::Files), QStringList{QStringLiteral("cat.gif")});
+    QCOMPARE(QDir(m_folder).entryList(QDir::Files), QStringList { QStringLiteral("cat.gif") });
     QVERIFY(m_fixture.messages.isEmpty());
 }
 
 void TestImageTool::failingPageIsReportedOnceAtTheEnd()
 {
-    m_fixture.folderWith(QStringLiteral("work"), {"a.gif", "b.gif"});
+    m_fixture.folderWith(QStringLiteral("work"), { "a.gif", "b.gif" });
     QVERIFY(QDir(m_folder).mkdir(QStringLiteral("b.htm"))); // no page can be written there
     frmImageTool *tool = FormInstance<frmImageTool>::get();
     FormInstance<frmDirectories>::get()->cmdAll->click();
@@ -116,7 +115,7 @@ void TestImageTool::failingPageIsReportedOnceAtTheEnd()
 
 void TestImageTool::vanishedImageFolderWritesNothing()
 {
-    const QString images = m_fixture.folderWith(QStringLiteral("work/images"), {"x.gif", "y.jpg"});
+    const QString images = m_fixture.folderWith(QStringLiteral("work/images"), { "x.gif", "y.jpg" });
     frmImageTool *tool = FormInstance<frmImageTool>::get();
     frmDirectories *dirs = FormInstance<frmDirectories>::get();
     QVERIFY(dirs->dirImg->setPath(images).ok);
@@ -127,7 +126,7 @@ void TestImageTool::vanishedImageFolderWritesNothing()
     QCOMPARE(m_fixture.messages.size(), 1);
     QVERIFY(m_fixture.messages.first().text.contains(QStringLiteral("No pages were written.")));
     QCOMPARE(dirs->filImg->count(), 0);
-    QCOMPARE(QDir(m_folder).entryList({QStringLiteral("*.htm")}, QDir::Files), QStringList());
+    QCOMPARE(QDir(m_folder).entryList({ QStringLiteral("*.htm") }, QDir::Files), QStringList());
 }
 
 void TestImageTool::selectionAboveSixteenBits()

@@ -14,8 +14,7 @@
 
 // The controls of both gallery windows as their tables give them: name, caption, place and size
 // in twips (relative to the frame they sit in), and the focus order.
-class TestGalleryLayout : public QObject
-{
+class TestGalleryLayout : public QObject {
     Q_OBJECT
 
 private slots:
@@ -63,8 +62,8 @@ void TestGalleryLayout::controls_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("twips");
 
-    const auto row = [](const char *form, const char *name, const char *parent, const char *caption, int left,
-                        int top, int width, int height) {
+    const auto row = [](const char *form, const char *name, const char *parent, const char *caption, int left, int top,
+                         int width, int height) {
         QTest::addRow("%s.%s", form, name) << QString::fromLatin1(form) << QString::fromLatin1(parent)
                                            << QString::fromLatin1(caption) << QRect(left, top, width, height);
     };
@@ -122,11 +121,11 @@ void TestGalleryLayout::focusOrder_data()
     QTest::addColumn<QString>("form");
     QTest::addColumn<QStringList>("order");
     QTest::newRow("frmDirectories") << "frmDirectories"
-                                    << QStringList{"drvImg",    "dirImg",    "filImg",    "cmdAll", "cmdNone",
-                                                   "cboImg",    "drvExport", "dirExport", "cmdCancel", "cmdOk"};
+                                    << QStringList { "drvImg", "dirImg", "filImg", "cmdAll", "cmdNone", "cboImg",
+                                           "drvExport", "dirExport", "cmdCancel", "cmdOk" };
     QTest::newRow("frmImageTool") << "frmImageTool"
-                                  << QStringList{"Command2", "cmdDirectories", "Command1", "txtAfter",
-                                                 "txtImgEx", "txtBefore",      "txtDirectory"};
+                                  << QStringList { "Command2", "cmdDirectories", "Command1", "txtAfter", "txtImgEx",
+                                         "txtBefore", "txtDirectory" };
 }
 
 void TestGalleryLayout::focusOrder()

@@ -27,8 +27,7 @@ QByteArray homePage(const QString &name, const QString &folderText)
 
 } // namespace
 
-class TestGalleryPage : public QObject
-{
+class TestGalleryPage : public QObject {
     Q_OBJECT
 
 private slots:
@@ -53,25 +52,54 @@ void TestGalleryPage::imgLine_data()
     QTest::addColumn<QString>("extra");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("folder with separator") << "cat.gif" << "images/" << "" << "<IMG SRC=\"images/cat.gif\">";
-    QTest::newRow("folder without separator is glued")
-        << "cat.gif" << "images" << "" << "<IMG SRC=\"imagescat.gif\">";
-    QTest::newRow("empty folder text") << "cat.gif" << "" << "" << "<IMG SRC=\"cat.gif\">";
-    QTest::newRow("folder text of spaces") << "cat.gif" << "   " << "" << "<IMG SRC=\"cat.gif\">";
-    QTest::newRow("extra text") << "cat.gif" << "images/" << "BORDER=0"
+    QTest::newRow("folder with separator") << "cat.gif"
+                                           << "images/"
+                                           << ""
+                                           << "<IMG SRC=\"images/cat.gif\">";
+    QTest::newRow("folder without separator is glued") << "cat.gif"
+                                                       << "images"
+                                                       << ""
+                                                       << "<IMG SRC=\"imagescat.gif\">";
+    QTest::newRow("empty folder text") << "cat.gif"
+                                       << ""
+                                       << ""
+                                       << "<IMG SRC=\"cat.gif\">";
+    QTest::newRow("folder text of spaces") << "cat.gif"
+                                           << "   "
+                                           << ""
+                                           << "<IMG SRC=\"cat.gif\">";
+    QTest::newRow("extra text") << "cat.gif"
+                                << "images/"
+                                << "BORDER=0"
                                 << "<IMG SRC=\"images/cat.gif\" BORDER=0>";
-    QTest::newRow("extra text of spaces counts as empty")
-        << "cat.gif" << "images/" << "    " << "<IMG SRC=\"images/cat.gif\">";
-    QTest::newRow("outer spaces trimmed, inner kept")
-        << "cat.gif" << "  my images/  " << "  ALT=\"a cat\"  " << "<IMG SRC=\"my images/cat.gif\" ALT=\"a cat\">";
-    QTest::newRow("only spaces are trimmed, not tabs")
-        << "cat.gif" << "\timages/" << "\t" << "<IMG SRC=\"\timages/cat.gif\" \t>";
-    QTest::newRow("characters HTML would escape pass unchanged")
-        << "a&b %20.gif" << "x&y/" << "" << "<IMG SRC=\"x&y/a&b %20.gif\">";
-    QTest::newRow("quote and angle brackets in a name")
-        << "say \"hi\" <b>.gif" << "" << "" << "<IMG SRC=\"say %22hi%22 %3Cb%3E.gif\">";
-    QTest::newRow("line breaks in a name") << "a\r\nb\nc.gif" << "" << "" << "<IMG SRC=\"a%0D%0Ab%0Ac.gif\">";
-    QTest::newRow("folder text is not encoded") << "cat.gif" << "\"q\"/" << "" << "<IMG SRC=\"\"q\"/cat.gif\">";
+    QTest::newRow("extra text of spaces counts as empty") << "cat.gif"
+                                                          << "images/"
+                                                          << "    "
+                                                          << "<IMG SRC=\"images/cat.gif\">";
+    QTest::newRow("outer spaces trimmed, inner kept") << "cat.gif"
+                                                      << "  my images/  "
+                                                      << "  ALT=\"a cat\"  "
+                                                      << "<IMG SRC=\"my images/cat.gif\" ALT=\"a cat\">";
+    QTest::newRow("only spaces are trimmed, not tabs") << "cat.gif"
+                                                       << "\timages/"
+                                                       << "\t"
+                                                       << "<IMG SRC=\"\timages/cat.gif\" \t>";
+    QTest::newRow("characters HTML would escape pass unchanged") << "a&b %20.gif"
+                                                                 << "x&y/"
+                                                                 << ""
+                                                                 << "<IMG SRC=\"x&y/a&b %20.gif\">";
+    QTest::newRow("quote and angle brackets in a name") << "say \"hi\" <b>.gif"
+                                                        << ""
+                                                        << ""
+                                                        << "<IMG SRC=\"say %22hi%22 %3Cb%3E.gif\">";
+    QTest::newRow("line breaks in a name") << "a\r\nb\nc.gif"
+                                           << ""
+                                           << ""
+                                           << "<IMG SRC=\"a%0D%0Ab%0Ac.gif\">";
+    QTest::newRow("folder text is not encoded") << "cat.gif"
+                                                << "\"q\"/"
+                                                << ""
+                                                << "<IMG SRC=\"\"q\"/cat.gif\">";
 }
 
 void TestGalleryPage::imgLine()
@@ -89,11 +117,21 @@ void TestGalleryPage::pagePath_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("gif") << "/web/pics" << "cat.gif" << "/web/pics/cat.htm";
-    QTest::newRow("four-letter extension") << "/web/pics" << "photo.jpeg" << "/web/pics/photo.jhtm";
-    QTest::newRow("upper case gives lower-case htm") << "/web/pics" << "PIC.GIF" << "/web/pics/PIC.htm";
-    QTest::newRow("volume root has one separator") << "/" << "cat.gif" << "/cat.htm";
-    QTest::newRow("spaces in the folder") << "/my pics" << "a b.jpg" << "/my pics/a b.htm";
+    QTest::newRow("gif") << "/web/pics"
+                         << "cat.gif"
+                         << "/web/pics/cat.htm";
+    QTest::newRow("four-letter extension") << "/web/pics"
+                                           << "photo.jpeg"
+                                           << "/web/pics/photo.jhtm";
+    QTest::newRow("upper case gives lower-case htm") << "/web/pics"
+                                                     << "PIC.GIF"
+                                                     << "/web/pics/PIC.htm";
+    QTest::newRow("volume root has one separator") << "/"
+                                                   << "cat.gif"
+                                                   << "/cat.htm";
+    QTest::newRow("spaces in the folder") << "/my pics"
+                                          << "a b.jpg"
+                                          << "/my pics/a b.htm";
 }
 
 void TestGalleryPage::pagePath()
@@ -110,11 +148,17 @@ void TestGalleryPage::lineBreaksBecomeCrLf_data()
     QTest::addColumn<QString>("after");
     QTest::addColumn<QByteArray>("expected");
 
-    QTest::newRow("CR LF kept") << "a\r\nb" << "c" << QByteArray("a\r\nb\r\n<I>\r\nc\r\n");
-    QTest::newRow("lone LF") << "a\nb" << "c\nd" << QByteArray("a\r\nb\r\n<I>\r\nc\r\nd\r\n");
-    QTest::newRow("lone CR") << "a\rb" << "c" << QByteArray("a\r\nb\r\n<I>\r\nc\r\n");
-    QTest::newRow("empty texts give empty lines") << "" << "" << QByteArray("\r\n<I>\r\n\r\n");
-    QTest::newRow("UTF-8") << QString::fromUtf8("Grüße") << "" << QByteArray("Gr\xC3\xBC\xC3\x9F" "e\r\n<I>\r\n\r\n");
+    QTest::newRow("CR LF kept") << "a\r\nb"
+                                << "c" << QByteArray("a\r\nb\r\n<I>\r\nc\r\n");
+    QTest::newRow("lone LF") << "a\nb"
+                             << "c\nd" << QByteArray("a\r\nb\r\n<I>\r\nc\r\nd\r\n");
+    QTest::newRow("lone CR") << "a\rb"
+                             << "c" << QByteArray("a\r\nb\r\n<I>\r\nc\r\n");
+    QTest::newRow("empty texts give empty lines") << ""
+                                                  << "" << QByteArray("\r\n<I>\r\n\r\n");
+    QTest::newRow("UTF-8") << QString::fromUtf8("Grüße") << ""
+                           << QByteArray("Gr\xC3\xBC\xC3\x9F"
+                                         "e\r\n<I>\r\n\r\n");
 }
 
 void TestGalleryPage::lineBreaksBecomeCrLf()
@@ -139,9 +183,9 @@ void TestGalleryPage::secondGenerateAppends()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const auto page = [](const QString &name) { return homePage(name, QStringLiteral("images/")); };
-    QVERIFY(GalleryGenerator::run(dir.path(), {QStringLiteral("cat.gif")}, page).isEmpty());
+    QVERIFY(GalleryGenerator::run(dir.path(), { QStringLiteral("cat.gif") }, page).isEmpty());
     QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("cat.htm"))).size(), 182);
-    QVERIFY(GalleryGenerator::run(dir.path(), {QStringLiteral("cat.gif")}, page).isEmpty());
+    QVERIFY(GalleryGenerator::run(dir.path(), { QStringLiteral("cat.gif") }, page).isEmpty());
     const QByteArray twice = readAll(dir.filePath(QStringLiteral("cat.htm")));
     QCOMPARE(twice.size(), 364);
     QCOMPARE(twice.left(182), twice.mid(182));
@@ -151,14 +195,15 @@ void TestGalleryPage::twoImagesShareOnePageInListOrder()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(GalleryGenerator::run(dir.path(), {QStringLiteral("pic.gif"), QStringLiteral("pic.jpg")},
-                                  [](const QString &name) { return homePage(name, QString()); })
-                .isEmpty());
+    QVERIFY(GalleryGenerator::run(
+        dir.path(), { QStringLiteral("pic.gif"), QStringLiteral("pic.jpg") }, [](const QString &name) {
+            return homePage(name, QString());
+        }).isEmpty());
     const QByteArray page = readAll(dir.filePath(QStringLiteral("pic.htm")));
     QCOMPARE(page.size(), 2 * 175);
     QVERIFY(page.indexOf("<IMG SRC=\"pic.gif\">") >= 0);
     QVERIFY(page.indexOf("<IMG SRC=\"pic.gif\">") < page.indexOf("<IMG SRC=\"pic.jpg\">"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("pic.htm")});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("pic.htm") });
 }
 
 void TestGalleryPage::failingPageDoesNotStopTheRest()
@@ -167,8 +212,8 @@ void TestGalleryPage::failingPageDoesNotStopTheRest()
     QVERIFY(dir.isValid());
     // A folder where b's page should go: no file can be opened there, not even by root.
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("b.htm")));
-    const QList<GalleryGenerator::Failure> failures = GalleryGenerator::run(
-        dir.path(), {QStringLiteral("a.gif"), QStringLiteral("b.gif"), QStringLiteral("c.gif")},
+    const QList<GalleryGenerator::Failure> failures = GalleryGenerator::run(dir.path(),
+        { QStringLiteral("a.gif"), QStringLiteral("b.gif"), QStringLiteral("c.gif") },
         [](const QString &name) { return homePage(name, QString()); });
     QCOMPARE(failures.size(), 1);
     QCOMPARE(failures.first().pagePath, GalleryPage::pagePath(dir.path(), QStringLiteral("b.gif")));
@@ -200,7 +245,7 @@ void TestGalleryPage::failureReport()
 
     QList<GalleryGenerator::Failure> failures;
     for (int i = 0; i < failed; ++i)
-        failures.append({QStringLiteral("/w/p%1.htm").arg(i), QStringLiteral("No space left on device")});
+        failures.append({ QStringLiteral("/w/p%1.htm").arg(i), QStringLiteral("No space left on device") });
     const QString text = GalleryGenerator::failureReport(failures, attempted);
     QVERIFY2(text.endsWith(ending), qPrintable(text));
     QCOMPARE(text.count(QStringLiteral(": No space left on device")), listed);

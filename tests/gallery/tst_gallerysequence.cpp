@@ -10,8 +10,7 @@
 
 // The main window's "&Image Gallery Tool": title check, the modal tool, and the texts composed
 // again when it returns.
-class TestGallerySequence : public QObject
-{
+class TestGallerySequence : public QObject {
     Q_OBJECT
 
 private slots:

@@ -30,7 +30,7 @@ bool writeFile(const QString &path, const QByteArray &content)
 void limitFileSize(rlim_t limit)
 {
     std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit rl{limit, limit};
+    const rlimit rl { limit, limit };
     ::setrlimit(RLIMIT_FSIZE, &rl);
 }
 
@@ -38,8 +38,7 @@ const QByteArray page(300, 'p');
 
 } // namespace
 
-class TestPageAppender : public QObject
-{
+class TestPageAppender : public QObject {
     Q_OBJECT
 
 private slots:
@@ -115,15 +114,15 @@ void TestPageAppender::readOnlyDestinationFolder()
     QVERIFY(writeFile(existing, "old"));
     QVERIFY(Unprivileged::prepareFolder(folder));
     QVERIFY(Unprivileged::prepareFolder(existing));
-    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                              | QFileDevice::ExeOther));
+    QVERIFY(QFile::setPermissions(
+        folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther));
     QVERIFY(QFile::setPermissions(existing, QFileDevice::ReadOwner | QFileDevice::ReadOther));
 
     // Every page fails with the system's reason; the one that existed keeps its content.
     const int result = Unprivileged::run([&] {
-        const QList<GalleryGenerator::Failure> failures =
-            GalleryGenerator::run(folder, {QStringLiteral("a.gif"), QStringLiteral("b.gif"), QStringLiteral("c.jpg")},
-                                  [](const QString &) { return page; });
+        const QList<GalleryGenerator::Failure> failures = GalleryGenerator::run(folder,
+            { QStringLiteral("a.gif"), QStringLiteral("b.gif"), QStringLiteral("c.jpg") },
+            [](const QString &) { return page; });
         if (failures.size() != 3)
             return 1;
         for (const GalleryGenerator::Failure &failure : failures) {
@@ -134,7 +133,7 @@ void TestPageAppender::readOnlyDestinationFolder()
     });
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(result, 0);
-    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("b.htm")});
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList { QStringLiteral("b.htm") });
     QCOMPARE(readAll(existing), QByteArray("old"));
 }
 
@@ -153,7 +152,7 @@ void TestPageAppender::readOnlyPage()
     // The locked page fails; the next one is still written.
     const int result = Unprivileged::run([&] {
         const QList<GalleryGenerator::Failure> failures = GalleryGenerator::run(
-            dir.path(), {QStringLiteral("a.gif"), QStringLiteral("b.gif")}, [](const QString &) { return page; });
+            dir.path(), { QStringLiteral("a.gif"), QStringLiteral("b.gif") }, [](const QString &) { return page; });
         return failures.size() == 1 && failures.first().pagePath.endsWith(QLatin1String("a.htm")) ? 0 : 1;
     });
     QCOMPARE(result, 0);
