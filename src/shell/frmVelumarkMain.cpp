@@ -4,6 +4,7 @@
 #include "ProgramValues.h"
 #include "color/ColorSelection.h"
 #include "frmVelumarkAbout.h"
+#include "gallery/OpenImageGalleryTool.h"
 #include "template/WriteTemplateFile.h"
 
 #include <QCheckBox>
@@ -58,6 +59,7 @@ frmVelumarkMain::frmVelumarkMain()
     connect(chkBgImage, &QCheckBox::clicked, this, &frmVelumarkMain::chkBgImageClick);
     connect(cmdGenerate, &QPushButton::clicked, this, [this] { WriteTemplateFile(this); });
     connect(cmdAbout, &QPushButton::clicked, this, [] { FormInstance<frmVelumarkAbout>::get()->showModal(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { OpenImageGalleryTool(this); });
     connect(cmdExit, &QPushButton::clicked, this, &frmVelumarkMain::cmdExitClick);
     for (SlotId slot : allSlots)
         connect(swatch(slot), &ColorLabel::clicked, this, [slot] { ColorSelection::openForSlot(slot); });

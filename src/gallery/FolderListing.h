@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Outcome.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <vector>
+
+// A list of wildcard patterns joined by ";", such as "*.gif;*.jpg", matched against file names
+// without regard to case: a user's PIC.GIF belongs under "*.gif".
+class FilePattern {
+public:
+    explicit FilePattern(const QString &patternList);
+
+    bool matches(const QString &name) const;
+
+    // The same patterns, whatever their order or case, select the same files.
+    bool selectsSameAs(const FilePattern &other) const { return m_key == other.m_key; }
+
+private:
+    bool m_all = false;
+    QStringList m_suffixes; // "*.gif" kept as ".gif": the common case needs no expression
+    std::vector<QRegularExpression> m_expressions;
+    QStringList m_key;
+};
+
+// Reads folders the way the Directories dialog shows them. Hidden entries are left out, and
+// names come in case-insensitive order with ties broken by the exact name, so that two images
+// that share a page name are always written in the same order. Large folders are read at the
+// speed of the system's directory reading: one pass, no per-entry sorting of file information.
+namespace FolderListing {
+
+struct Result {
+    Outcome outcome;
+    QStringList names;
+};
+
+// The plain files (or links to them) of a folder whose names match the pattern.
+Result files(const QString &folder, const FilePattern &pattern);
+
+// The subfolders of a folder.
+Result subfolders(const QString &folder);
+
+// Case-insensitive order, ties broken by the exact name.
+void sortNames(QStringList &names);
+
+} // namespace FolderListing

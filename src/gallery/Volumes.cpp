@@ -1,0 +1,171 @@
+#include "Volumes.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <QStorageInfo>
+
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+#endif
+
+QString Volume::label() const
+{
+    const QString root = QDir::toNativeSeparators(rootPath);
+    return name.isEmpty() ? root : root + QLatin1String(" [") + name + QLatin1Char(']');
+}
+
+namespace Volumes {
+
+namespace {
+
+std::optional<QList<Volume>> & override()
+{
+    static std::optional<QList<Volume>> volumes;
+    return volumes;
+}
+
+QHash<QString, QString> &chosenFolders()
+{
+    static QHash<QString, QString> folders;
+    return folders;
+}
+
+QString cleanFolder(const QString &path)
+{
+    return QDir::cleanPath(QDir::fromNativeSeparators(path));
+}
+
+// True when root is folder or one of its ancestors.
+bool holds(const QString &root, const QString &folder)
+{
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    const Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive;
+#else
+    const Qt::CaseSensitivity sensitivity = Qt::CaseSensitive;
+#endif
+    if (!folder.startsWith(root, sensitivity))
+        return false;
+    return folder.size() == root.size() || root.endsWith(QLatin1Char('/'))
+        || folder.at(root.size()) == QLatin1Char('/');
+}
+
+#if !defined(Q_OS_WIN)
+bool recognisable(const QStorageInfo &volume)
+{
+    const QString root = volume.rootPath();
+    if (root == QLatin1String("/"))
+        return true;
+    static const QSet<QByteArray> pseudoTypes { "proc", "sysfs", "devtmpfs", "devpts", "cgroup", "cgroup2", "debugfs",
+        "securityfs", "pstore", "bpf", "tracefs", "configfs", "fusectl", "mqueue", "hugetlbfs", "autofs", "binfmt_misc",
+        "efivarfs", "rpc_pipefs", "nsfs", "selinuxfs", "squashfs", "overlay", "nfsd" };
+    const QByteArray type = volume.fileSystemType();
+    if (pseudoTypes.contains(type))
+        return false;
+    // RAM disks are the system's working space; only /tmp is a place users save to.
+    if ((type == "tmpfs" || type == "ramfs") && root != QLatin1String("/tmp"))
+        return false;
+    for (const char *system : { "/proc", "/sys", "/dev", "/run", "/var/run", "/var/lock", "/snap" }) {
+        const QString prefix = QLatin1String(system);
+        if (root == prefix || root.startsWith(prefix + QLatin1Char('/'))) {
+            // Desktop systems mount removable media under /run/media/<user>.
+            if (!root.startsWith(QLatin1String("/run/media/")))
+                return false;
+        }
+    }
+    // Containers bind single files such as /etc/hosts.
+    return QFileInfo(root).isDir();
+}
+#endif
+
+} // namespace
+
+QList<Volume> mounted()
+{
+    if (override())
+        return *override();
+    QList<Volume> volumes;
+#if defined(Q_OS_WIN)
+    // Every drive letter, also one without a medium: choosing it is what the fallback is for.
+    for (const QFileInfo &drive : QDir::drives()) {
+        const QStorageInfo info(drive.absoluteFilePath());
+        volumes.append(Volume { drive.absoluteFilePath(), info.isValid() ? info.name() : QString() });
+    }
+#else
+    for (const QStorageInfo &info : QStorageInfo::mountedVolumes()) {
+        if (info.isValid() && recognisable(info))
+            volumes.append(Volume { info.rootPath(), info.name() });
+    }
+    if (std::none_of(
+            volumes.cbegin(), volumes.cend(), [](const Volume &v) { return v.rootPath == QLatin1String("/"); }))
+        volumes.append(Volume { QStringLiteral("/"), QString() });
+#endif
+    std::sort(volumes.begin(), volumes.end(),
+        [](const Volume &a, const Volume &b) { return a.rootPath.compare(b.rootPath, Qt::CaseInsensitive) < 0; });
+    volumes.erase(std::unique(volumes.begin(), volumes.end()), volumes.end());
+    return volumes;
+}
+
+void setOverride(std::optional<QList<Volume>> volumes)
+{
+    override() = std::move(volumes);
+}
+
+QString rootOf(const QString &path)
+{
+    const QString folder = cleanFolder(path);
+    QString best;
+    for (const Volume &volume : mounted()) {
+        const QString root = cleanFolder(volume.rootPath);
+        if (holds(root, folder) && root.size() > cleanFolder(best).size())
+            best = volume.rootPath;
+    }
+    return best;
+}
+
+QString currentFolder(const QString &rootPath)
+{
+    const QString current = QDir::currentPath();
+    if (!current.isEmpty() && rootOf(current) == rootPath)
+        return current;
+    const QString chosen = chosenFolders().value(cleanFolder(rootPath));
+    if (!chosen.isEmpty())
+        return chosen;
+    return rootPath;
+}
+
+void remember(const QString &folder)
+{
+    const QString root = rootOf(folder);
+    if (!root.isEmpty())
+        chosenFolders().insert(cleanFolder(root), folder);
+}
+
+void forgetAll()
+{
+    chosenFolders().clear();
+}
+
+Outcome setCurrentFolder(const QString &folder)
+{
+#ifdef Q_OS_UNIX
+    // chdir itself, for the system's reason when it fails.
+    if (::chdir(QFile::encodeName(folder).constData()) != 0)
+        return Outcome::failure(QString::fromLocal8Bit(std::strerror(errno)));
+#else
+    if (!QDir::setCurrent(folder)) {
+        const QFileInfo info(folder);
+        return Outcome::failure(!info.exists() ? QStringLiteral("The folder does not exist")
+                                               : QStringLiteral("The folder cannot be entered"));
+    }
+#endif
+    remember(folder);
+    return {};
+}
+
+} // namespace Volumes

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "shell/FormWindow.h"
+
+class DriveList;
+class FileList;
+class FolderList;
+class Frame;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+// "Select Directories": the image folder, the pattern, the chosen images and the destination
+// folder of the Image Gallery Tool. The lists themselves are the choice; the tool reads them
+// when it generates, whether the dialog was left with OK, Cancel, or never shown.
+class frmDirectories : public FormWindow {
+    Q_OBJECT
+
+public:
+    frmDirectories();
+
+    // False, after saying so and emptying the file list, when the image folder has vanished;
+    // consequence ends the message.
+    bool imageFolderPresent(const QString &consequence);
+
+    Frame *fmeDirectory;
+    DriveList *drvImg;
+    FolderList *dirImg;
+    FileList *filImg;
+    QPushButton *cmdAll;
+    QPushButton *cmdNone;
+    QLabel *Label2;
+    QComboBox *cboImg;
+    Frame *fmeExport;
+    DriveList *drvExport;
+    FolderList *dirExport;
+    QPushButton *cmdCancel;
+    QPushButton *cmdOk;
+
+private:
+    void createControls();
+    void setFocusOrder();
+    void startAtCurrentFolder();
+    void load();
+
+    void driveChange(DriveList *drive, FolderList *folder);
+    void dirImgChange();
+    void cboImgClick();
+    void cmdOkClick();
+    void reportUnreadable(const QString &path, const QString &reason);
+    void reportFileListFailure(const QString &reason);
+};

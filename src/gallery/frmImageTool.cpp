@@ -1,0 +1,98 @@
+#include "frmImageTool.h"
+
+#include "FileList.h"
+#include "FolderList.h"
+#include "GalleryGenerator.h"
+#include "GalleryPage.h"
+#include "frmDirectories.h"
+#include "shell/Controls.h"
+#include "shell/MessageBox.h"
+#include "template/BuildGalleryTexts.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+frmImageTool::frmImageTool()
+    : FormWindow(QStringLiteral("frmImageTool"), QStringLiteral("Image Gallery Tool"), QPoint(855, 1110),
+        QSize(8190, 6975), Kind::Dialog)
+{
+    createControls();
+    setFocusOrder();
+    setCancelButton(Command2);
+
+    connect(Command1, &QPushButton::clicked, this, &frmImageTool::generate);
+    connect(cmdDirectories, &QPushButton::clicked, this, &frmImageTool::cmdDirectoriesClick);
+    connect(Command2, &QPushButton::clicked, this, &QWidget::hide);
+
+    load();
+}
+
+void frmImageTool::createControls()
+{
+    using namespace Controls;
+    using Bars = MultiLineTextBox::ScrollBars;
+
+    Frame1 = frame(this, "Frame1", QStringLiteral("HTML"), 120, 120, 7935, 6135);
+    txtBefore = multiLineTextBox(Frame1, "txtBefore", Bars::None, 240, 360, 7455, 2415);
+    lblImgA = label(Frame1, "lblImgA", QStringLiteral("<IMG SRC=\""), 240, 3000, 975, 255);
+    txtDirectory = textBox(Frame1, "txtDirectory", QString(), 1200, 3000, 1815, 285);
+    lblImgB = label(Frame1, "lblImgB", QStringLiteral("[Picture Name]\""), 3120, 3000, 1215, 255);
+    txtImgEx = textBox(Frame1, "txtImgEx", QString(), 4320, 3000, 3015, 285);
+    Label1 = label(Frame1, "Label1", QStringLiteral(">"), 7440, 3000, 255, 255);
+    txtAfter = multiLineTextBox(Frame1, "txtAfter", Bars::None, 240, 3480, 7455, 2415);
+    Command1 = button(this, "Command1", QStringLiteral("&Generate"), 120, 6480, 1455, 375);
+    cmdDirectories = button(this, "cmdDirectories", QStringLiteral("&Files/Directories"), 3360, 6480, 1455, 375);
+    Command2 = button(this, "Command2", QStringLiteral("&Cancel"), 6600, 6480, 1455, 375);
+
+    // Names for screen readers where no caption says what a box holds.
+    txtBefore->setAccessibleName(QStringLiteral("HTML before the image"));
+    txtDirectory->setAccessibleName(QStringLiteral("Image folder in SRC"));
+    txtImgEx->setAccessibleName(QStringLiteral("Further IMG attributes"));
+    txtAfter->setAccessibleName(QStringLiteral("HTML after the image"));
+}
+
+void frmImageTool::setFocusOrder()
+{
+    const QList<QWidget *> order { Command2, cmdDirectories, Command1, txtAfter, txtImgEx, txtBefore, txtDirectory };
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+    Command2->setFocus();
+}
+
+void frmImageTool::load()
+{
+    BuildGalleryTexts(this);
+}
+
+void frmImageTool::cmdDirectoriesClick()
+{
+    frmDirectories *directories = FormInstance<frmDirectories>::get();
+    directories->imageFolderPresent(QStringLiteral("Choose the image folder again."));
+    directories->showModal();
+}
+
+// One page per selected image, in list order, appended to its file in the destination folder.
+// The four texts are read anew for every page. A page that fails is rolled back and the rest
+// still written; one message at the end names the failures.
+void frmImageTool::generate()
+{
+    frmDirectories *directories = FormInstance<frmDirectories>::get();
+    if (!directories->imageFolderPresent(QStringLiteral("No pages were written.")))
+        return;
+
+    const FileList *files = directories->filImg;
+    QStringList names;
+    const QList<qsizetype> rows = files->selectedRows();
+    names.reserve(rows.size());
+    for (const qsizetype row : rows)
+        names.append(files->name(row));
+
+    const QList<GalleryGenerator::Failure> failures
+        = GalleryGenerator::run(directories->dirExport->path(), names, [this](const QString &name) {
+              return GalleryPage::pageBytes(txtBefore->text(),
+                  GalleryPage::imgLine(name, txtDirectory->text(), txtImgEx->text()), txtAfter->text());
+          });
+    if (!failures.isEmpty())
+        MessageBox::show(this, QMessageBox::Warning, QStringLiteral("Error Message"),
+            GalleryGenerator::failureReport(failures, names.size()));
+}

@@ -1,0 +1,43 @@
+#include "BuildGalleryTexts.h"
+
+#include "TemplateComposer.h"
+#include "gallery/frmImageTool.h"
+#include "shell/Controls.h"
+#include "shell/frmVelumarkMain.h"
+
+#include <QLineEdit>
+
+QString &galleryBefore()
+{
+    static QString text;
+    return text;
+}
+
+QString &galleryAfter()
+{
+    static QString text;
+    return text;
+}
+
+void BuildGalleryTexts()
+{
+    if (!FormInstance<frmImageTool>::exists()) {
+        // Making the tool runs its Load, which composes the texts.
+        FormInstance<frmImageTool>::get();
+        return;
+    }
+    BuildGalleryTexts(FormInstance<frmImageTool>::get());
+}
+
+void BuildGalleryTexts(frmImageTool *tool)
+{
+    frmVelumarkMain *main = FormInstance<frmVelumarkMain>::get();
+    PageSettings settings = main->pageSettings();
+    if (TemplateComposer::clearPlaceholderHref(settings))
+        main->txtBaseHref->setText(QString());
+    const TemplateComposer::GalleryTexts texts = TemplateComposer::galleryTexts(settings);
+    galleryBefore() = texts.before;
+    galleryAfter() = texts.after;
+    tool->txtBefore->setText(galleryBefore());
+    tool->txtAfter->setText(galleryAfter());
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class frmImageTool;
+
+// The program-wide gallery texts as last composed: everything from "<HTML>" to the BODY start
+// element, and the two closing tags.
+QString &galleryBefore();
+QString &galleryAfter();
+
+// Composes the gallery texts from the main window's settings (emptying a BASE HREF of exactly
+// "http://" there) and puts them into the Image Gallery Tool's before and after boxes, replacing
+// what they held. Creates the tool, hidden, when it does not exist.
+void BuildGalleryTexts();
+
+// The same for a given tool: its Load uses this while the tool is being made.
+void BuildGalleryTexts(frmImageTool *tool);

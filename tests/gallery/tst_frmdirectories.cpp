@@ -1,0 +1,360 @@
+#include "GalleryFixture.h"
+#include "gallery/DriveList.h"
+#include "gallery/FileList.h"
+#include "gallery/FolderList.h"
+#include "gallery/frmDirectories.h"
+#include "gallery/frmImageTool.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+QStringList entries(const FileList *list)
+{
+    QStringList names;
+    for (qsizetype i = 0; i < list->count(); ++i)
+        names.append(list->name(i));
+    return names;
+}
+
+QTreeWidgetItem *folderItem(FolderList *list, const QString &name)
+{
+    const QList<QTreeWidgetItem *> found = list->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+QString canonical(const QString &path)
+{
+    return QFileInfo(path).canonicalFilePath();
+}
+
+} // namespace
+
+class TestDirectories : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsAtTheCurrentFolder();
+    void allAndNone();
+    void allAndNoneOnAnEmptyList();
+    void listAboveSixteenBits();
+    void newFolderOrPatternClearsTheSelection_data();
+    void newFolderOrPatternClearsTheSelection();
+    void enterAndDoubleClickOpenAFolder();
+    void okMakesTheDestinationCurrent();
+    void cancelAndEscapeKeepTheChoices();
+    void folderThatCannotBeRead();
+    void destinationThatCannotBeEntered();
+    void imageFolderVanishedBeforeShowingAgain();
+    void currentFolderVanishedBeforeCreation();
+    void unreadableDriveFallsBackSilently();
+    void driveRemembersItsLastFolder();
+
+private:
+    frmDirectories *dialog() { return FormInstance<frmDirectories>::get(); }
+
+    GalleryFixture m_fixture;
+    QString m_images;
+};
+
+void TestDirectories::init()
+{
+    m_fixture.setUp();
+    m_images
+        = m_fixture.folderWith(QStringLiteral("images"), { "b.gif", "A.jpg", "PIC.GIF", "cat.png", ".hidden.gif" });
+    m_fixture.folderWith(QStringLiteral("images/sub"), { "s1.gif", "s2.jpg" });
+    m_fixture.folderWith(QStringLiteral("images/empty"), {});
+    QVERIFY(QDir::setCurrent(m_images));
+}
+
+void TestDirectories::cleanup()
+{
+    m_fixture.tearDown();
+}
+
+void TestDirectories::startsAtTheCurrentFolder()
+{
+    frmDirectories *dlg = dialog();
+    QVERIFY(!dlg->isVisible());
+    QCOMPARE(dlg->cboImg->currentIndex(), 2);
+    QCOMPARE(dlg->cboImg->currentText(), QStringLiteral("*.gif;*.jpg"));
+    QCOMPARE(dlg->filImg->pattern(), QStringLiteral("*.gif;*.jpg"));
+    QCOMPARE(entries(dlg->filImg), (QStringList { "A.jpg", "b.gif", "PIC.GIF" }));
+    QVERIFY(dlg->filImg->selectedRows().isEmpty());
+    QCOMPARE(dlg->dirImg->path(), m_images);
+    QCOMPARE(dlg->filImg->path(), m_images);
+    QCOMPARE(dlg->dirExport->path(), m_images);
+    QCOMPARE(dlg->drvImg->drive(), Volumes::rootOf(m_images));
+    QCOMPARE(dlg->drvExport->drive(), Volumes::rootOf(m_images));
+    QVERIFY(m_fixture.messages.isEmpty());
+    QCOMPARE(dlg->filImg->selectionMode(), QAbstractItemView::ExtendedSelection);
+}
+
+void TestDirectories::allAndNone()
+{
+    frmDirectories *dlg = dialog();
+    dlg->cmdAll->click();
+    QCOMPARE(dlg->filImg->selectedRows(), (QList<qsizetype> { 0, 1, 2 }));
+    // Ctrl+click takes single entries out again.
+    dlg->filImg->selectionModel()->select(dlg->filImg->model()->index(1, 0), QItemSelectionModel::Deselect);
+    QCOMPARE(dlg->filImg->selectedRows(), (QList<qsizetype> { 0, 2 }));
+    QVERIFY(!dlg->filImg->isSelected(1));
+    dlg->cmdNone->click();
+    QVERIFY(dlg->filImg->selectedRows().isEmpty());
+}
+
+void TestDirectories::allAndNoneOnAnEmptyList()
+{
+    frmDirectories *dlg = dialog();
+    QVERIFY(dlg->dirImg->setPath(m_images + QStringLiteral("/empty")).ok);
+    QCOMPARE(dlg->filImg->count(), 0);
+    dlg->cmdAll->click();
+    QVERIFY(dlg->filImg->selectedRows().isEmpty());
+    dlg->cmdNone->click();
+    QVERIFY(dlg->filImg->selectedRows().isEmpty());
+}
+
+void TestDirectories::listAboveSixteenBits()
+{
+    QStringList names;
+    for (int i = 0; i < 40000; ++i)
+        names.append(QStringLiteral("p%1.jpg").arg(i, 5, 10, QLatin1Char('0')));
+    const QString big = m_fixture.folderWith(QStringLiteral("big"), names);
+
+    frmDirectories *dlg = dialog();
+    QVERIFY(dlg->dirImg->setPath(big).ok);
+    QCOMPARE(dlg->filImg->count(), qsizetype(40000));
+    QCOMPARE(dlg->filImg->name(39999), QStringLiteral("p39999.jpg"));
+    dlg->cmdAll->click();
+    QCOMPARE(dlg->filImg->selectedRows().size(), qsizetype(40000));
+    QVERIFY(dlg->filImg->isSelected(32768));
+    QVERIFY(dlg->filImg->isSelected(39999));
+    dlg->filImg->selectionModel()->select(dlg->filImg->model()->index(35000, 0), QItemSelectionModel::Deselect);
+    const QList<qsizetype> rows = dlg->filImg->selectedRows();
+    QCOMPARE(rows.size(), qsizetype(39999));
+    QCOMPARE(rows.at(34999), qsizetype(34999));
+    QCOMPARE(rows.at(35000), qsizetype(35001));
+    dlg->cmdNone->click();
+    QVERIFY(dlg->filImg->selectedRows().isEmpty());
+}
+
+void TestDirectories::newFolderOrPatternClearsTheSelection_data()
+{
+    QTest::addColumn<bool>("newFolder");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("new folder") << true << QStringList { "s1.gif", "s2.jpg" };
+    QTest::newRow("new pattern") << false << QStringList { "b.gif", "PIC.GIF" };
+}
+
+void TestDirectories::newFolderOrPatternClearsTheSelection()
+{
+    QFETCH(bool, newFolder);
+    QFETCH(QStringList, expected);
+    frmDirectories *dlg = dialog();
+    dlg->cmdAll->click();
+    QVERIFY(!dlg->filImg->selectedRows().isEmpty());
+    if (newFolder)
+        QVERIFY(dlg->dirImg->setPath(m_images + QStringLiteral("/sub")).ok);
+    else
+        dlg->cboImg->setCurrentIndex(0);
+    QCOMPARE(entries(dlg->filImg), expected);
+    QVERIFY(dlg->filImg->selectedRows().isEmpty());
+    QCOMPARE(dlg->filImg->path(), dlg->dirImg->path());
+    QCOMPARE(dlg->filImg->pattern(), dlg->cboImg->currentText());
+}
+
+void TestDirectories::enterAndDoubleClickOpenAFolder()
+{
+    frmDirectories *dlg = dialog();
+    dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dlg));
+
+    QTreeWidgetItem *sub = folderItem(dlg->dirImg, QStringLiteral("sub"));
+    QVERIFY(sub);
+    dlg->dirImg->setCurrentItem(sub);
+    QCOMPARE(dlg->dirImg->path(), m_images); // a highlight alone opens nothing
+    QTest::keyClick(dlg->dirImg, Qt::Key_Return);
+    QCOMPARE(dlg->dirImg->path(), m_images + QStringLiteral("/sub"));
+    QCOMPARE(entries(dlg->filImg), (QStringList { "s1.gif", "s2.jpg" }));
+
+    // The ancestors stand above the open folder; a double click goes back up.
+    QTreeWidgetItem *images = folderItem(dlg->dirImg, QStringLiteral("images"));
+    QVERIFY(images);
+    const QRect rect = dlg->dirImg->visualItemRect(images);
+    QTest::mouseClick(dlg->dirImg->viewport(), Qt::LeftButton, {}, rect.center());
+    QCOMPARE(dlg->dirImg->path(), m_images + QStringLiteral("/sub")); // one click only highlights
+    QTest::mouseDClick(dlg->dirImg->viewport(), Qt::LeftButton, {}, rect.center());
+    QCOMPARE(dlg->dirImg->path(), m_images);
+    QCOMPARE(dlg->filImg->count(), qsizetype(3));
+    QVERIFY(m_fixture.messages.isEmpty());
+}
+
+void TestDirectories::okMakesTheDestinationCurrent()
+{
+    const QString destination = m_fixture.folderWith(QStringLiteral("site"), {});
+    frmDirectories *dlg = dialog();
+    QVERIFY(dlg->dirExport->setPath(destination).ok);
+    QTimer::singleShot(0, dlg, [dlg] { dlg->cmdOk->click(); });
+    dlg->showModal();
+    QVERIFY(!dlg->isVisible());
+    QVERIFY(FormInstance<frmDirectories>::exists());
+    QCOMPARE(canonical(QDir::currentPath()), canonical(destination));
+    QVERIFY(m_fixture.messages.isEmpty());
+}
+
+void TestDirectories::cancelAndEscapeKeepTheChoices()
+{
+    const QString destination = m_fixture.folderWith(QStringLiteral("site"), {});
+    frmDirectories *dlg = dialog();
+    QTimer::singleShot(0, dlg, [dlg, destination, this] {
+        dlg->dirImg->setPath(m_images + QStringLiteral("/sub"));
+        dlg->cmdAll->click();
+        dlg->dirExport->setPath(destination);
+        dlg->cmdCancel->click();
+    });
+    dlg->showModal();
+    QVERIFY(!dlg->isVisible());
+    QCOMPARE(canonical(QDir::currentPath()), canonical(m_images));
+
+    // Esc is Cancel; the next showing finds every choice as it was left.
+    QList<qsizetype> seen;
+    QTimer::singleShot(0, dlg, [dlg, &seen] {
+        seen = dlg->filImg->selectedRows();
+        if (!QTest::qWaitForWindowActive(dlg))
+            QApplication::setActiveWindow(dlg);
+        QTest::keyClick(dlg->filImg, Qt::Key_Escape);
+    });
+    dlg->showModal();
+    QVERIFY(!dlg->isVisible());
+    QCOMPARE(seen, (QList<qsizetype> { 0, 1 }));
+    QCOMPARE(dlg->dirExport->path(), destination);
+    QCOMPARE(dlg->filImg->path(), m_images + QStringLiteral("/sub"));
+    QCOMPARE(canonical(QDir::currentPath()), canonical(m_images));
+}
+
+void TestDirectories::folderThatCannotBeRead()
+{
+    frmDirectories *dlg = dialog();
+    dlg->cmdAll->click();
+    // The list still offers a folder that has gone meanwhile (root reads any folder it has).
+    QTreeWidgetItem *sub = folderItem(dlg->dirImg, QStringLiteral("sub"));
+    QVERIFY(sub);
+    QVERIFY(QDir(m_images + QStringLiteral("/sub")).removeRecursively());
+    dlg->dirImg->setCurrentItem(sub);
+    QTest::keyClick(dlg->dirImg, Qt::Key_Return);
+
+    QCOMPARE(m_fixture.messages.size(), 1);
+    QVERIFY(m_fixture.messages.first().text.contains(QStringLiteral("No such file or directory")));
+    QCOMPARE(dlg->dirImg->path(), m_images);
+    QCOMPARE(entries(dlg->filImg), (QStringList { "A.jpg", "b.gif", "PIC.GIF" }));
+    QCOMPARE(dlg->filImg->selectedRows().size(), qsizetype(3));
+}
+
+void TestDirectories::destinationThatCannotBeEntered()
+{
+    const QString destination = m_fixture.folderWith(QStringLiteral("site"), {});
+    frmDirectories *dlg = dialog();
+    QVERIFY(dlg->dirExport->setPath(destination).ok);
+    QVERIFY(QDir(destination).removeRecursively());
+    QTimer::singleShot(0, dlg, [dlg] { dlg->cmdOk->click(); });
+    dlg->showModal();
+
+    QVERIFY(!dlg->isVisible());
+    QCOMPARE(m_fixture.messages.size(), 1);
+    QVERIFY(m_fixture.messages.first().text.contains(QDir::toNativeSeparators(destination)));
+    QCOMPARE(canonical(QDir::currentPath()), canonical(m_images));
+    QCOMPARE(dlg->dirExport->path(), destination);
+}
+
+void TestDirectories::imageFolderVanishedBeforeShowingAgain()
+{
+    frmDirectories *dlg = dialog();
+    QVERIFY(dlg->dirImg->setPath(m_images + QStringLiteral("/sub")).ok);
+    dlg->cmdAll->click();
+    QVERIFY(QDir(m_images + QStringLiteral("/sub")).removeRecursively());
+
+    frmImageTool *tool = FormInstance<frmImageTool>::get();
+    qsizetype countWhenShown = -1;
+    QTimer::singleShot(0, dlg, [dlg, &countWhenShown] {
+        countWhenShown = dlg->filImg->count();
+        dlg->cmdCancel->click();
+    });
+    tool->cmdDirectories->click();
+    QCOMPARE(m_fixture.messages.size(), 1);
+    QVERIFY(m_fixture.messages.first().text.contains(QStringLiteral("no longer exists")));
+    QCOMPARE(countWhenShown, qsizetype(0));
+    QVERIFY(dlg->filImg->selectedRows().isEmpty());
+}
+
+void TestDirectories::currentFolderVanishedBeforeCreation()
+{
+    const QString doomed = m_fixture.folderWith(QStringLiteral("doomed"), { "x.gif" });
+    QVERIFY(QDir::setCurrent(doomed));
+    QVERIFY(QDir().rmdir(doomed) || QDir(doomed).removeRecursively());
+
+    frmDirectories *dlg = dialog();
+    QCOMPARE(m_fixture.messages.size(), 1);
+    QVERIFY(m_fixture.messages.first().text.contains(QStringLiteral("no longer exists")));
+    QCOMPARE(dlg->filImg->count(), 0);
+    QCOMPARE(dlg->dirImg->path(), dlg->drvImg->drive());
+    QCOMPARE(dlg->dirExport->path(), dlg->drvExport->drive());
+}
+
+void TestDirectories::unreadableDriveFallsBackSilently()
+{
+    const QString volume = m_fixture.path();
+    const QString noMedium = QStringLiteral("/velumark-test-volume-without-medium");
+    Volumes::setOverride(
+        QList<Volume> { { volume, QStringLiteral("TEMP") }, { noMedium, QStringLiteral("NOMEDIUM") } });
+
+    frmDirectories *dlg = dialog();
+    QCOMPARE(dlg->drvImg->drive(), volume);
+    QVERIFY(dlg->dirImg->setPath(m_images + QStringLiteral("/sub")).ok);
+    QVERIFY(dlg->dirExport->setPath(m_images + QStringLiteral("/empty")).ok);
+
+    dlg->drvImg->setCurrentIndex(dlg->drvImg->findData(noMedium));
+    QCOMPARE(dlg->drvImg->drive(), volume);
+    // Back on its drive, the list shows that drive's current folder, not the one it showed.
+    QCOMPARE(dlg->dirImg->path(), m_images);
+    QCOMPARE(dlg->filImg->path(), m_images);
+    QCOMPARE(dlg->filImg->count(), qsizetype(3));
+    QCOMPARE(dlg->dirExport->path(), m_images + QStringLiteral("/empty"));
+
+    dlg->drvExport->setCurrentIndex(dlg->drvExport->findData(noMedium));
+    QCOMPARE(dlg->drvExport->drive(), volume);
+    QCOMPARE(dlg->dirExport->path(), m_images);
+    QCOMPARE(dlg->dirImg->path(), m_images);
+    QVERIFY(m_fixture.messages.isEmpty());
+}
+
+void TestDirectories::driveRemembersItsLastFolder()
+{
+    const QString first = m_fixture.path();
+    const QString second
+        = m_fixture.folderWith(QStringLiteral("../") + QFileInfo(first).fileName() + QStringLiteral("-second"), {});
+    QVERIFY(QFileInfo(second).isDir());
+    const QString inner = m_fixture.folderWith(
+        QStringLiteral("../") + QFileInfo(second).fileName() + QStringLiteral("/inner"), { "i.gif" });
+    Volumes::setOverride(QList<Volume> { { first, QString() }, { second, QString() } });
+
+    frmDirectories *dlg = dialog();
+    dlg->drvImg->setCurrentIndex(dlg->drvImg->findData(second));
+    QCOMPARE(dlg->dirImg->path(), second); // never visited: its root
+    QVERIFY(dlg->dirImg->setPath(inner).ok);
+    dlg->drvImg->setCurrentIndex(dlg->drvImg->findData(first));
+    QCOMPARE(dlg->dirImg->path(), m_images); // the process's current folder is on it
+    dlg->drvImg->setCurrentIndex(dlg->drvImg->findData(second));
+    QCOMPARE(dlg->dirImg->path(), inner);
+    QCOMPARE(entries(dlg->filImg), QStringList { "i.gif" });
+    QDir(second).removeRecursively();
+}
+
+QTEST_MAIN(TestDirectories)
+#include "tst_frmdirectories.moc"

@@ -1,0 +1,257 @@
+#include "gallery/GalleryGenerator.h"
+#include "gallery/GalleryPage.h"
+#include "template/TemplateComposer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The page of the worked example: title Home, every other setting at its default.
+QByteArray homePage(const QString &name, const QString &folderText)
+{
+    PageSettings settings;
+    settings.title = QStringLiteral("Home");
+    TemplateComposer::clearPlaceholderHref(settings);
+    const TemplateComposer::GalleryTexts texts = TemplateComposer::galleryTexts(settings);
+    return GalleryPage::pageBytes(texts.before, GalleryPage::imgLine(name, folderText, QString()), texts.after);
+}
+
+} // namespace
+
+class TestGalleryPage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void imgLine_data();
+    void imgLine();
+    void pagePath_data();
+    void pagePath();
+    void lineBreaksBecomeCrLf_data();
+    void lineBreaksBecomeCrLf();
+    void workedExample();
+    void secondGenerateAppends();
+    void twoImagesShareOnePageInListOrder();
+    void failingPageDoesNotStopTheRest();
+    void failureReport_data();
+    void failureReport();
+};
+
+void TestGalleryPage::imgLine_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("extra");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("folder with separator") << "cat.gif"
+                                           << "images/"
+                                           << ""
+                                           << "<IMG SRC=\"images/cat.gif\">";
+    QTest::newRow("folder without separator is glued") << "cat.gif"
+                                                       << "images"
+                                                       << ""
+                                                       << "<IMG SRC=\"imagescat.gif\">";
+    QTest::newRow("empty folder text") << "cat.gif"
+                                       << ""
+                                       << ""
+                                       << "<IMG SRC=\"cat.gif\">";
+    QTest::newRow("folder text of spaces") << "cat.gif"
+                                           << "   "
+                                           << ""
+                                           << "<IMG SRC=\"cat.gif\">";
+    QTest::newRow("extra text") << "cat.gif"
+                                << "images/"
+                                << "BORDER=0"
+                                << "<IMG SRC=\"images/cat.gif\" BORDER=0>";
+    QTest::newRow("extra text of spaces counts as empty") << "cat.gif"
+                                                          << "images/"
+                                                          << "    "
+                                                          << "<IMG SRC=\"images/cat.gif\">";
+    QTest::newRow("outer spaces trimmed, inner kept") << "cat.gif"
+                                                      << "  my images/  "
+                                                      << "  ALT=\"a cat\"  "
+                                                      << "<IMG SRC=\"my images/cat.gif\" ALT=\"a cat\">";
+    QTest::newRow("only spaces are trimmed, not tabs") << "cat.gif"
+                                                       << "\timages/"
+                                                       << "\t"
+                                                       << "<IMG SRC=\"\timages/cat.gif\" \t>";
+    QTest::newRow("characters HTML would escape pass unchanged") << "a&b %20.gif"
+                                                                 << "x&y/"
+                                                                 << ""
+                                                                 << "<IMG SRC=\"x&y/a&b %20.gif\">";
+    QTest::newRow("quote and angle brackets in a name") << "say \"hi\" <b>.gif"
+                                                        << ""
+                                                        << ""
+                                                        << "<IMG SRC=\"say %22hi%22 %3Cb%3E.gif\">";
+    QTest::newRow("line breaks in a name") << "a\r\nb\nc.gif"
+                                           << ""
+                                           << ""
+                                           << "<IMG SRC=\"a%0D%0Ab%0Ac.gif\">";
+    QTest::newRow("folder text is not encoded") << "cat.gif"
+                                                << "\"q\"/"
+                                                << ""
+                                                << "<IMG SRC=\"\"q\"/cat.gif\">";
+}
+
+void TestGalleryPage::imgLine()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, folder);
+    QFETCH(QString, extra);
+    QFETCH(QString, expected);
+    QCOMPARE(GalleryPage::imgLine(name, folder, extra), expected);
+}
+
+void TestGalleryPage::pagePath_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("gif") << "/web/pics"
+                         << "cat.gif"
+                         << "/web/pics/cat.htm";
+    QTest::newRow("four-letter extension") << "/web/pics"
+                                           << "photo.jpeg"
+                                           << "/web/pics/photo.jhtm";
+    QTest::newRow("upper case gives lower-case htm") << "/web/pics"
+                                                     << "PIC.GIF"
+                                                     << "/web/pics/PIC.htm";
+    QTest::newRow("volume root has one separator") << "/"
+                                                   << "cat.gif"
+                                                   << "/cat.htm";
+    QTest::newRow("spaces in the folder") << "/my pics"
+                                          << "a b.jpg"
+                                          << "/my pics/a b.htm";
+}
+
+void TestGalleryPage::pagePath()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    QCOMPARE(GalleryPage::pagePath(folder, name), QDir::toNativeSeparators(expected));
+}
+
+void TestGalleryPage::lineBreaksBecomeCrLf_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("CR LF kept") << "a\r\nb"
+                                << "c" << QByteArray("a\r\nb\r\n<I>\r\nc\r\n");
+    QTest::newRow("lone LF") << "a\nb"
+                             << "c\nd" << QByteArray("a\r\nb\r\n<I>\r\nc\r\nd\r\n");
+    QTest::newRow("lone CR") << "a\rb"
+                             << "c" << QByteArray("a\r\nb\r\n<I>\r\nc\r\n");
+    QTest::newRow("empty texts give empty lines") << ""
+                                                  << "" << QByteArray("\r\n<I>\r\n\r\n");
+    QTest::newRow("UTF-8") << QString::fromUtf8("Grüße") << ""
+                           << QByteArray("Gr\xC3\xBC\xC3\x9F"
+                                         "e\r\n<I>\r\n\r\n");
+}
+
+void TestGalleryPage::lineBreaksBecomeCrLf()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(GalleryPage::pageBytes(before, QStringLiteral("<I>"), after), expected);
+}
+
+void TestGalleryPage::workedExample()
+{
+    const QByteArray expected = "<HTML>\r\n<HEAD>\r\n<TITLE>Home</TITLE>\r\n</HEAD>\r\n"
+                                "<BODY TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\" LINK=\"#0000FF\" VLINK=\"#FF00FF\" "
+                                "ALINK=\"#FF0000\">\r\n\r\n<IMG SRC=\"images/cat.gif\">\r\n</BODY>\r\n</HTML>\r\n";
+    QCOMPARE(expected.size(), 182);
+    QCOMPARE(homePage(QStringLiteral("cat.gif"), QStringLiteral("images/")), expected);
+}
+
+void TestGalleryPage::secondGenerateAppends()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const auto page = [](const QString &name) { return homePage(name, QStringLiteral("images/")); };
+    QVERIFY(GalleryGenerator::run(dir.path(), { QStringLiteral("cat.gif") }, page).isEmpty());
+    QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("cat.htm"))).size(), 182);
+    QVERIFY(GalleryGenerator::run(dir.path(), { QStringLiteral("cat.gif") }, page).isEmpty());
+    const QByteArray twice = readAll(dir.filePath(QStringLiteral("cat.htm")));
+    QCOMPARE(twice.size(), 364);
+    QCOMPARE(twice.left(182), twice.mid(182));
+}
+
+void TestGalleryPage::twoImagesShareOnePageInListOrder()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(GalleryGenerator::run(
+        dir.path(), { QStringLiteral("pic.gif"), QStringLiteral("pic.jpg") }, [](const QString &name) {
+            return homePage(name, QString());
+        }).isEmpty());
+    const QByteArray page = readAll(dir.filePath(QStringLiteral("pic.htm")));
+    QCOMPARE(page.size(), 2 * 175);
+    QVERIFY(page.indexOf("<IMG SRC=\"pic.gif\">") >= 0);
+    QVERIFY(page.indexOf("<IMG SRC=\"pic.gif\">") < page.indexOf("<IMG SRC=\"pic.jpg\">"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("pic.htm") });
+}
+
+void TestGalleryPage::failingPageDoesNotStopTheRest()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // A folder where b's page should go: no file can be opened there, not even by root.
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("b.htm")));
+    const QList<GalleryGenerator::Failure> failures = GalleryGenerator::run(dir.path(),
+        { QStringLiteral("a.gif"), QStringLiteral("b.gif"), QStringLiteral("c.gif") },
+        [](const QString &name) { return homePage(name, QString()); });
+    QCOMPARE(failures.size(), 1);
+    QCOMPARE(failures.first().pagePath, GalleryPage::pagePath(dir.path(), QStringLiteral("b.gif")));
+    QVERIFY(!failures.first().reason.isEmpty());
+    QCOMPARE(readAll(dir.filePath(QStringLiteral("a.htm"))), homePage(QStringLiteral("a.gif"), QString()));
+    QCOMPARE(readAll(dir.filePath(QStringLiteral("c.htm"))), homePage(QStringLiteral("c.gif"), QString()));
+}
+
+void TestGalleryPage::failureReport_data()
+{
+    QTest::addColumn<int>("failed");
+    QTest::addColumn<int>("attempted");
+    QTest::addColumn<int>("listed");
+    QTest::addColumn<QString>("ending");
+
+    QTest::newRow("one page") << 1 << 1 << 1 << "p0.htm: No space left on device";
+    QTest::newRow("some of many") << 3 << 10 << 3 << "p2.htm: No space left on device";
+    QTest::newRow("exactly twenty") << 20 << 20 << 20 << "p19.htm: No space left on device";
+    QTest::newRow("one more") << 21 << 40 << 20 << "and 1 more page.";
+    QTest::newRow("many more") << 40000 << 40000 << 20 << "and 39980 more pages.";
+}
+
+void TestGalleryPage::failureReport()
+{
+    QFETCH(int, failed);
+    QFETCH(int, attempted);
+    QFETCH(int, listed);
+    QFETCH(QString, ending);
+
+    QList<GalleryGenerator::Failure> failures;
+    for (int i = 0; i < failed; ++i)
+        failures.append({ QStringLiteral("/w/p%1.htm").arg(i), QStringLiteral("No space left on device") });
+    const QString text = GalleryGenerator::failureReport(failures, attempted);
+    QVERIFY2(text.endsWith(ending), qPrintable(text));
+    QCOMPARE(text.count(QStringLiteral(": No space left on device")), listed);
+    if (attempted > 1)
+        QVERIFY(text.startsWith(QStringLiteral("%1 of %2 pages could not be written:").arg(failed).arg(attempted)));
+}
+
+QTEST_GUILESS_MAIN(TestGalleryPage)
+#include "tst_gallerypage.moc"
