@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QStringList>
-
-class QComboBox;
 class QScrollBar;
 class QWidget;
 
@@ -14,10 +11,5 @@ namespace ColorControls {
 // change for clicks on the track and the page keys. It takes the focus by Tab and by click.
 QScrollBar *horizontalScrollBar(QWidget *parent, const char *name, int min, int max, int smallChange, int largeChange,
     int left, int top, int width, int height);
-
-// A drop-down list whose text cannot be typed, holding the items in the order given, with
-// nothing selected.
-QComboBox *dropDownList(
-    QWidget *parent, const char *name, const QStringList &items, int left, int top, int width, int height);
 
 } // namespace ColorControls

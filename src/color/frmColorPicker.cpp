@@ -44,7 +44,7 @@ void frmColorPicker::createControls()
         names << color.name;
 
     fmeBasicColors = frame(this, "fmeBasicColors", QStringLiteral("Basic Colors"), 120, 120, 2535, 855);
-    cmbBasicColors = ColorControls::dropDownList(fmeBasicColors, "cmbBasicColors", names, 240, 360, 2055, 315);
+    cmbBasicColors = Controls::dropDownList(fmeBasicColors, "cmbBasicColors", names, 240, 360, 2055, 315);
     lblResultHex = label(this, "lblResultHex", QStringLiteral("#000000"), 2880, 120, 1095, 255);
     lblResultHex->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblResultColor = colorLabel(this, "lblResultColor", packedColor(0, 0, 0), 4320, 120, 1095, 255);

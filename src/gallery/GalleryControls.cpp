@@ -3,22 +3,11 @@
 #include "DriveList.h"
 #include "FileList.h"
 #include "FolderList.h"
-#include "shell/Twips.h"
-
-#include <QComboBox>
+#include "shell/Controls.h"
 
 namespace GalleryControls {
 
-namespace {
-
-template <class W> W *placed(W *widget, const char *name, int left, int top, int width, int height)
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(Twips::rect(left, top, width, height));
-    return widget;
-}
-
-} // namespace
+using Controls::placed;
 
 DriveList *driveList(QWidget *parent, const char *name, int left, int top, int width, int height)
 {
@@ -33,16 +22,6 @@ FolderList *folderList(QWidget *parent, const char *name, int left, int top, int
 FileList *fileList(QWidget *parent, const char *name, int left, int top, int width, int height)
 {
     return placed(new FileList(parent), name, left, top, width, height);
-}
-
-QComboBox *dropDownList(
-    QWidget *parent, const char *name, const QStringList &entries, int left, int top, int width, int height)
-{
-    auto *list = placed(new QComboBox(parent), name, left, top, width, height);
-    list->setEditable(false);
-    list->addItems(entries);
-    list->setCurrentIndex(-1);
-    return list;
 }
 
 } // namespace GalleryControls

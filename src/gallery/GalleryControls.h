@@ -1,11 +1,8 @@
 #pragma once
 
-#include <QStringList>
-
 class DriveList;
 class FileList;
 class FolderList;
-class QComboBox;
 class QWidget;
 
 // Builders for the list controls of the gallery's windows, in the manner of Controls: place and
@@ -15,8 +12,5 @@ namespace GalleryControls {
 DriveList *driveList(QWidget *parent, const char *name, int left, int top, int width, int height);
 FolderList *folderList(QWidget *parent, const char *name, int left, int top, int width, int height);
 FileList *fileList(QWidget *parent, const char *name, int left, int top, int width, int height);
-// A drop-down list without typing, its entries in the given order, none chosen yet.
-QComboBox *dropDownList(
-    QWidget *parent, const char *name, const QStringList &entries, int left, int top, int width, int height);
 
 } // namespace GalleryControls

@@ -3,6 +3,7 @@
 #include "Twips.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -95,17 +96,6 @@ void MultiLineTextBox::setText(const QString &text)
 
 namespace Controls {
 
-namespace {
-
-template <class W> W *placed(W *widget, const char *name, int left, int top, int width, int height)
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(Twips::rect(left, top, width, height));
-    return widget;
-}
-
-} // namespace
-
 Frame *frame(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height)
 {
     return placed(new Frame(caption, parent), name, left, top, width, height);
@@ -144,6 +134,16 @@ QCheckBox *checkBox(QWidget *parent, const char *name, const QString &caption, i
                     int height)
 {
     return placed(new QCheckBox(caption, parent), name, left, top, width, height);
+}
+
+QComboBox *dropDownList(QWidget *parent, const char *name, const QStringList &entries, int left, int top, int width,
+                        int height)
+{
+    auto *list = placed(new QComboBox(parent), name, left, top, width, height);
+    list->setEditable(false);
+    list->addItems(entries);
+    list->setCurrentIndex(-1);
+    return list;
 }
 
 ColorLabel *colorLabel(QWidget *parent, const char *name, int packed, int left, int top, int width, int height)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "Twips.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 
@@ -62,6 +65,14 @@ public:
 // relative to its parent, and gets the table's name as its object name.
 namespace Controls {
 
+// Names a control after its table row and puts it at its place, in twips within its parent.
+template <class W> W *placed(W *widget, const char *name, int left, int top, int width, int height)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(Twips::rect(left, top, width, height));
+    return widget;
+}
+
 Frame *frame(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height);
 QLabel *label(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height);
 QLineEdit *textBox(QWidget *parent, const char *name, const QString &text, int left, int top, int width, int height);
@@ -71,6 +82,10 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, i
                     int height);
 QCheckBox *checkBox(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
                     int height);
+// A drop-down list whose text cannot be typed, holding the entries in the order given, with nothing
+// selected.
+QComboBox *dropDownList(QWidget *parent, const char *name, const QStringList &entries, int left, int top, int width,
+                        int height);
 ColorLabel *colorLabel(QWidget *parent, const char *name, int packed, int left, int top, int width, int height);
 
 // The colour a packed red + 256 * green + 65536 * blue stands for.
