@@ -8,8 +8,10 @@
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -43,10 +45,16 @@ class TestPageAppender : public QObject {
 
 private slots:
     void createsAndAppends();
+    void wrongGuessStillAppends_data();
+    void wrongGuessStillAppends();
+    void linkToAMissingFile();
+    void failingAppendRestoresTheOldContent_data();
     void failingAppendRestoresTheOldContent();
+    void failingAppendLeavesNoNewFile_data();
     void failingAppendLeavesNoNewFile();
     void readOnlyDestinationFolder();
     void readOnlyPage();
+    void refusesWhatIsNotAPlainFile_data();
     void refusesWhatIsNotAPlainFile();
 };
 
@@ -60,8 +68,57 @@ void TestPageAppender::createsAndAppends()
     QCOMPARE(readAll(path), QByteArray("one\r\ntwo\r\n"));
 }
 
+// The guess only decides what is tried first: existing files keep their content, missing ones
+// are made, and the answer tells which it was.
+void TestPageAppender::wrongGuessStillAppends_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<bool>("guessMissing");
+    QTest::newRow("exists, guessed so") << true << false;
+    QTest::newRow("exists, guessed missing") << true << true;
+    QTest::newRow("missing, guessed so") << false << true;
+    QTest::newRow("missing, guessed existing") << false << false;
+}
+
+void TestPageAppender::wrongGuessStillAppends()
+{
+    QFETCH(bool, exists);
+    QFETCH(bool, guessMissing);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("cat.htm"));
+    if (exists)
+        QVERIFY(writeFile(path, "old\r\n"));
+    bool missing = guessMissing;
+    QVERIFY(PageAppender::append(path, "new\r\n", missing).ok);
+    QCOMPARE(missing, !exists);
+    QCOMPARE(readAll(path), QByteArray(exists ? "old\r\nnew\r\n" : "new\r\n"));
+}
+
+void TestPageAppender::linkToAMissingFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString target = dir.filePath(QStringLiteral("real.htm"));
+    const QString link = dir.filePath(QStringLiteral("cat.htm"));
+    QVERIFY(QFile::link(target, link));
+    for (const bool guessMissing : { false, true }) {
+        bool missing = guessMissing;
+        QVERIFY(PageAppender::append(link, "one\r\n", missing).ok);
+    }
+    QCOMPARE(readAll(target), QByteArray("one\r\none\r\n"));
+}
+
+void TestPageAppender::failingAppendRestoresTheOldContent_data()
+{
+    QTest::addColumn<bool>("guessMissing");
+    QTest::newRow("guessed existing") << false;
+    QTest::newRow("guessed missing") << true;
+}
+
 void TestPageAppender::failingAppendRestoresTheOldContent()
 {
+    QFETCH(bool, guessMissing);
     if (const QString reason = Unprivileged::unavailableReason(); !reason.isEmpty())
         QSKIP(qPrintable(reason));
     QTemporaryDir dir;
@@ -74,7 +131,8 @@ void TestPageAppender::failingAppendRestoresTheOldContent()
 
     const int result = Unprivileged::run([&] {
         limitFileSize(250); // room for part of the page only
-        const Outcome outcome = PageAppender::append(path, page);
+        bool missing = guessMissing;
+        const Outcome outcome = PageAppender::append(path, page, missing);
         if (outcome.ok)
             return 1;
         if (outcome.reason.isEmpty())
@@ -85,8 +143,14 @@ void TestPageAppender::failingAppendRestoresTheOldContent()
     QCOMPARE(readAll(path), old);
 }
 
+void TestPageAppender::failingAppendLeavesNoNewFile_data()
+{
+    failingAppendRestoresTheOldContent_data();
+}
+
 void TestPageAppender::failingAppendLeavesNoNewFile()
 {
+    QFETCH(bool, guessMissing);
     if (const QString reason = Unprivileged::unavailableReason(); !reason.isEmpty())
         QSKIP(qPrintable(reason));
     QTemporaryDir dir;
@@ -96,7 +160,8 @@ void TestPageAppender::failingAppendLeavesNoNewFile()
 
     const int result = Unprivileged::run([&] {
         limitFileSize(50);
-        return PageAppender::append(path, page).ok ? 1 : 0;
+        bool missing = guessMissing;
+        return PageAppender::append(path, page, missing).ok ? 1 : 0;
     });
     QCOMPARE(result, 0);
     QVERIFY(!QFile::exists(path));
@@ -160,16 +225,47 @@ void TestPageAppender::readOnlyPage()
     QCOMPARE(readAll(dir.filePath(QStringLiteral("b.htm"))), page);
 }
 
+void TestPageAppender::refusesWhatIsNotAPlainFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("pipe without reader") << "fifo"
+                                         << "It is not a regular file";
+    QTest::newRow("pipe with a reader") << "fifo+reader"
+                                        << "It is not a regular file";
+    QTest::newRow("folder") << "folder"
+                            << "A folder of that name exists";
+}
+
 void TestPageAppender::refusesWhatIsNotAPlainFile()
 {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString fifo = dir.filePath(QStringLiteral("pipe.htm"));
-    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    // Without the check this would wait for a reader for ever.
-    const Outcome outcome = PageAppender::append(fifo, page);
-    QVERIFY(!outcome.ok);
-    QVERIFY(!outcome.reason.isEmpty());
+    const QString path = dir.filePath(QStringLiteral("pipe.htm"));
+    int reader = -1;
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(path));
+    } else {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (kind == QLatin1String("fifo+reader")) {
+            reader = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+            QVERIFY(reader >= 0);
+        }
+    }
+    // Without the check a pipe would wait for a reader for ever, or take a page it cannot give back.
+    for (const bool guessMissing : { false, true }) {
+        bool missing = guessMissing;
+        const Outcome outcome = PageAppender::append(path, page, missing);
+        QVERIFY(!outcome.ok);
+        QCOMPARE(outcome.reason, reason);
+    }
+    if (reader >= 0) {
+        char byte;
+        QVERIFY(::read(reader, &byte, 1) <= 0); // nothing reached the reader
+        ::close(reader);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPageAppender)
