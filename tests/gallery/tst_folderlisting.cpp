@@ -1,3 +1,4 @@
+#include "Unprivileged.h"
 #include "gallery/FolderListing.h"
 
 #include <QDir>
@@ -30,6 +31,7 @@ private slots:
     void filesAreFilteredAndOrdered();
     void subfolders();
     void unreadableFolder();
+    void folderWithoutReadPermission();
     void listAboveSixteenBits();
 };
 
@@ -177,6 +179,35 @@ void TestFolderListing::unreadableFolder()
     QVERIFY(!listing.outcome.ok);
     QCOMPARE(listing.outcome.reason, QStringLiteral("No such file or directory"));
     QVERIFY(listing.names.isEmpty());
+}
+
+// A folder the user may enter but not read: both lists fail with the system's reason and name
+// nothing, for the dialog to report. Root reads every folder, so an unprivileged child asks.
+void TestFolderListing::folderWithoutReadPermission()
+{
+    if (const QString reason = Unprivileged::unavailableReason(); !reason.isEmpty())
+        QSKIP(qPrintable(reason));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("locked"));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/sub")));
+    touch(folder + QStringLiteral("/cat.gif"));
+    QVERIFY(Unprivileged::prepareFolder(folder));
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+
+    const int result = Unprivileged::run([&] {
+        const FolderListing::Result files = FolderListing::files(folder, FilePattern(QStringLiteral("*.gif")));
+        const FolderListing::Result folders = FolderListing::subfolders(folder);
+        for (const FolderListing::Result *listing : { &files, &folders }) {
+            if (listing->outcome.ok || listing->outcome.reason != QLatin1String("Permission denied"))
+                return 1;
+            if (!listing->names.isEmpty())
+                return 2;
+        }
+        return 0;
+    });
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(result, 0);
 }
 
 void TestFolderListing::listAboveSixteenBits()

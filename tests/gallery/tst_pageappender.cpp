@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -54,6 +55,7 @@ private slots:
     void failingAppendLeavesNoNewFile();
     void readOnlyDestinationFolder();
     void readOnlyPage();
+    void sizeLimitMidGenerate();
     void refusesWhatIsNotAPlainFile_data();
     void refusesWhatIsNotAPlainFile();
 };
@@ -194,6 +196,13 @@ void TestPageAppender::readOnlyDestinationFolder()
             if (failure.reason != QLatin1String("Permission denied"))
                 return 2;
         }
+        // The user's message names every page with the reason.
+        const QString report = GalleryGenerator::failureReport(failures, 3);
+        for (const char *page :
+            { "/a.htm: Permission denied", "/b.htm: Permission denied", "/c.htm: Permission denied" }) {
+            if (!report.contains(QDir::toNativeSeparators(folder + QLatin1String(page))))
+                return 3;
+        }
         return 0;
     });
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -208,21 +217,61 @@ void TestPageAppender::readOnlyPage()
         QSKIP(qPrintable(reason));
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString locked = dir.filePath(QStringLiteral("a.htm"));
-    QVERIFY(writeFile(locked, "old"));
+    const QString before = dir.filePath(QStringLiteral("a.htm"));
+    const QString locked = dir.filePath(QStringLiteral("b.htm"));
+    QVERIFY(writeFile(before, "old a\r\n"));
+    QVERIFY(writeFile(locked, "old b\r\n"));
     QVERIFY(Unprivileged::prepareFolder(dir.path()));
+    QVERIFY(Unprivileged::prepareFolder(before));
     QVERIFY(Unprivileged::prepareFolder(locked));
     QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ReadOther));
 
-    // The locked page fails; the next one is still written.
+    // The locked page fails and is named with its reason; the pages before and after it, one
+    // existing and one new, are still written.
     const int result = Unprivileged::run([&] {
-        const QList<GalleryGenerator::Failure> failures = GalleryGenerator::run(
-            dir.path(), { QStringLiteral("a.gif"), QStringLiteral("b.gif") }, [](const QString &) { return page; });
-        return failures.size() == 1 && failures.first().pagePath.endsWith(QLatin1String("a.htm")) ? 0 : 1;
+        const QList<GalleryGenerator::Failure> failures = GalleryGenerator::run(dir.path(),
+            { QStringLiteral("a.gif"), QStringLiteral("b.gif"), QStringLiteral("c.gif") },
+            [](const QString &) { return page; });
+        if (failures.size() != 1 || failures.first().pagePath != QDir::toNativeSeparators(locked))
+            return 1;
+        const QString report = GalleryGenerator::failureReport(failures, 3);
+        return report.contains(QDir::toNativeSeparators(locked) + QStringLiteral(": Permission denied")) ? 0 : 2;
     });
     QCOMPARE(result, 0);
-    QCOMPARE(readAll(locked), QByteArray("old"));
-    QCOMPARE(readAll(dir.filePath(QStringLiteral("b.htm"))), page);
+    QCOMPARE(readAll(before), QByteArray("old a\r\n") + page);
+    QCOMPARE(readAll(locked), QByteArray("old b\r\n"));
+    QCOMPARE(readAll(dir.filePath(QStringLiteral("c.htm"))), page);
+}
+
+// A size limit reached in the middle of a Generate: the page that does not fit is rolled back
+// to exactly what it held, and the pages around it are complete.
+void TestPageAppender::sizeLimitMidGenerate()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString full = dir.filePath(QStringLiteral("b.htm"));
+    const QByteArray old(900, 'o');
+    QVERIFY(writeFile(full, old));
+
+    // The limit holds for root too, so the child needs no other user.
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        limitFileSize(1000); // room for a new page, not for one more after b's 900 bytes
+        const QList<GalleryGenerator::Failure> failures = GalleryGenerator::run(dir.path(),
+            { QStringLiteral("a.gif"), QStringLiteral("b.gif"), QStringLiteral("c.gif") },
+            [](const QString &) { return page; });
+        const bool named = failures.size() == 1 && failures.first().pagePath == QDir::toNativeSeparators(full)
+            && failures.first().reason == QLatin1String("File too large");
+        ::_exit(named ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(readAll(full), old);
+    QCOMPARE(readAll(dir.filePath(QStringLiteral("a.htm"))), page);
+    QCOMPARE(readAll(dir.filePath(QStringLiteral("c.htm"))), page);
 }
 
 void TestPageAppender::refusesWhatIsNotAPlainFile_data()
