@@ -18,8 +18,7 @@ namespace PageAppender {
 // A Generate writes thousands of small pages, so each costs no more system calls than it must:
 // an existing page is open, fstat (its kind and size, for the rollback), write, close; a new one
 // is an exclusive create, write, close. (QFile with QFileInfo adds several stat and access calls
-// and a seek to each.)
-// (QFile with QFileInfo spends several stat and access calls per page on top of that.)
+// and a seek to each.) What is not a plain file is found by the fstat and closed unwritten.
 namespace {
 
 QString systemReason(int error)
