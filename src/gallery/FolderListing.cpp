@@ -5,6 +5,9 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
 #include <utility>
 
 #ifdef Q_OS_UNIX
@@ -38,6 +41,48 @@ FilePattern::FilePattern(const QString &patternList)
     }
     m_key.sort();
     m_key.removeDuplicates();
+
+    m_quick = m_expressions.empty();
+    for (const QString &suffix : std::as_const(m_suffixes)) {
+        const bool ascii = std::all_of(suffix.cbegin(), suffix.cend(), [](QChar c) { return c.unicode() < 0x80; });
+        if (!ascii)
+            m_quick = false;
+        else
+            m_asciiSuffixes.push_back(suffix.toLower().toStdString()); // ASCII: A to Z only
+    }
+}
+
+FilePattern::Verdict FilePattern::quickVerdict(const char *name, std::size_t length) const
+{
+    if (m_all)
+        return Verdict::Yes;
+    if (!m_quick)
+        return Verdict::Unknown;
+    // UTF-8 keeps ASCII characters as single bytes of their own, so ASCII last bytes are the
+    // name's last characters; and ASCII letters fold to ASCII letters only.
+    bool decided = true;
+    for (const std::string &suffix : m_asciiSuffixes) {
+        if (length < suffix.size())
+            continue;
+        const char *end = name + length - suffix.size();
+        bool equal = true;
+        for (std::size_t i = 0; i < suffix.size(); ++i) {
+            const unsigned char c = static_cast<unsigned char>(end[i]);
+            if (c >= 0x80) {
+                decided = false;
+                equal = false;
+                break;
+            }
+            const unsigned char lower = c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; // not the locale's
+            if (lower != static_cast<unsigned char>(suffix[i])) {
+                equal = false;
+                break;
+            }
+        }
+        if (equal)
+            return Verdict::Yes;
+    }
+    return decided ? Verdict::No : Verdict::Unknown;
 }
 
 bool FilePattern::matches(const QString &name) const
@@ -93,8 +138,14 @@ Result read(const QString &folder, Kind kind, const FilePattern *pattern)
             continue;
         if (!knownType && type != DT_LNK && type != DT_UNKNOWN)
             continue; // devices, pipes, sockets
+        // Most names are decided by their last bytes, and most of those that do not match are
+        // never decoded.
+        const FilePattern::Verdict verdict
+            = pattern ? pattern->quickVerdict(entry->d_name, std::strlen(entry->d_name)) : FilePattern::Verdict::Yes;
+        if (verdict == FilePattern::Verdict::No)
+            continue;
         QString name = QFile::decodeName(entry->d_name);
-        if (pattern && !pattern->matches(name))
+        if (verdict == FilePattern::Verdict::Unknown && !pattern->matches(name))
             continue;
         if (!knownType) {
             struct stat info;
@@ -156,16 +207,58 @@ Result subfolders(const QString &folder)
 
 void sortNames(QStringList &names)
 {
-    // The folded keys are made once, not at every comparison.
-    std::vector<std::pair<QString, QString>> keyed;
-    keyed.reserve(static_cast<std::size_t>(names.size()));
-    for (QString &name : names) {
-        QString key = name.toCaseFolded();
-        keyed.emplace_back(std::move(key), std::move(name));
+    // Sorting tens of thousands of names is mostly comparing them, so each comparison is one
+    // memcmp over one sort key per name, laid out once in one buffer: the case-folded name, a
+    // zero terminator, then the name itself, all as big-endian UTF-16, whose byte order is the
+    // order of the UTF-16 code units. The terminator sorts a key before every longer key that
+    // begins with it, and equal keys go on to compare the exact names.
+    const qsizetype count = names.size();
+    qsizetype total = 0;
+    for (const QString &name : names)
+        total += 4 * name.size() + 2;
+    std::string buffer(static_cast<std::size_t>(total), '\0');
+    char *out = buffer.data();
+    const auto put = [&out](char16_t c) {
+        *out++ = static_cast<char>(c >> 8);
+        *out++ = static_cast<char>(c & 0xff);
+    };
+
+    struct Entry {
+        std::uint32_t offset;
+        std::uint32_t size;
+        std::uint32_t index;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(static_cast<std::size_t>(count));
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString &name = names.at(i);
+        const char *start = out;
+        const bool ascii = std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; });
+        if (ascii) {
+            // Case folding changes nothing in ASCII but A to Z.
+            for (const QChar c : name)
+                put(c.unicode() >= 'A' && c.unicode() <= 'Z' ? c.unicode() + ('a' - 'A') : c.unicode());
+        } else {
+            for (const QChar c : name.toCaseFolded())
+                put(c.unicode());
+        }
+        put(0);
+        for (const QChar c : name)
+            put(c.unicode());
+        entries.push_back(Entry { static_cast<std::uint32_t>(start - buffer.data()),
+            static_cast<std::uint32_t>(out - start), static_cast<std::uint32_t>(i) });
     }
-    std::sort(keyed.begin(), keyed.end());
-    for (qsizetype i = 0; i < names.size(); ++i)
-        names[i] = std::move(keyed[static_cast<std::size_t>(i)].second);
+
+    const char *keys = buffer.data();
+    std::sort(entries.begin(), entries.end(), [keys](const Entry &a, const Entry &b) {
+        const int order = std::memcmp(keys + a.offset, keys + b.offset, std::min(a.size, b.size));
+        return order != 0 ? order < 0 : a.size < b.size;
+    });
+    QStringList sorted;
+    sorted.reserve(count);
+    for (const Entry &entry : entries)
+        sorted.append(std::move(names[entry.index]));
+    names = std::move(sorted);
 }
 
 } // namespace FolderListing

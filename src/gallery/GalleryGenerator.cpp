@@ -13,9 +13,11 @@ QList<Failure> run(const QString &destinationFolder, const QStringList &names,
     const std::function<QByteArray(const QString &name)> &pageFor)
 {
     QList<Failure> failures;
+    const QString folder = GalleryPage::pageFolder(destinationFolder);
+    bool missing = false; // pages tend to come in runs of existing or of new files
     for (const QString &name : names) {
-        const QString path = GalleryPage::pagePath(destinationFolder, name);
-        const Outcome outcome = PageAppender::append(path, pageFor(name));
+        const QString path = GalleryPage::pagePathIn(folder, name);
+        const Outcome outcome = PageAppender::append(path, pageFor(name), missing);
         if (!outcome.ok)
             failures.append(Failure { path, outcome.reason });
     }

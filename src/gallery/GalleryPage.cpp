@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace GalleryPage {
 
 namespace {
@@ -17,8 +19,12 @@ QString trimSpaces(const QString &text)
     return text.mid(first, last - first);
 }
 
+} // namespace
+
 QString withCrLf(const QString &text)
 {
+    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
+        return text;
     QString result;
     result.reserve(text.size() + text.size() / 16);
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -36,10 +42,15 @@ QString withCrLf(const QString &text)
     return result;
 }
 
-} // namespace
-
 QString srcName(const QString &name)
 {
+    // Nearly every name needs nothing: it is handed back without a copy.
+    const auto special = [](QChar c) {
+        return c == QLatin1Char('"') || c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('\r')
+            || c == QLatin1Char('\n');
+    };
+    if (std::none_of(name.cbegin(), name.cend(), special))
+        return name;
     QString result;
     result.reserve(name.size());
     for (const QChar c : name) {
@@ -66,15 +77,19 @@ QString srcName(const QString &name)
     return result;
 }
 
-QString imgLine(const QString &name, const QString &folderText, const QString &extraText)
+ImgLineParts imgLineParts(const QString &folderText, const QString &extraText)
 {
     const QString extra = trimSpaces(extraText);
-    QString line = QLatin1String("<IMG SRC=\"") + trimSpaces(folderText) + srcName(name);
-    if (extra.isEmpty())
-        line += QLatin1String("\">");
-    else
-        line += QLatin1String("\" ") + extra + QLatin1Char('>');
-    return line;
+    ImgLineParts parts;
+    parts.before = QLatin1String("<IMG SRC=\"") + trimSpaces(folderText);
+    parts.after = extra.isEmpty() ? QStringLiteral("\">") : QLatin1String("\" ") + extra + QLatin1Char('>');
+    return parts;
+}
+
+QString imgLine(const QString &name, const QString &folderText, const QString &extraText)
+{
+    const ImgLineParts parts = imgLineParts(folderText, extraText);
+    return parts.before + srcName(name) + parts.after;
 }
 
 QByteArray pageBytes(const QString &before, const QString &imgLine, const QString &after)
@@ -83,14 +98,26 @@ QByteArray pageBytes(const QString &before, const QString &imgLine, const QStrin
     return (withCrLf(before) + lineEnd + imgLine + lineEnd + withCrLf(after) + lineEnd).toUtf8();
 }
 
-QString pagePath(const QString &folder, const QString &name)
+QString pageFolder(const QString &folder)
 {
     QString path = QDir::toNativeSeparators(folder);
     if (!path.endsWith(QDir::separator()))
         path += QDir::separator();
-    path += name;
+    return path;
+}
+
+QString pagePathIn(const QString &pageFolder, const QString &name)
+{
+    QString path;
+    path.reserve(pageFolder.size() + name.size() + 1);
+    path.append(pageFolder).append(name);
     path.chop(3);
-    return path + QLatin1String("htm");
+    return path.append(QLatin1String("htm"));
+}
+
+QString pagePath(const QString &folder, const QString &name)
+{
+    return pagePathIn(pageFolder(folder), name);
 }
 
 } // namespace GalleryPage

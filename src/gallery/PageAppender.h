@@ -13,4 +13,9 @@ namespace PageAppender {
 
 Outcome append(const QString &path, const QByteArray &bytes);
 
+// The same for many pages in a row. missing is a guess that the file does not exist yet (which
+// only decides what is tried first) and on return tells whether it did not: pass the previous
+// page's answer.
+Outcome append(const QString &path, const QByteArray &bytes, bool &missing);
+
 } // namespace PageAppender

@@ -3,7 +3,7 @@
 #include "FileList.h"
 #include "FolderList.h"
 #include "GalleryGenerator.h"
-#include "GalleryPage.h"
+#include "PageMaker.h"
 #include "frmDirectories.h"
 #include "shell/Controls.h"
 #include "shell/MessageBox.h"
@@ -72,8 +72,10 @@ void frmImageTool::cmdDirectoriesClick()
 }
 
 // One page per selected image, in list order, appended to its file in the destination folder.
-// The four texts are read anew for every page. A page that fails is rolled back and the rest
-// still written; one message at the end names the failures.
+// The four texts are read once, before the first page: the loop never returns to the event
+// loop, so nothing can edit them while it runs, and every page gets the same texts it would
+// get from reading them anew. A page that fails is rolled back and the rest still written; one
+// message at the end names the failures.
 void frmImageTool::generate()
 {
     frmDirectories *directories = FormInstance<frmDirectories>::get();
@@ -87,11 +89,9 @@ void frmImageTool::generate()
     for (const qsizetype row : rows)
         names.append(files->name(row));
 
-    const QList<GalleryGenerator::Failure> failures
-        = GalleryGenerator::run(directories->dirExport->path(), names, [this](const QString &name) {
-              return GalleryPage::pageBytes(txtBefore->text(),
-                  GalleryPage::imgLine(name, txtDirectory->text(), txtImgEx->text()), txtAfter->text());
-          });
+    const PageMaker pages(txtBefore->text(), txtDirectory->text(), txtImgEx->text(), txtAfter->text());
+    const QList<GalleryGenerator::Failure> failures = GalleryGenerator::run(
+        directories->dirExport->path(), names, [&pages](const QString &name) { return pages.page(name); });
     if (!failures.isEmpty())
         MessageBox::show(this, QMessageBox::Warning, QStringLiteral("Error Message"),
             GalleryGenerator::failureReport(failures, names.size()));

@@ -1,9 +1,12 @@
+#include "Unprivileged.h"
 #include "gallery/FolderListing.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -22,9 +25,13 @@ private slots:
     void patterns_data();
     void patterns();
     void samePatternsInAnotherOrder();
+    void sortOrder_data();
+    void sortOrder();
+    void sortOrderAgreesWithFoldedComparison();
     void filesAreFilteredAndOrdered();
     void subfolders();
     void unreadableFolder();
+    void folderWithoutReadPermission();
     void listAboveSixteenBits();
 };
 
@@ -54,6 +61,13 @@ void TestFolderListing::patterns_data()
                                    << "CAT.png" << true;
     QTest::newRow("empty pattern matches nothing") << ""
                                                    << "cat.gif" << false;
+    QTest::newRow("non-ASCII before the suffix") << "*.gif;*.jpg" << QString::fromUtf8("Bild_ä.JPG") << true;
+    QTest::newRow("dotless i is not i") << "*.gif" << QString::fromUtf8("cat.gıf") << false;
+    QTest::newRow("non-ASCII suffix") << "*.bäd" << QString::fromUtf8("X.BÄD") << true;
+    QTest::newRow("name shorter than the suffix") << "*.jpeg;*.gif"
+                                                  << "a.gi" << false;
+    QTest::newRow("everything") << "*.*"
+                                << "noextension" << true;
 }
 
 void TestFolderListing::patterns()
@@ -61,7 +75,60 @@ void TestFolderListing::patterns()
     QFETCH(QString, pattern);
     QFETCH(QString, name);
     QFETCH(bool, matches);
-    QCOMPARE(FilePattern(pattern).matches(name), matches);
+    const FilePattern filePattern(pattern);
+    QCOMPARE(filePattern.matches(name), matches);
+    // Deciding on the undecoded bytes must never disagree.
+    const QByteArray bytes = QFile::encodeName(name);
+    const FilePattern::Verdict verdict = filePattern.quickVerdict(bytes.constData(), std::size_t(bytes.size()));
+    if (verdict != FilePattern::Verdict::Unknown)
+        QCOMPARE(verdict == FilePattern::Verdict::Yes, matches);
+}
+
+void TestFolderListing::sortOrder_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("case ignored, ties by the exact name") << QStringList { "b.gif", "PIC.GIF", "a.jpg", "pic.gif",
+        "A.jpg", "B.gif" } << QStringList { "A.jpg", "a.jpg", "B.gif", "b.gif", "PIC.GIF", "pic.gif" };
+    QTest::newRow("a prefix comes first")
+        << QStringList { "ab.gif", "a.gif", "a", "A" } << QStringList { "A", "a", "a.gif", "ab.gif" };
+    QTest::newRow("digits and punctuation by code")
+        << QStringList { "b", "_a", "10", "9", "Z" } << QStringList { "10", "9", "_a", "b", "Z" };
+    QTest::newRow("non-ASCII folded") << QStringList {
+        QString::fromUtf8("Öl.gif"), QString::fromUtf8("öl.gif"), "ol.gif", "zz.gif"
+    } << QStringList { "ol.gif", "zz.gif", QString::fromUtf8("Öl.gif"), QString::fromUtf8("öl.gif") };
+}
+
+// Case-insensitive order, ties broken by the exact name: the case-folded texts compared first,
+// then the names, both by their UTF-16 code units.
+void TestFolderListing::sortOrder()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, expected);
+    FolderListing::sortNames(names);
+    QCOMPARE(names, expected);
+}
+
+void TestFolderListing::sortOrderAgreesWithFoldedComparison()
+{
+    QStringList names;
+    const QString letters = QString::fromUtf8("aAbBzZ_09.äÄßẞ\U0001F600");
+    for (int i = 0; i < 3000; ++i) {
+        QString name;
+        unsigned k = unsigned(i);
+        for (int j = 0; j < i % 7 + 1; ++j, k = k * 31 + 7)
+            name += letters.at(qsizetype(k % unsigned(letters.size())));
+        names.append(name);
+    }
+    QStringList reference = names;
+    std::sort(reference.begin(), reference.end(), [](const QString &a, const QString &b) {
+        const QString foldedA = a.toCaseFolded();
+        const QString foldedB = b.toCaseFolded();
+        return foldedA != foldedB ? foldedA < foldedB : a < b;
+    });
+    FolderListing::sortNames(names);
+    QCOMPARE(names, reference);
 }
 
 void TestFolderListing::samePatternsInAnotherOrder()
@@ -112,6 +179,35 @@ void TestFolderListing::unreadableFolder()
     QVERIFY(!listing.outcome.ok);
     QCOMPARE(listing.outcome.reason, QStringLiteral("No such file or directory"));
     QVERIFY(listing.names.isEmpty());
+}
+
+// A folder the user may enter but not read: both lists fail with the system's reason and name
+// nothing, for the dialog to report. Root reads every folder, so an unprivileged child asks.
+void TestFolderListing::folderWithoutReadPermission()
+{
+    if (const QString reason = Unprivileged::unavailableReason(); !reason.isEmpty())
+        QSKIP(qPrintable(reason));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("locked"));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/sub")));
+    touch(folder + QStringLiteral("/cat.gif"));
+    QVERIFY(Unprivileged::prepareFolder(folder));
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+
+    const int result = Unprivileged::run([&] {
+        const FolderListing::Result files = FolderListing::files(folder, FilePattern(QStringLiteral("*.gif")));
+        const FolderListing::Result folders = FolderListing::subfolders(folder);
+        for (const FolderListing::Result *listing : { &files, &folders }) {
+            if (listing->outcome.ok || listing->outcome.reason != QLatin1String("Permission denied"))
+                return 1;
+            if (!listing->names.isEmpty())
+                return 2;
+        }
+        return 0;
+    });
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(result, 0);
 }
 
 void TestFolderListing::listAboveSixteenBits()

@@ -288,9 +288,15 @@ void TestDirectories::imageFolderVanishedBeforeShowingAgain()
     });
     tool->cmdDirectories->click();
     QCOMPARE(m_fixture.messages.size(), 1);
-    QVERIFY(m_fixture.messages.first().text.contains(QStringLiteral("no longer exists")));
+    const QString text = m_fixture.messages.first().text;
+    QVERIFY2(text.contains(QStringLiteral("no longer exists")), qPrintable(text));
+    QVERIFY2(text.contains(QDir::toNativeSeparators(m_images + QStringLiteral("/sub"))), qPrintable(text));
     QCOMPARE(countWhenShown, qsizetype(0));
     QVERIFY(dlg->filImg->selectedRows().isEmpty());
+
+    // No page for the images that were selected before the folder went.
+    tool->Command1->click();
+    QCOMPARE(QDir(m_images).entryList({ QStringLiteral("*.htm") }, QDir::Files), QStringList());
 }
 
 void TestDirectories::currentFolderVanishedBeforeCreation()

@@ -11,6 +11,11 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 QByteArray readAll(const QString &path)
@@ -36,6 +41,8 @@ private slots:
     void twoImagesShareOnePageInListOrder();
     void nothingSelectedWritesNothing();
     void failingPageIsReportedOnceAtTheEnd();
+    void destinationGoneWritesNothing();
+    void sizeLimitMidGenerateRollsBack();
     void vanishedImageFolderWritesNothing();
     void selectionAboveSixteenBits();
     void directoriesDialogOutlivesTheTool();
@@ -108,9 +115,68 @@ void TestImageTool::failingPageIsReportedOnceAtTheEnd()
     QCOMPARE(m_fixture.messages.size(), 1);
     const QString text = m_fixture.messages.first().text;
     QVERIFY2(text.startsWith(QStringLiteral("1 of 3 pages could not be written:")), qPrintable(text));
-    QVERIFY(text.contains(QDir::toNativeSeparators(m_folder + QStringLiteral("/b.htm"))));
+    QVERIFY2(text.contains(QDir::toNativeSeparators(m_folder + QStringLiteral("/b.htm"))
+                 + QStringLiteral(": A folder of that name exists")),
+        qPrintable(text));
     QVERIFY(QFileInfo(m_folder + QStringLiteral("/a.htm")).isFile());
     QVERIFY(QFileInfo(m_folder + QStringLiteral("/cat.htm")).isFile()); // after the failing one
+}
+
+void TestImageTool::destinationGoneWritesNothing()
+{
+    const QString site = m_fixture.folderWith(QStringLiteral("site"), {});
+    m_fixture.folderWith(QStringLiteral("work"), { "a.gif" });
+    frmImageTool *tool = FormInstance<frmImageTool>::get();
+    frmDirectories *dirs = FormInstance<frmDirectories>::get();
+    QVERIFY(dirs->dirExport->setPath(site).ok);
+    dirs->cmdAll->click();
+    QVERIFY(QDir(site).removeRecursively());
+
+    tool->Command1->click();
+    QCOMPARE(m_fixture.messages.size(), 1);
+    const QString text = m_fixture.messages.first().text;
+    QVERIFY2(text.startsWith(QStringLiteral("2 of 2 pages could not be written:")), qPrintable(text));
+    for (const char *page : { "/a.htm", "/cat.htm" })
+        QVERIFY2(text.contains(QDir::toNativeSeparators(site + QLatin1String(page))
+                     + QStringLiteral(": No such file or directory")),
+            qPrintable(text));
+    QVERIFY(!QFileInfo::exists(site));
+}
+
+// The file-size limit reached in the middle of a Generate: the button's own path, in a child
+// process whose files may not grow beyond the limit (root is held to it too).
+void TestImageTool::sizeLimitMidGenerateRollsBack()
+{
+    m_fixture.folderWith(QStringLiteral("work"), { "a.gif", "b.gif" });
+    const QString full = m_folder + QStringLiteral("/b.htm");
+    const QByteArray old(900, 'o');
+    {
+        QFile file(full);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    }
+    frmImageTool *tool = FormInstance<frmImageTool>::get();
+    FormInstance<frmDirectories>::get()->cmdAll->click();
+
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit { 1000, 1000 }; // room for a new page, not for one more after 900 bytes
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        tool->Command1->click();
+        const bool told = m_fixture.messages.size() == 1
+            && m_fixture.messages.first().text.contains(
+                QDir::toNativeSeparators(full) + QStringLiteral(": File too large"));
+        ::_exit(told ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(readAll(full), old);
+    QCOMPARE(readAll(m_folder + QStringLiteral("/a.htm")),
+        readAll(m_folder + QStringLiteral("/cat.htm")).replace("cat.gif", "a.gif"));
+    QVERIFY(readAll(m_folder + QStringLiteral("/cat.htm")).endsWith("<IMG SRC=\"cat.gif\">\r\n</BODY>\r\n</HTML>\r\n"));
 }
 
 void TestImageTool::vanishedImageFolderWritesNothing()

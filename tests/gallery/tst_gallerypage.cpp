@@ -1,5 +1,6 @@
 #include "gallery/GalleryGenerator.h"
 #include "gallery/GalleryPage.h"
+#include "gallery/PageMaker.h"
 #include "template/TemplateComposer.h"
 
 #include <QDir>
@@ -37,6 +38,8 @@ private slots:
     void pagePath();
     void lineBreaksBecomeCrLf_data();
     void lineBreaksBecomeCrLf();
+    void pageMakerMatchesThePageRules_data();
+    void pageMakerMatchesThePageRules();
     void workedExample();
     void secondGenerateAppends();
     void twoImagesShareOnePageInListOrder();
@@ -167,6 +170,55 @@ void TestGalleryPage::lineBreaksBecomeCrLf()
     QFETCH(QString, after);
     QFETCH(QByteArray, expected);
     QCOMPARE(GalleryPage::pageBytes(before, QStringLiteral("<I>"), after), expected);
+}
+
+// The texts turned into bytes once must give every page exactly as the rules build it.
+void TestGalleryPage::pageMakerMatchesThePageRules_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("extra");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("worked example") << "<HTML>\r\n<BODY>\r\n"
+                                    << "images/"
+                                    << ""
+                                    << "</BODY>\r\n</HTML>"
+                                    << "cat.gif";
+    QTest::newRow("extra text, spaces trimmed") << "a"
+                                                << "  pics/ "
+                                                << " BORDER=0  "
+                                                << "b"
+                                                << "PIC.GIF";
+    QTest::newRow("lone LF and CR") << "a\nb\rc"
+                                    << ""
+                                    << ""
+                                    << "d\ne"
+                                    << "x.jpg";
+    QTest::newRow("empty texts") << ""
+                                 << ""
+                                 << ""
+                                 << ""
+                                 << "x.jpg";
+    QTest::newRow("name needing percent signs") << "a"
+                                                << "f/"
+                                                << "ALT=x"
+                                                << "b"
+                                                << "a\"<b>.gif";
+    QTest::newRow("UTF-8") << QString::fromUtf8("Grüße") << QString::fromUtf8("Bilder/ä") << ""
+                           << QString::fromUtf8("€") << QString::fromUtf8("Straße.jpg");
+}
+
+void TestGalleryPage::pageMakerMatchesThePageRules()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, folder);
+    QFETCH(QString, extra);
+    QFETCH(QString, after);
+    QFETCH(QString, name);
+    const PageMaker maker(before, folder, extra, after);
+    QCOMPARE(maker.page(name), GalleryPage::pageBytes(before, GalleryPage::imgLine(name, folder, extra), after));
 }
 
 void TestGalleryPage::workedExample()
