@@ -5,6 +5,7 @@
 #include "gallery/frmImageTool.h"
 #include "shell/Controls.h"
 #include "shell/frmVelumarkMain.h"
+#include "TestFiles.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -16,13 +17,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace {
+using TestFiles::readAll;
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+namespace {
 
 const QByteArray catPage = "<HTML>\r\n<HEAD>\r\n<TITLE>Home</TITLE>\r\n</HEAD>\r\n"
                            "<BODY TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\" LINK=\"#0000FF\" VLINK=\"#FF00FF\" "

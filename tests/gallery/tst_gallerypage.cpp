@@ -2,19 +2,16 @@
 #include "gallery/GalleryPage.h"
 #include "gallery/PageMaker.h"
 #include "template/TemplateComposer.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+using TestFiles::readAll;
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+namespace {
 
 // The page of the worked example: title Home, every other setting at its default.
 QByteArray homePage(const QString &name, const QString &folderText)

@@ -1,6 +1,7 @@
 #include "Unprivileged.h"
 #include "gallery/GalleryGenerator.h"
 #include "gallery/PageAppender.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,19 +15,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using TestFiles::readAll;
+using TestFiles::writeFile;
+
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
 
 // Lets the child write no file beyond limit bytes: a write past it fails part way, as on a full
 // disk, instead of killing the process.

@@ -1,6 +1,7 @@
 #include "template/FileSaver.h"
 
 #include "Unprivileged.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,19 +16,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using TestFiles::readAll;
+using TestFiles::writeFile;
+
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
 
 const QByteArray oldContent = "old content that is longer than the new one\r\n";
 const QByteArray newContent = "<HTML>\r\n</HTML>\r\n";

@@ -2,6 +2,7 @@
 #include "shell/MessageBox.h"
 #include "shell/frmVelumarkMain.h"
 #include "template/WriteTemplateFile.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,13 +15,9 @@
 #include <memory>
 #include <sys/stat.h>
 
-namespace {
+using TestFiles::readAll;
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+namespace {
 
 const QByteArray homePage = "<HTML>\r\n<HEAD>\r\n<TITLE>Home</TITLE>\r\n</HEAD>\r\n"
                             "<BODY TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\" LINK=\"#0000FF\" VLINK=\"#FF00FF\" "
