@@ -76,11 +76,8 @@ void frmColorPicker::createControls()
 void frmColorPicker::setFocusOrder()
 {
     // The sliders take the blue channel before the green one.
-    const QList<QWidget *> order { cmbBasicColors, cmdOK, cmdCancel, hsbRed, hsbBlue, hsbGreen, txtRed, txtGreen,
-        txtBlue };
-    for (qsizetype i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(order[i], order[i + 1]);
-    cmbBasicColors->setFocus();
+    setKeyboardOrder({ cmbBasicColors, cmdOK, cmdCancel, hsbRed, hsbBlue, hsbGreen, txtRed, txtGreen,
+        txtBlue });
 }
 
 void frmColorPicker::connectHandlers()

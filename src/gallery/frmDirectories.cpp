@@ -86,11 +86,8 @@ void frmDirectories::createControls()
 
 void frmDirectories::setFocusOrder()
 {
-    const QList<QWidget *> order { drvImg, dirImg, filImg, cmdAll, cmdNone, cboImg, drvExport, dirExport, cmdCancel,
-        cmdOk };
-    for (qsizetype i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(order[i], order[i + 1]);
-    drvImg->setFocus();
+    setKeyboardOrder({ drvImg, dirImg, filImg, cmdAll, cmdNone, cboImg, drvExport, dirExport, cmdCancel,
+        cmdOk });
 }
 
 // Both sides start at the process's current folder. If it has vanished or cannot be read, they

@@ -53,10 +53,7 @@ void frmImageTool::createControls()
 
 void frmImageTool::setFocusOrder()
 {
-    const QList<QWidget *> order { Command2, cmdDirectories, Command1, txtAfter, txtImgEx, txtBefore, txtDirectory };
-    for (qsizetype i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(order[i], order[i + 1]);
-    Command2->setFocus();
+    setKeyboardOrder({ Command2, cmdDirectories, Command1, txtAfter, txtImgEx, txtBefore, txtDirectory });
 }
 
 void frmImageTool::load()

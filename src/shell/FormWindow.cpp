@@ -71,6 +71,14 @@ void FormWindow::setCancelButton(QAbstractButton *button)
     connect(escape, &QShortcut::activated, button, &QAbstractButton::click);
 }
 
+void FormWindow::setKeyboardOrder(const QList<QWidget *> &order)
+{
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+    if (!order.isEmpty())
+        order.first()->setFocus();
+}
+
 void FormWindow::discardAll()
 {
     // Deleting a window may not delete others, but take a copy in case it does.

@@ -31,6 +31,9 @@ public:
     // The button that Esc clicks.
     void setCancelButton(QAbstractButton *button);
 
+    // Tab moves through the controls in this order; the first has the focus when the window opens.
+    void setKeyboardOrder(const QList<QWidget *> &order);
+
     // Deletes every window that still exists, hidden ones included: the end of the program.
     static void discardAll();
 

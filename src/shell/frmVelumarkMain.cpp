@@ -137,12 +137,8 @@ void frmVelumarkMain::createControls()
 
 void frmVelumarkMain::setFocusOrder()
 {
-    const QList<QWidget *> order{txtTitle,   txtKeywords, txtDescription, txtHttpEquiv, txtContent,
-                                 txtBaseHref, txtTarget,   chkBgImage,     txtBgImage,   chkIsIndex,
-                                 cmdAbout,    cmdGenerate, cmdExit,        Command1};
-    for (qsizetype i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(order[i], order[i + 1]);
-    txtTitle->setFocus();
+    setKeyboardOrder({txtTitle, txtKeywords, txtDescription, txtHttpEquiv, txtContent, txtBaseHref, txtTarget,
+                      chkBgImage, txtBgImage, chkIsIndex, cmdAbout, cmdGenerate, cmdExit, Command1});
 }
 
 void frmVelumarkMain::load()
