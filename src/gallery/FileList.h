@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FolderListing.h"
-#include "Outcome.h"
+#include "template/Outcome.h"
 
 #include <QListView>
 

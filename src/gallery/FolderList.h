@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Outcome.h"
+#include "template/Outcome.h"
 
 #include <QTreeWidget>
 

@@ -17,16 +17,11 @@
 
 namespace {
 
-FileSaver::Result failure(const QString &reason)
-{
-    return FileSaver::Result{false, reason};
-}
-
 #ifdef Q_OS_UNIX
 
-FileSaver::Result systemFailure(int error)
+Outcome systemFailure(int error)
 {
-    return failure(QString::fromLocal8Bit(std::strerror(error)));
+    return Outcome::failure(QString::fromLocal8Bit(std::strerror(error)));
 }
 
 // Writes everything or reports why not. A short write is retried, so a size limit or a full
@@ -59,7 +54,7 @@ QString resolvedTarget(const QString &path)
 
 // Devices and pipes, and regular files in a folder where no temporary file can be made. A pipe
 // without a reader must not hang the program, so the file is opened without blocking first.
-FileSaver::Result writeInPlace(const QByteArray &path, const QByteArray &content, bool regular)
+Outcome writeInPlace(const QByteArray &path, const QByteArray &content, bool regular)
 {
     const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | (regular ? O_TRUNC : 0));
     if (fd < 0)
@@ -68,10 +63,10 @@ FileSaver::Result writeInPlace(const QByteArray &path, const QByteArray &content
     int error = writeAll(fd, content);
     if (::close(fd) != 0 && error == 0)
         error = errno;
-    return error == 0 ? FileSaver::Result{} : systemFailure(error);
+    return error == 0 ? Outcome{} : systemFailure(error);
 }
 
-FileSaver::Result replaceOnUnix(const QString &requested, const QByteArray &content)
+Outcome replaceOnUnix(const QString &requested, const QByteArray &content)
 {
     const QByteArray path = QFile::encodeName(resolvedTarget(requested));
     struct stat existing;
@@ -127,28 +122,28 @@ FileSaver::Result replaceOnUnix(const QString &requested, const QByteArray &cont
 
 #else
 
-FileSaver::Result replaceWithSaveFile(const QString &path, const QByteArray &content)
+Outcome replaceWithSaveFile(const QString &path, const QByteArray &content)
 {
     const QFileInfo target(path);
     if (target.isDir())
-        return failure(QStringLiteral("It is a folder, not a file"));
+        return Outcome::failure(QStringLiteral("It is a folder, not a file"));
     if (target.exists() && !target.isFile()) {
         QFile device(path);
         if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || device.write(content) != content.size())
-            return failure(device.errorString());
+            return Outcome::failure(device.errorString());
         return {};
     }
     QSaveFile file(path);
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
-        return failure(file.errorString());
+        return Outcome::failure(file.errorString());
     if (file.write(content) != content.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return failure(reason);
+        return Outcome::failure(reason);
     }
     if (!file.commit())
-        return failure(file.errorString());
+        return Outcome::failure(file.errorString());
     return {};
 }
 
@@ -156,7 +151,7 @@ FileSaver::Result replaceWithSaveFile(const QString &path, const QByteArray &con
 
 } // namespace
 
-FileSaver::Result FileSaver::replace(const QString &path, const QByteArray &content)
+Outcome FileSaver::replace(const QString &path, const QByteArray &content)
 {
 #ifdef Q_OS_UNIX
     return replaceOnUnix(path, content);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Outcome.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -12,11 +14,5 @@
 class FileSaver
 {
 public:
-    struct Result
-    {
-        bool ok = true;
-        QString reason; // the system's reason when ok is false
-    };
-
-    static Result replace(const QString &path, const QByteArray &content);
+    static Outcome replace(const QString &path, const QByteArray &content);
 };

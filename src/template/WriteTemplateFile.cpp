@@ -23,7 +23,7 @@ void WriteTemplateFile(frmVelumarkMain *main)
 
     PageSettings settings = main->pageSettings();
     const bool hrefCleared = TemplateComposer::clearPlaceholderHref(settings);
-    const FileSaver::Result result = FileSaver::replace(path, TemplateComposer::templateFileBytes(settings));
+    const Outcome result = FileSaver::replace(path, TemplateComposer::templateFileBytes(settings));
     if (!result.ok) {
         MessageBox::show(main, QMessageBox::Warning, QStringLiteral("Error Message"),
                          QStringLiteral("The file could not be written:\n%1\n\n%2")

@@ -105,7 +105,7 @@ void TestFileSaver::failures()
 {
     QFETCH(QString, name);
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
-    const FileSaver::Result result = FileSaver::replace(path(name), newContent);
+    const Outcome result = FileSaver::replace(path(name), newContent);
     QVERIFY(!result.ok);
     QVERIFY2(!result.reason.isEmpty(), "the system's reason is reported");
     QVERIFY(QFileInfo(path(QStringLiteral("folder"))).isDir());
@@ -119,7 +119,7 @@ void TestFileSaver::deviceIsWrittenInPlaceNotReplaced()
     struct stat before;
     if (::stat(device.toLocal8Bit().constData(), &before) != 0 || !S_ISCHR(before.st_mode))
         QSKIP("/dev/full is not available here");
-    const FileSaver::Result result = FileSaver::replace(device, newContent);
+    const Outcome result = FileSaver::replace(device, newContent);
     QVERIFY(!result.ok);
     QVERIFY(!result.reason.isEmpty());
     struct stat after;
@@ -141,7 +141,7 @@ void TestFileSaver::readOnlyFileIsRefusedAndKept()
     const int status = Unprivileged::run([&] {
         if (!writeFile(target, oldContent) || ::chmod(QFile::encodeName(target).constData(), 0444) != 0)
             return 2;
-        const FileSaver::Result result = FileSaver::replace(target, newContent);
+        const Outcome result = FileSaver::replace(target, newContent);
         if (result.ok || result.reason.isEmpty())
             return 3;
         return readAll(target) == oldContent ? 0 : 4;
@@ -158,7 +158,7 @@ void TestFileSaver::newFileInReadOnlyFolderFails()
     const int status = Unprivileged::run([&] {
         if (!QDir().mkdir(folder) || ::chmod(QFile::encodeName(folder).constData(), 0555) != 0)
             return 2;
-        const FileSaver::Result result = FileSaver::replace(folder + QStringLiteral("/new.htm"), newContent);
+        const Outcome result = FileSaver::replace(folder + QStringLiteral("/new.htm"), newContent);
         if (result.ok || result.reason.isEmpty())
             return 3;
         return QDir(folder).isEmpty() ? 0 : 4;
@@ -196,7 +196,7 @@ void TestFileSaver::sizeLimitMidWriteKeepsOldFile()
         const rlimit limit{16, 16};
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
             ::_exit(2);
-        const FileSaver::Result result = FileSaver::replace(target, QByteArray(4096, 'x'));
+        const Outcome result = FileSaver::replace(target, QByteArray(4096, 'x'));
         ::_exit(result.ok || result.reason.isEmpty() ? 3 : 0);
     }
     int status = 0;
