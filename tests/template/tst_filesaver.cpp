@@ -334,6 +334,7 @@ void TestFileSaver::sizeLimitMidWriteKeepsOldFile_data()
     QTest::newRow("replaced by rename") << "rename" << 16 << kept;
     QTest::newRow("hard link written in place") << "hardlink" << 100 << kept;
     QTest::newRow("hard link, limit below its old size") << "hardlink" << 16 << kept;
+    QTest::newRow("folder that takes no new files") << "readonly" << 100 << kept;
     QTest::newRow("new file") << "new" << 16 << unchanged;
 }
 
@@ -354,14 +355,33 @@ void TestFileSaver::sizeLimitMidWriteKeepsOldFile()
         expected.prepend(QStringLiteral("other.htm"));
     }
     const QByteArray content(4096, 'x');
-    const int status = inChild([&] {
+    const auto save = [&] {
         if (!limitFileSize(rlim_t(limit)))
             return 2;
         const FileSaver::Result result = FileSaver::replace(target, content);
         if (result.ok)
             return 3;
         return result.reason == QLatin1String("File too large") && result.aftermath == aftermath ? 0 : 4;
-    });
+    };
+    int status = 0;
+    if (route == QLatin1String("readonly")) {
+        // A user's writable file in a folder where that user may make no file: written in place.
+        if (const QString why = Unprivileged::unavailableReason(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        QVERIFY(Unprivileged::prepareFolder(m_dir->path()));
+        QVERIFY(Unprivileged::prepareFolder(target));
+        const QByteArray folder = encoded(m_dir->path());
+        status = Unprivileged::run([&] {
+            if (::chmod(folder.constData(), 0555) != 0)
+                return 5;
+            ProcessSetup::apply();
+            const int saved = save();
+            ::chmod(folder.constData(), 0700);
+            return saved;
+        });
+    } else {
+        status = inChild(save);
+    }
     QCOMPARE(status, 0);
     QCOMPARE(entries(), expected);
     for (const QString &name : expected)
