@@ -1,4 +1,5 @@
 #include "shell/AppLook.h"
+#include "shell/ProcessSetup.h"
 #include "shell/ProgramIdentity.h"
 #include "shell/frmVelumarkMain.h"
 
@@ -26,6 +27,7 @@ bool displayAvailable()
 
 int main(int argc, char *argv[])
 {
+    ProcessSetup::apply();
     if (!displayAvailable()) {
         std::fprintf(stderr, "velumark: no display found; run it on a desktop, or on a virtual display: xvfb-run %s\n",
                      argv[0]);

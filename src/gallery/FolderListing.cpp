@@ -115,7 +115,7 @@ Result read(const QString &folder, Kind kind, const FilePattern *pattern)
     Result result;
     DIR *dir = ::opendir(QFile::encodeName(folder).constData());
     if (!dir) {
-        result.outcome = Outcome::failure(QString::fromLocal8Bit(std::strerror(errno)));
+        result.outcome = Outcome::systemError(errno);
         return result;
     }
     const int dirFd = ::dirfd(dir);
@@ -124,7 +124,7 @@ Result read(const QString &folder, Kind kind, const FilePattern *pattern)
         const dirent *entry = ::readdir(dir);
         if (!entry) {
             if (errno != 0)
-                result.outcome = Outcome::failure(QString::fromLocal8Bit(std::strerror(errno)));
+                result.outcome = Outcome::systemError(errno);
             break;
         }
         // Hidden entries, "." and ".." all begin with a dot.

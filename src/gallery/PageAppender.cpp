@@ -4,8 +4,9 @@
 #include <QFileInfo>
 
 #ifdef Q_OS_UNIX
+#include "template/SystemFile.h"
+
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,11 +22,6 @@ namespace PageAppender {
 // and a seek to each.) What is not a plain file is found by the fstat and closed unwritten.
 namespace {
 
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 const QString folderReason = QStringLiteral("A folder of that name exists");
 const QString notAFileReason = QStringLiteral("It is not a regular file");
 
@@ -38,22 +34,7 @@ QString openFailureReason(const QByteArray &path, int error)
     struct stat info;
     if (error == ENXIO && ::stat(path.constData(), &info) == 0 && !S_ISREG(info.st_mode))
         return notAFileReason;
-    return systemReason(error);
-}
-
-bool writeAll(int fd, const char *data, qint64 size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, static_cast<size_t>(size));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += written;
-        size -= written;
-    }
-    return true;
+    return Outcome::systemError(error).reason;
 }
 
 } // namespace
@@ -104,7 +85,7 @@ Outcome append(const QString &path, const QByteArray &bytes, bool &missing)
         if (::fstat(fd, &info) != 0) {
             const int error = errno;
             ::close(fd);
-            return Outcome::failure(systemReason(error));
+            return Outcome::systemError(error);
         }
         // Appending to a device or a pipe could block or could not be undone: only plain files.
         if (!S_ISREG(info.st_mode)) {
@@ -114,23 +95,21 @@ Outcome append(const QString &path, const QByteArray &bytes, bool &missing)
         oldSize = info.st_size;
     }
 
-    if (!writeAll(fd, bytes.constData(), bytes.size())) {
-        const int error = errno;
+    if (const int error = SystemFile::writeAll(fd, bytes.constData(), bytes.size())) {
         if (!created)
             (void)::ftruncate(fd, oldSize);
         ::close(fd);
         if (created)
             ::unlink(name.constData());
-        return Outcome::failure(systemReason(error));
+        return Outcome::systemError(error);
     }
     // A file system that writes back late (NFS, a full disk found out at close) reports it here.
-    if (::close(fd) != 0) {
-        const int error = errno;
+    if (const int error = SystemFile::close(fd)) {
         if (created)
             ::unlink(name.constData());
         else
             (void)::truncate(name.constData(), oldSize);
-        return Outcome::failure(systemReason(error));
+        return Outcome::systemError(error);
     }
     return {};
 }

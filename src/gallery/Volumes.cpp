@@ -156,7 +156,7 @@ Outcome setCurrentFolder(const QString &folder)
 #ifdef Q_OS_UNIX
     // chdir itself, for the system's reason when it fails.
     if (::chdir(QFile::encodeName(folder).constData()) != 0)
-        return Outcome::failure(QString::fromLocal8Bit(std::strerror(errno)));
+        return Outcome::systemError(errno);
 #else
     if (!QDir::setCurrent(folder)) {
         const QFileInfo info(folder);

@@ -19,8 +19,6 @@
 
 namespace {
 
-const QString errorTitle = QStringLiteral("Error Message");
-
 QWidget *messageParent(QWidget *fallback)
 {
     QWidget *active = QApplication::activeWindow();
@@ -116,7 +114,7 @@ void frmDirectories::startAtCurrentFolder()
     }
     if (!problem.isEmpty()) {
         filImg->clearEntries();
-        MessageBox::show(messageParent(this), QMessageBox::Warning, errorTitle,
+        MessageBox::error(messageParent(this),
             problem + QStringLiteral("\n\nThe folder lists start at %1.").arg(QDir::toNativeSeparators(root)));
     }
 }
@@ -132,9 +130,8 @@ bool frmDirectories::imageFolderPresent(const QString &consequence)
     if (QFileInfo(filImg->path()).isDir())
         return true;
     filImg->clearEntries();
-    MessageBox::show(messageParent(this), QMessageBox::Warning, errorTitle,
-        QStringLiteral("The image folder no longer exists:\n%1\n\n%2")
-            .arg(QDir::toNativeSeparators(filImg->path()), consequence));
+    MessageBox::failure(
+        messageParent(this), QStringLiteral("The image folder no longer exists"), filImg->path(), consequence);
     return false;
 }
 
@@ -168,20 +165,17 @@ void frmDirectories::cmdOkClick()
     const QString destination = dirExport->path();
     const Outcome outcome = Volumes::setCurrentFolder(destination);
     if (!outcome.ok)
-        MessageBox::show(messageParent(nullptr), QMessageBox::Warning, errorTitle,
-            QStringLiteral("The destination folder could not be made the current folder:\n%1\n\n%2")
-                .arg(QDir::toNativeSeparators(destination), outcome.reason));
+        MessageBox::failure(messageParent(nullptr),
+            QStringLiteral("The destination folder could not be made the current folder"), destination, outcome.reason);
 }
 
 void frmDirectories::reportUnreadable(const QString &path, const QString &reason)
 {
-    MessageBox::show(messageParent(this), QMessageBox::Warning, errorTitle,
-        QStringLiteral("The folder cannot be opened:\n%1\n\n%2").arg(QDir::toNativeSeparators(path), reason));
+    MessageBox::failure(messageParent(this), QStringLiteral("The folder cannot be opened"), path, reason);
 }
 
 void frmDirectories::reportFileListFailure(const QString &reason)
 {
-    MessageBox::show(messageParent(this), QMessageBox::Warning, errorTitle,
-        QStringLiteral("The files of this folder cannot be listed:\n%1\n\n%2")
-            .arg(QDir::toNativeSeparators(filImg->path()), reason));
+    MessageBox::failure(
+        messageParent(this), QStringLiteral("The files of this folder cannot be listed"), filImg->path(), reason);
 }

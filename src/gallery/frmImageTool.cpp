@@ -90,6 +90,5 @@ void frmImageTool::generate()
     const QList<GalleryGenerator::Failure> failures = GalleryGenerator::run(
         directories->dirExport->path(), names, [&pages](const QString &name) { return pages.page(name); });
     if (!failures.isEmpty())
-        MessageBox::show(this, QMessageBox::Warning, QStringLiteral("Error Message"),
-            GalleryGenerator::failureReport(failures, names.size()));
+        MessageBox::error(this, GalleryGenerator::failureReport(failures, names.size()));
 }

@@ -1,6 +1,7 @@
 #include "frmVelumarkMain.h"
 
 #include "Controls.h"
+#include "MessageBox.h"
 #include "ProgramValues.h"
 #include "color/ColorSelection.h"
 #include "frmVelumarkAbout.h"
@@ -146,6 +147,14 @@ void frmVelumarkMain::load()
     for (SlotId slot : {SlotId::BgColor, SlotId::TextColor, SlotId::AlinkColor, SlotId::LinkColor,
                         SlotId::VlinkColor})
         ProgramValues::slotChannels(slot) = defaultSlot(slot).channels;
+}
+
+bool frmVelumarkMain::titleCheck()
+{
+    if (!txtTitle->text().isEmpty())
+        return true;
+    MessageBox::missingTitle(this);
+    return false;
 }
 
 PageSettings frmVelumarkMain::pageSettings() const

@@ -25,6 +25,10 @@ public:
     // The settings as the controls show them at this moment.
     PageSettings pageSettings() const;
 
+    // The title check of Generate File and of the Image Gallery Tool button: false, after the
+    // missing-title message, when the title is empty. A title of blanks passes.
+    bool titleCheck();
+
     // Writes a slot's hex caption and preview colour into its two labels.
     void showSlotColor(SlotId slot, const QString &hex, int packed);
 

@@ -5,14 +5,18 @@
 #include <QByteArray>
 #include <QString>
 
-// Replaces a file's content without ever leaving it damaged: a regular file gets the new
-// content in a temporary file beside it, flushed to disk and then renamed over it (keeping its
-// permissions and owner, following a symbolic link to its target); where no temporary file can
-// be made there, a writable file is written in place. Anything that is not a regular file (a
-// device, a pipe) is only ever written in place, never replaced. Every short write counts as a
-// failure: Qt's own save file was seen to report success after a size limit cut a write short.
-class FileSaver
-{
+// Saves a file without ever losing a byte of what it held. Only regular files are written; a
+// symbolic link is followed to the file it names. An existing file is replaced by a new one
+// renamed over it only when that leaves it exactly as writing it would: its one name, owner,
+// group and mode all kept, and the rename permitted. Otherwise it is written in place, with its
+// old bytes held in memory and put back should any step fail. A new file that cannot be
+// completed is removed, and no temporary file outlives the call.
+class FileSaver {
 public:
-    static Outcome replace(const QString &path, const QByteArray &content);
+    struct Result : Outcome {
+        // After a failure, what the path holds now, in a sentence for the user.
+        QString aftermath;
+    };
+
+    static Result replace(const QString &path, const QByteArray &content);
 };

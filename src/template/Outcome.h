@@ -2,10 +2,15 @@
 
 #include <QString>
 
+#include <cstring>
+
 // Whether a file or folder operation worked, and if not, the system's reason in words.
 struct Outcome {
     bool ok = true;
     QString reason;
 
     static Outcome failure(const QString &reason) { return Outcome { false, reason }; }
+
+    // A failed system call, in the words the system gives its error number.
+    static Outcome systemError(int error) { return failure(QString::fromLocal8Bit(std::strerror(error))); }
 };

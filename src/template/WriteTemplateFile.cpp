@@ -6,15 +6,12 @@
 #include "shell/MessageBox.h"
 #include "shell/frmVelumarkMain.h"
 
-#include <QDir>
 #include <QLineEdit>
 
 void WriteTemplateFile(frmVelumarkMain *main)
 {
-    if (main->txtTitle->text().isEmpty()) {
-        MessageBox::missingTitle(main);
+    if (!main->titleCheck())
         return;
-    }
 
     const QString path =
         FileDialog::saveFileName(main, QStringLiteral("HTM Files (*.htm);;All Files (*.*)"));
@@ -23,11 +20,10 @@ void WriteTemplateFile(frmVelumarkMain *main)
 
     PageSettings settings = main->pageSettings();
     const bool hrefCleared = TemplateComposer::clearPlaceholderHref(settings);
-    const Outcome result = FileSaver::replace(path, TemplateComposer::templateFileBytes(settings));
+    const FileSaver::Result result = FileSaver::replace(path, TemplateComposer::templateFileBytes(settings));
     if (!result.ok) {
-        MessageBox::show(main, QMessageBox::Warning, QStringLiteral("Error Message"),
-                         QStringLiteral("The file could not be written:\n%1\n\n%2")
-                             .arg(QDir::toNativeSeparators(path), result.reason));
+        MessageBox::failure(main, QStringLiteral("The file could not be written"), path,
+            result.reason + QStringLiteral("\n\n") + result.aftermath);
         return;
     }
     if (hrefCleared)

@@ -3,5 +3,6 @@
 class frmVelumarkMain;
 
 // "Generate File": refuses a page without a title, asks for a file name, and writes the template
-// page there. A file that cannot be written is reported and left as it was.
+// page there. A file that cannot be written is reported, with what it holds now: the old
+// content exactly, or no file where there was none.
 void WriteTemplateFile(frmVelumarkMain *main);

@@ -4,6 +4,7 @@
 #include "gallery/frmDirectories.h"
 #include "gallery/frmImageTool.h"
 #include "shell/Controls.h"
+#include "shell/ProcessSetup.h"
 #include "shell/frmVelumarkMain.h"
 #include "TestFiles.h"
 
@@ -12,7 +13,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -157,7 +157,7 @@ void TestImageTool::sizeLimitMidGenerateRollsBack()
     const pid_t child = ::fork();
     QVERIFY(child >= 0);
     if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
+        ProcessSetup::apply(); // as the program starts
         const rlimit limit { 1000, 1000 }; // room for a new page, not for one more after 900 bytes
         ::setrlimit(RLIMIT_FSIZE, &limit);
         tool->Command1->click();

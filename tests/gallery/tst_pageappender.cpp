@@ -1,6 +1,8 @@
 #include "Unprivileged.h"
 #include "gallery/GalleryGenerator.h"
 #include "gallery/PageAppender.h"
+#include "shell/ProcessSetup.h"
+#include "template/SystemFile.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -8,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -20,11 +22,11 @@ using TestFiles::writeFile;
 
 namespace {
 
-// Lets the child write no file beyond limit bytes: a write past it fails part way, as on a full
-// disk, instead of killing the process.
+// Sets the child up as the program sets itself up, then lets it write no file beyond limit
+// bytes: a write past it fails part way, as on a full disk.
 void limitFileSize(rlim_t limit)
 {
-    std::signal(SIGXFSZ, SIG_IGN);
+    ProcessSetup::apply();
     const rlimit rl { limit, limit };
     ::setrlimit(RLIMIT_FSIZE, &rl);
 }
@@ -50,6 +52,8 @@ private slots:
     void sizeLimitMidGenerate();
     void refusesWhatIsNotAPlainFile_data();
     void refusesWhatIsNotAPlainFile();
+    void failingCloseRollsBack_data();
+    void failingCloseRollsBack();
 };
 
 void TestPageAppender::createsAndAppends()
@@ -307,6 +311,42 @@ void TestPageAppender::refusesWhatIsNotAPlainFile()
         QVERIFY(::read(reader, &byte, 1) <= 0); // nothing reached the reader
         ::close(reader);
     }
+}
+
+// A file system may report a failed write only when the page is closed: the page is then
+// rolled back as after any other failure, and the reason given.
+void TestPageAppender::failingCloseRollsBack_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<bool>("guessMissing");
+    QTest::newRow("existing page") << true << false;
+    QTest::newRow("existing page, guessed missing") << true << true;
+    QTest::newRow("new page") << false << true;
+    QTest::newRow("new page, guessed existing") << false << false;
+}
+
+void TestPageAppender::failingCloseRollsBack()
+{
+    QFETCH(bool, exists);
+    QFETCH(bool, guessMissing);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("cat.htm"));
+    if (exists)
+        QVERIFY(writeFile(path, "old\r\n"));
+    SystemFile::failNext(SystemFile::Call::Close, EIO);
+    bool missing = guessMissing;
+    const Outcome outcome = PageAppender::append(path, page, missing);
+    SystemFile::failNext(SystemFile::Call::Close, 0);
+    QVERIFY(!outcome.ok);
+    QCOMPARE(outcome.reason, QStringLiteral("Input/output error"));
+    QCOMPARE(QFile::exists(path), exists);
+    if (exists)
+        QCOMPARE(readAll(path), QByteArray("old\r\n"));
+
+    // The next page is written as usual.
+    QVERIFY(PageAppender::append(path, page, missing).ok);
+    QCOMPARE(readAll(path), (exists ? QByteArray("old\r\n") : QByteArray()) + page);
 }
 
 QTEST_GUILESS_MAIN(TestPageAppender)

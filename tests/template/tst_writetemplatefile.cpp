@@ -1,5 +1,6 @@
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
+#include "shell/ProcessSetup.h"
 #include "shell/frmVelumarkMain.h"
 #include "template/WriteTemplateFile.h"
 #include "TestFiles.h"
@@ -13,7 +14,10 @@
 #include <QTest>
 
 #include <memory>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using TestFiles::readAll;
 
@@ -42,6 +46,7 @@ private slots:
     void noExtensionIsAdded();
     void failureIsReportedAndChangesNothing_data();
     void failureIsReportedAndChangesNothing();
+    void sizeLimitKeepsTheOldFile();
 
 private:
     frmVelumarkMain *m_main = nullptr;
@@ -163,35 +168,82 @@ void TestWriteTemplateFile::noExtensionIsAdded()
 void TestWriteTemplateFile::failureIsReportedAndChangesNothing_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("missing folder") << QStringLiteral("missing/home.htm");
-    QTest::newRow("folder chosen as the file") << QStringLiteral("existing");
-    QTest::newRow("full device") << QStringLiteral("/dev/full");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing folder") << QStringLiteral("missing/home.htm") << "No such file or directory";
+    QTest::newRow("folder chosen as the file") << QStringLiteral("existing") << "Is a directory";
+    QTest::newRow("full device") << QStringLiteral("/dev/full") << "It is not a regular file";
+    QTest::newRow("pipe without reader") << QStringLiteral("pipe") << "It is not a regular file";
+    QTest::newRow("symbolic link loop") << QStringLiteral("loop") << "Too many levels of symbolic links";
 }
 
 void TestWriteTemplateFile::failureIsReportedAndChangesNothing()
 {
     QFETCH(QString, name);
+    QFETCH(QString, reason);
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("existing")));
     const QString path = name.startsWith(QLatin1Char('/')) ? name : m_dir->filePath(name);
     if (name.startsWith(QLatin1String("/dev/")) && !QFileInfo::exists(path))
         QSKIP("no such device here");
+    QStringList before { QStringLiteral("existing") };
+    if (name == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        before << name;
+    } else if (name == QLatin1String("loop")) {
+        QVERIFY(QFile::link(QStringLiteral("loop"), path));
+        before << name;
+    }
     answerWith(path);
     m_main->txtTitle->setText(QStringLiteral("Home"));
     m_main->cmdGenerate->click();
 
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages[0].icon, QMessageBox::Warning);
-    QVERIFY2(m_messages[0].text.contains(QDir::toNativeSeparators(path)), qPrintable(m_messages[0].text));
-    QVERIFY(!m_messages[0].text.trimmed().endsWith(QDir::toNativeSeparators(path))); // a reason follows
+    QCOMPARE(m_messages[0].title, QStringLiteral("Error Message"));
+    QCOMPARE(m_messages[0].text,
+        QStringLiteral("The file could not be written:\n%1\n\n%2\n\nNothing was changed.")
+            .arg(QDir::toNativeSeparators(path), reason));
     QCOMPARE(m_main->txtBaseHref->text(), QStringLiteral("http://"));
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList{QStringLiteral("existing")});
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+        before);
     QVERIFY(QDir(m_dir->filePath(QStringLiteral("existing"))).isEmpty());
     if (name == QLatin1String("/dev/full")) {
         struct stat info;
         QCOMPARE(::stat("/dev/full", &info), 0);
         QVERIFY(S_ISCHR(info.st_mode));
     }
+}
+
+// A file-size limit met half way through the page, in a process started as the program starts:
+// the program lives on, says what happened, and the old page is there byte for byte.
+void TestWriteTemplateFile::sizeLimitKeepsTheOldFile()
+{
+    const QString path = m_dir->filePath(QStringLiteral("home.htm"));
+    const QByteArray old(100, 'o');
+    QVERIFY(TestFiles::writeFile(path, old));
+    answerWith(path);
+    m_main->txtTitle->setText(QStringLiteral("Home"));
+
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        ProcessSetup::apply();
+        const rlimit limit { 120, 120 }; // room for the old page, not for the new one
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        m_main->cmdGenerate->click();
+        const QString expected = QStringLiteral("The file could not be written:\n%1\n\nFile too large\n\n"
+                                                "The file was left as it was.")
+                                     .arg(QDir::toNativeSeparators(path));
+        const bool told = m_messages.size() == 1 && m_messages[0].text == expected
+            && m_main->txtBaseHref->text() == QLatin1String("http://");
+        ::_exit(told ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(WIFEXITED(status), "the program must outlive the limit");
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(readAll(path), old);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+        QStringList { QStringLiteral("home.htm") });
 }
 
 QTEST_MAIN(TestWriteTemplateFile)
