@@ -47,7 +47,8 @@ protected:
 };
 
 // A multi-line text box whose text holds CR LF between lines, as the HTML wants it; Enter starts
-// a new line and Tab moves the focus on.
+// a new line and Tab moves the focus on. Lines wrap at word boundaries, and a word longer than a
+// line is broken where the line is full.
 class MultiLineTextBox : public QPlainTextEdit
 {
     Q_OBJECT
@@ -59,6 +60,9 @@ public:
 
     QString text() const;
     void setText(const QString &text);
+
+private:
+    void chooseWrapping();
 };
 
 // Builders for the controls of the window tables: each takes its place and size in twips,

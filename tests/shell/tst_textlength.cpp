@@ -1,0 +1,201 @@
+#include "TestFiles.h"
+#include "color/frmColorPicker.h"
+#include "gallery/GalleryFixture.h"
+#include "gallery/frmDirectories.h"
+#include "gallery/frmImageTool.h"
+#include "shell/Beeper.h"
+#include "shell/Controls.h"
+#include "shell/FileDialog.h"
+#include "shell/frmVelumarkMain.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+using TestFiles::readAll;
+
+namespace {
+
+// 100,000 characters that show where a cut falls: the position of every tenth character, then an
+// end mark.
+QString longText()
+{
+    QString text;
+    for (int i = 0; text.size() < 99990; ++i)
+        text += QStringLiteral("%1,").arg(i * 10, 9, 10, QLatin1Char('0'));
+    text.truncate(99990);
+    return text + QStringLiteral("[the end]");
+}
+
+// What the user does: select everything in the box, then paste with Ctrl+V.
+void pasteInto(QWidget *box, const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+} // namespace
+
+// No text box cuts its text: whatever length is pasted reaches the file whole.
+class TestTextLength : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void mainWindowBoxReachesTheFile_data();
+    void mainWindowBoxReachesTheFile();
+    void galleryBoxReachesThePage_data();
+    void galleryBoxReachesThePage();
+    void colourFieldReadsTheWholeNumber_data();
+    void colourFieldReadsTheWholeNumber();
+
+private:
+    GalleryFixture m_fixture;
+    frmVelumarkMain *m_main = nullptr;
+    int m_beeps = 0;
+};
+
+void TestTextLength::init()
+{
+    m_fixture.setUp();
+    QVERIFY(QDir::setCurrent(m_fixture.path()));
+    m_beeps = 0;
+    Beeper::setHandler([this] { ++m_beeps; });
+    m_main = FormInstance<frmVelumarkMain>::get();
+}
+
+void TestTextLength::cleanup()
+{
+    FileDialog::setHandler({});
+    Beeper::setHandler({});
+    m_fixture.tearDown();
+}
+
+void TestTextLength::mainWindowBoxReachesTheFile_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("title") << "txtTitle"
+                           << "<TITLE>"
+                           << "</TITLE>\r\n";
+    QTest::newRow("keywords") << "txtKeywords"
+                              << "<META NAME=\"keywords\" CONTENT=\""
+                              << "\">\r\n";
+    QTest::newRow("description") << "txtDescription"
+                                 << "<META NAME=\"description\" CONTENT=\""
+                                 << "\">\r\n";
+    QTest::newRow("HTTP-EQUIV") << "txtHttpEquiv"
+                                << "<META HTTP-EQUIV=\""
+                                << "\" CONTENT=\"\">\r\n";
+    QTest::newRow("CONTENT") << "txtContent"
+                             << "<META HTTP-EQUIV=\"refresh\" CONTENT=\""
+                             << "\">\r\n";
+    QTest::newRow("BASE HREF") << "txtBaseHref"
+                               << "<BASE HREF=\""
+                               << "\">\r\n";
+    QTest::newRow("BASE TARGET") << "txtTarget"
+                                 << "<BASE TARGET=\""
+                                 << "\">\r\n";
+    QTest::newRow("background image") << "txtBgImage"
+                                      << "<BODY BACKGROUND=\""
+                                      << "\" TEXT=\"#000000\"";
+}
+
+void TestTextLength::mainWindowBoxReachesTheFile()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    const QString path = m_fixture.path(QStringLiteral("page.htm"));
+    FileDialog::setHandler([path](const QString &) { return path; });
+    if (box != QLatin1String("txtTitle"))
+        m_main->txtTitle->setText(QStringLiteral("Home"));
+    if (box == QLatin1String("txtContent"))
+        m_main->txtHttpEquiv->setText(QStringLiteral("refresh")); // CONTENT is written with HTTP-EQUIV only
+    if (box == QLatin1String("txtBgImage"))
+        m_main->chkBgImage->click();
+
+    QWidget *field = m_main->findChild<QWidget *>(box);
+    QVERIFY(field);
+    const QString text = longText();
+    pasteInto(field, text);
+    m_main->cmdGenerate->click();
+
+    QVERIFY(m_fixture.messages.isEmpty());
+    const QByteArray written = readAll(path);
+    QVERIFY2(written.contains((before + text + after).toUtf8()), written.right(200).constData());
+}
+
+void TestTextLength::galleryBoxReachesThePage_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("text before") << "txtBefore"
+                                 << ""
+                                 << "\r\n<IMG SRC=\"cat.gif\">\r\n";
+    QTest::newRow("folder") << "txtDirectory"
+                            << "<IMG SRC=\""
+                            << "cat.gif\">";
+    QTest::newRow("IMG extras") << "txtImgEx"
+                                << "<IMG SRC=\"cat.gif\" "
+                                << ">\r\n";
+    QTest::newRow("text after") << "txtAfter"
+                                << "<IMG SRC=\"cat.gif\">\r\n"
+                                << "";
+}
+
+void TestTextLength::galleryBoxReachesThePage()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    m_fixture.folderWith(QString(), { "cat.gif" });
+    m_main->txtTitle->setText(QStringLiteral("Home"));
+    frmImageTool *tool = FormInstance<frmImageTool>::get();
+    FormInstance<frmDirectories>::get()->cmdAll->click();
+
+    QWidget *field = tool->findChild<QWidget *>(box);
+    QVERIFY(field);
+    const QString text = longText();
+    pasteInto(field, text);
+    tool->Command1->click();
+
+    QVERIFY(m_fixture.messages.isEmpty());
+    const QByteArray page = readAll(m_fixture.path(QStringLiteral("cat.htm")));
+    QVERIFY2(page.contains((before + text + after).toUtf8()), page.right(200).constData());
+}
+
+void TestTextLength::colourFieldReadsTheWholeNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+
+    const QString zeros(40000, QLatin1Char('0'));
+    QTest::newRow("leading zeros") << zeros + QStringLiteral("12") << 12;
+    QTest::newRow("leading blanks") << QString(40000, QLatin1Char(' ')) + QStringLiteral("200") << 200;
+    QTest::newRow("long mantissa with exponent") << zeros + QStringLiteral("7E1") << 70;
+}
+
+void TestTextLength::colourFieldReadsTheWholeNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    frmColorPicker *dialog = FormInstance<frmColorPicker>::get();
+    pasteInto(dialog->txtRed, text);
+    QCOMPARE(dialog->hsbRed->value(), value);
+    QCOMPARE(dialog->txtRed->text(), QString::number(value));
+    QCOMPARE(m_beeps, 0);
+}
+
+QTEST_MAIN(TestTextLength)
+#include "tst_textlength.moc"
