@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 
 using TestFiles::readAll;
 
@@ -54,6 +56,8 @@ private slots:
     void galleryBoxReachesThePage();
     void colourFieldReadsTheWholeNumber_data();
     void colourFieldReadsTheWholeNumber();
+    void multiLineBoxWrapsAtWordBoundaries_data();
+    void multiLineBoxWrapsAtWordBoundaries();
 
 private:
     GalleryFixture m_fixture;
@@ -195,6 +199,35 @@ void TestTextLength::colourFieldReadsTheWholeNumber()
     QCOMPARE(dialog->hsbRed->value(), value);
     QCOMPARE(dialog->txtRed->text(), QString::number(value));
     QCOMPARE(m_beeps, 0);
+}
+
+void TestTextLength::multiLineBoxWrapsAtWordBoundaries_data()
+{
+    QTest::addColumn<QString>("earlier");
+    QTest::newRow("fresh box") << QString();
+    QTest::newRow("after a long word was replaced") << QString(5000, QLatin1Char('w'));
+}
+
+// However long a word the box held before, ordinary text wraps between words.
+void TestTextLength::multiLineBoxWrapsAtWordBoundaries()
+{
+    QFETCH(QString, earlier);
+    MultiLineTextBox box(MultiLineTextBox::ScrollBars::Vertical);
+    box.resize(200, 100);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    if (!earlier.isEmpty())
+        pasteInto(&box, earlier);
+
+    QString words;
+    for (int i = 0; i < 30; ++i)
+        words += QStringLiteral("alpha beta gamma delta epsilon ");
+    pasteInto(&box, words);
+    QCOMPARE(box.text(), words);
+    const QTextLayout *layout = box.document()->firstBlock().layout();
+    QVERIFY(layout->lineCount() > 5);
+    for (int i = 1; i < layout->lineCount(); ++i)
+        QCOMPARE(words.at(layout->lineAt(i).textStart() - 1), QLatin1Char(' '));
 }
 
 QTEST_MAIN(TestTextLength)
