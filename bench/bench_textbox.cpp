@@ -116,10 +116,22 @@ int main(int argc, char **argv)
         oursPaste.push_back(times.paste);
         oursKey.push_back(times.key);
     }
-    // One round of the bare box: it takes minutes.
-    const Times floorTimes = pasteAndType(floor, floorWatch, text.size());
+    std::fprintf(stderr, "keywords box: paste %.1f ms, key press %.1f ms (medians of %d); the bare box follows\n",
+        bench::median(oursPaste), bench::median(oursKey), oursRounds);
+    // The bare box takes minutes a round; "0" as the first argument leaves it out.
+    const int floorRounds = argc > 1 ? std::atoi(argv[1]) : 1;
+    if (floorRounds <= 0)
+        return 0;
+    std::vector<double> floorPaste, floorKey;
+    for (int round = 0; round < floorRounds; ++round) {
+        const Times times = pasteAndType(floor, floorWatch, text.size());
+        floorPaste.push_back(times.paste);
+        floorKey.push_back(times.key);
+    }
 
-    bench::report("keywords box 1 MB paste (to repaint)", bench::median(oursPaste), floorTimes.paste, 1.0, "ms");
-    bench::report("keywords box key press after 1 MB (to repaint)", bench::median(oursKey), floorTimes.key, 1.0, "ms");
+    bench::report(
+        "keywords box 1 MB paste (to repaint)", bench::median(oursPaste), bench::median(floorPaste), 1.0, "ms");
+    bench::report(
+        "keywords box key press after 1 MB (to repaint)", bench::median(oursKey), bench::median(floorKey), 1.0, "ms");
     return 0;
 }

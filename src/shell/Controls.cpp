@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -91,16 +92,30 @@ namespace {
 // A word this long fills many lines of any box, and is broken wherever a line is full.
 constexpr qsizetype longWord = 1000;
 
-bool holdsLongWord(const QString &text)
+// True when no line may break within more than longWord characters of run.
+bool unbrokenAtLength(QStringView run)
 {
-    if (text.size() <= longWord)
-        return false;
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, run);
     qsizetype previous = 0;
     for (qsizetype next = breaks.toNextBoundary(); next >= 0; next = breaks.toNextBoundary()) {
         if (next - previous > longWord)
             return true;
         previous = next;
+    }
+    return false;
+}
+
+bool holdsLongWord(const QString &text)
+{
+    // A blank always lets a line break, so only runs without one are looked at closely; that
+    // keeps the look cheap for ordinary text.
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !(text.at(i).isSpace() && text.at(i).decompositionTag() != QChar::NoBreak))
+            continue;
+        if (i - runStart > longWord && unbrokenAtLength(QStringView(text).mid(runStart, i - runStart)))
+            return true;
+        runStart = i + 1;
     }
     return false;
 }
@@ -123,6 +138,21 @@ void MultiLineTextBox::chooseWrapping()
         setWordWrapMode(mode);
 }
 
+// A paste or a new text that brings a long word switches the wrapping before it arrives, so the
+// text is laid out once, not once each way.
+void MultiLineTextBox::prepareFor(const QString &incoming)
+{
+    if (holdsLongWord(incoming))
+        setWordWrapMode(QTextOption::WrapAnywhere);
+}
+
+void MultiLineTextBox::insertFromMimeData(const QMimeData *source)
+{
+    if (source && source->hasText())
+        prepareFor(source->text());
+    QPlainTextEdit::insertFromMimeData(source);
+}
+
 // Qt keeps "\n" between lines; the program's texts keep CR LF.
 QString MultiLineTextBox::text() const
 {
@@ -135,8 +165,10 @@ void MultiLineTextBox::setText(const QString &text)
 {
     QString value = text;
     value.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    if (value != toPlainText())
+    if (value != toPlainText()) {
+        prepareFor(value);
         setPlainText(value);
+    }
 }
 
 namespace Controls {

@@ -9,6 +9,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QMimeData;
 class QPushButton;
 
 // A label that shows a packed colour in a thin border and reports clicks.
@@ -61,8 +62,12 @@ public:
     QString text() const;
     void setText(const QString &text);
 
+protected:
+    void insertFromMimeData(const QMimeData *source) override;
+
 private:
     void chooseWrapping();
+    void prepareFor(const QString &incoming);
 };
 
 // Builders for the controls of the window tables: each takes its place and size in twips,
