@@ -6,6 +6,8 @@
 
 #include <QTreeWidget>
 
+#include <functional>
+
 namespace {
 
 // The names a folder list shows, each indented by two blanks per level.
@@ -143,7 +145,7 @@ void TestDirectoryVolumes::openingAMountedVolumeTakesTheDriveListAlong()
     if (image)
         QCOMPARE(dialog()->filImg->path(), m_usb2);
 
-    // Back on the system's volume, its list shows the folder last chosen there.
+    // Back on the system's volume, its list shows that volume's current folder, the process's own.
     drive(image)->setCurrentIndex(drive(image)->findData(system));
     QCOMPARE(folders(image)->path(), m_fixture.path(QStringLiteral("home")));
     QCOMPARE(drive(image)->drive(), system);
