@@ -27,26 +27,18 @@ void TestVolumes::rootOfPicksTheVolumeThatHoldsThePath_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("root");
 
-    QTest::newRow("a volume's root") << "/media/usb"
-                                     << "/media/usb";
-    QTest::newRow("a folder on it") << "/media/usb/photos"
-                                    << "/media/usb";
-    QTest::newRow("its root with a separator") << "/media/usb/"
-                                               << "/media/usb";
-    QTest::newRow("neighbour whose name extends it") << "/media/usb2"
-                                                     << "/media/usb2";
-    QTest::newRow("folder on that neighbour") << "/media/usb2/photos"
-                                              << "/media/usb2";
-    QTest::newRow("folder named like a root plus text") << "/media/usbstick/a"
-                                                        << "/";
-    QTest::newRow("folder above both") << "/media"
-                                       << "/";
-    QTest::newRow("volume inside a volume") << "/media/usb/inner/x"
-                                            << "/media/usb/inner";
-    QTest::newRow("file system root") << "/"
-                                      << "/";
-    QTest::newRow("unclean path") << "/media//usb2/./a/.."
-                                  << "/media/usb2";
+    QTest::newRow("a volume's root") << QStringLiteral("/media/usb") << QStringLiteral("/media/usb");
+    QTest::newRow("a folder on it") << QStringLiteral("/media/usb/photos") << QStringLiteral("/media/usb");
+    QTest::newRow("its root with a separator") << QStringLiteral("/media/usb/") << QStringLiteral("/media/usb");
+    QTest::newRow("neighbour whose name extends it") << QStringLiteral("/media/usb2") << QStringLiteral("/media/usb2");
+    QTest::newRow("folder on that neighbour") << QStringLiteral("/media/usb2/photos") << QStringLiteral("/media/usb2");
+    QTest::newRow("folder named like a root plus text") << QStringLiteral("/media/usbstick/a") << QStringLiteral("/");
+    QTest::newRow("folder beside the neighbours") << QStringLiteral("/media/usb20/a") << QStringLiteral("/");
+    QTest::newRow("folder above both") << QStringLiteral("/media") << QStringLiteral("/");
+    QTest::newRow("volume inside a volume")
+        << QStringLiteral("/media/usb/inner/x") << QStringLiteral("/media/usb/inner");
+    QTest::newRow("file system root") << QStringLiteral("/") << QStringLiteral("/");
+    QTest::newRow("unclean path") << QStringLiteral("/media//usb2/./a/..") << QStringLiteral("/media/usb2");
 }
 
 void TestVolumes::rootOfPicksTheVolumeThatHoldsThePath()

@@ -87,30 +87,22 @@ void TestTextLength::mainWindowBoxReachesTheFile_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("title") << "txtTitle"
-                           << "<TITLE>"
-                           << "</TITLE>\r\n";
-    QTest::newRow("keywords") << "txtKeywords"
-                              << "<META NAME=\"keywords\" CONTENT=\""
-                              << "\">\r\n";
-    QTest::newRow("description") << "txtDescription"
-                                 << "<META NAME=\"description\" CONTENT=\""
-                                 << "\">\r\n";
-    QTest::newRow("HTTP-EQUIV") << "txtHttpEquiv"
-                                << "<META HTTP-EQUIV=\""
-                                << "\" CONTENT=\"\">\r\n";
-    QTest::newRow("CONTENT") << "txtContent"
-                             << "<META HTTP-EQUIV=\"refresh\" CONTENT=\""
-                             << "\">\r\n";
-    QTest::newRow("BASE HREF") << "txtBaseHref"
-                               << "<BASE HREF=\""
-                               << "\">\r\n";
-    QTest::newRow("BASE TARGET") << "txtTarget"
-                                 << "<BASE TARGET=\""
-                                 << "\">\r\n";
-    QTest::newRow("background image") << "txtBgImage"
-                                      << "<BODY BACKGROUND=\""
-                                      << "\" TEXT=\"#000000\"";
+    QTest::newRow("title") << QStringLiteral("txtTitle") << QStringLiteral("<TITLE>") << QStringLiteral("</TITLE>\r\n");
+    QTest::newRow("keywords") << QStringLiteral("txtKeywords") << QStringLiteral("<META NAME=\"keywords\" CONTENT=\"")
+                              << QStringLiteral("\">\r\n");
+    QTest::newRow("description") << QStringLiteral("txtDescription")
+                                 << QStringLiteral("<META NAME=\"description\" CONTENT=\"")
+                                 << QStringLiteral("\">\r\n");
+    QTest::newRow("HTTP-EQUIV") << QStringLiteral("txtHttpEquiv") << QStringLiteral("<META HTTP-EQUIV=\"")
+                                << QStringLiteral("\" CONTENT=\"\">\r\n");
+    QTest::newRow("CONTENT") << QStringLiteral("txtContent")
+                             << QStringLiteral("<META HTTP-EQUIV=\"refresh\" CONTENT=\"") << QStringLiteral("\">\r\n");
+    QTest::newRow("BASE HREF") << QStringLiteral("txtBaseHref") << QStringLiteral("<BASE HREF=\"")
+                               << QStringLiteral("\">\r\n");
+    QTest::newRow("BASE TARGET") << QStringLiteral("txtTarget") << QStringLiteral("<BASE TARGET=\"")
+                                 << QStringLiteral("\">\r\n");
+    QTest::newRow("background image") << QStringLiteral("txtBgImage") << QStringLiteral("<BODY BACKGROUND=\"")
+                                      << QStringLiteral("\" TEXT=\"#000000\"");
 }
 
 void TestTextLength::mainWindowBoxReachesTheFile()
@@ -144,18 +136,14 @@ void TestTextLength::galleryBoxReachesThePage_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("text before") << "txtBefore"
-                                 << ""
-                                 << "\r\n<IMG SRC=\"cat.gif\">\r\n";
-    QTest::newRow("folder") << "txtDirectory"
-                            << "<IMG SRC=\""
-                            << "cat.gif\">";
-    QTest::newRow("IMG extras") << "txtImgEx"
-                                << "<IMG SRC=\"cat.gif\" "
-                                << ">\r\n";
-    QTest::newRow("text after") << "txtAfter"
-                                << "<IMG SRC=\"cat.gif\">\r\n"
-                                << "";
+    QTest::newRow("text before") << QStringLiteral("txtBefore") << QString()
+                                 << QStringLiteral("\r\n<IMG SRC=\"cat.gif\">\r\n");
+    QTest::newRow("folder") << QStringLiteral("txtDirectory") << QStringLiteral("<IMG SRC=\"")
+                            << QStringLiteral("cat.gif\">");
+    QTest::newRow("IMG extras") << QStringLiteral("txtImgEx") << QStringLiteral("<IMG SRC=\"cat.gif\" ")
+                                << QStringLiteral(">\r\n");
+    QTest::newRow("text after") << QStringLiteral("txtAfter") << QStringLiteral("<IMG SRC=\"cat.gif\">\r\n")
+                                << QString();
 }
 
 void TestTextLength::galleryBoxReachesThePage()
