@@ -12,13 +12,17 @@ namespace {
 
 constexpr int pathRole = Qt::UserRole;
 
-// The folder itself and every ancestor up to its root, root first.
+// The folder itself and every ancestor up to the root of its volume, root first: a folder list
+// never leaves the volume its drive list shows.
 QStringList chainOf(const QString &path)
 {
+    const QString top = QDir::cleanPath(Volumes::rootOf(path));
     QStringList chain;
     QString folder = path;
     for (;;) {
         chain.prepend(folder);
+        if (folder == top)
+            break;
         const QString parent = QFileInfo(folder).path();
         if (parent == folder || parent.isEmpty() || parent == QLatin1String("."))
             break;

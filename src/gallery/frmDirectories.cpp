@@ -45,6 +45,8 @@ frmDirectories::frmDirectories()
     connect(dirExport, &FolderList::openFailed, this, &frmDirectories::reportUnreadable);
     connect(cmdOk, &QPushButton::clicked, this, &frmDirectories::cmdOkClick);
     connect(cmdCancel, &QPushButton::clicked, this, &QWidget::hide);
+    connect(dirImg, &FolderList::pathChanged, this, [this] { driveFollows(drvImg, dirImg); });
+    connect(dirExport, &FolderList::pathChanged, this, [this] { driveFollows(drvExport, dirExport); });
 
     startAtCurrentFolder();
     load();
@@ -143,6 +145,17 @@ void frmDirectories::driveChange(DriveList *drive, FolderList *folder)
     if (folder->setPath(Volumes::currentFolder(drive->drive())).ok)
         return;
     drive->setDrive(Volumes::rootOf(folder->path()));
+}
+
+// Opening a folder where another volume is mounted takes the drive list to that volume, so the
+// drive list always shows the volume whose folders the folder list shows.
+void frmDirectories::driveFollows(DriveList *drive, FolderList *folder)
+{
+    const QString root = Volumes::rootOf(folder->path());
+    if (root.isEmpty() || root == drive->drive())
+        return;
+    const QSignalBlocker blocker(drive);
+    drive->setDrive(root);
 }
 
 void frmDirectories::dirImgChange()

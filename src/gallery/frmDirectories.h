@@ -44,6 +44,7 @@ private:
     void load();
 
     void driveChange(DriveList *drive, FolderList *folder);
+    void driveFollows(DriveList *drive, FolderList *folder);
     void dirImgChange();
     void cboImgClick();
     void cmdOkClick();

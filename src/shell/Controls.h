@@ -9,6 +9,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QMimeData;
 class QPushButton;
 
 // A label that shows a packed colour in a thin border and reports clicks.
@@ -47,7 +48,8 @@ protected:
 };
 
 // A multi-line text box whose text holds CR LF between lines, as the HTML wants it; Enter starts
-// a new line and Tab moves the focus on.
+// a new line and Tab moves the focus on. Lines wrap at word boundaries, and a word longer than a
+// line is broken where the line is full.
 class MultiLineTextBox : public QPlainTextEdit
 {
     Q_OBJECT
@@ -59,6 +61,13 @@ public:
 
     QString text() const;
     void setText(const QString &text);
+
+protected:
+    void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    void chooseWrapping();
+    void prepareFor(const QString &incoming);
 };
 
 // Builders for the controls of the window tables: each takes its place and size in twips,

@@ -1,0 +1,137 @@
+// The keywords box of the main window with 1 MB of text without a line break: a paste of it into
+// the empty box and a key press at its end, each up to the box's repaint, against the same in a
+// bare Qt multi-line text box of the same kind, size and settings. The text is one word, as a
+// pasted list without blanks is: that is where wrapping at word boundaries is costliest.
+
+#include "BenchUtil.h"
+
+#include "shell/AppLook.h"
+#include "shell/Controls.h"
+#include "shell/Twips.h"
+#include "shell/frmVelumarkMain.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int oursRounds = 5;
+
+// Notes when the watched widget paints; armed before each measured step.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget *widget) { widget->installEventFilter(this); }
+
+    void arm() { m_painted = false; }
+    void wait() const
+    {
+        while (!m_painted)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted = true;
+        return false;
+    }
+
+private:
+    bool m_painted = true;
+};
+
+struct Times {
+    double paste;
+    double key;
+};
+
+// Pastes the clipboard into the empty box, then types one letter at the end.
+Times pasteAndType(QPlainTextEdit *box, PaintWatch &watch, qsizetype expectedLength)
+{
+    box->clear();
+    QCoreApplication::processEvents();
+    Times times {};
+    auto start = bench::Clock::now();
+    watch.arm();
+    box->paste();
+    watch.wait();
+    times.paste = bench::microsecondsSince(start) / 1000.0;
+
+    start = bench::Clock::now();
+    watch.arm();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QApplication::sendEvent(box, &press);
+    QApplication::sendEvent(box, &release);
+    watch.wait();
+    times.key = bench::microsecondsSince(start) / 1000.0;
+    if (box->document()->characterCount() != expectedLength + 2) // the letter and the closing separator
+        std::abort();
+    return times;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    AppLook::apply(app);
+
+    QString text;
+    text.reserve(1 << 20);
+    while (text.size() < (1 << 20))
+        text += QLatin1String("velumarkkeyword");
+    text.truncate(1 << 20);
+    QApplication::clipboard()->setText(text);
+
+    frmVelumarkMain *main = FormInstance<frmVelumarkMain>::get();
+    main->show();
+    QPlainTextEdit *ours = main->txtKeywords;
+    ours->setFocus();
+    PaintWatch oursWatch(ours->viewport());
+
+    // The same kind of box, with the same settings, in a window of its own.
+    QWidget floorWindow;
+    floorWindow.resize(main->size());
+    auto *floor = new QPlainTextEdit(&floorWindow);
+    floor->setGeometry(Twips::rect(120, 480, 4215, 495));
+    floor->setTabChangesFocus(true);
+    floor->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    floor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    floor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    floorWindow.show();
+    PaintWatch floorWatch(floor->viewport());
+    QCoreApplication::processEvents();
+
+    std::vector<double> oursPaste, oursKey;
+    for (int round = 0; round < oursRounds; ++round) {
+        const Times times = pasteAndType(ours, oursWatch, text.size());
+        oursPaste.push_back(times.paste);
+        oursKey.push_back(times.key);
+    }
+    std::fprintf(stderr, "keywords box: paste %.1f ms, key press %.1f ms (medians of %d); the bare box follows\n",
+        bench::median(oursPaste), bench::median(oursKey), oursRounds);
+    // The bare box takes minutes a round; "0" as the first argument leaves it out.
+    const int floorRounds = argc > 1 ? std::atoi(argv[1]) : 1;
+    if (floorRounds <= 0)
+        return 0;
+    std::vector<double> floorPaste, floorKey;
+    for (int round = 0; round < floorRounds; ++round) {
+        const Times times = pasteAndType(floor, floorWatch, text.size());
+        floorPaste.push_back(times.paste);
+        floorKey.push_back(times.key);
+    }
+
+    bench::report(
+        "keywords box 1 MB paste (to repaint)", bench::median(oursPaste), bench::median(floorPaste), 1.0, "ms");
+    bench::report(
+        "keywords box key press after 1 MB (to repaint)", bench::median(oursKey), bench::median(floorKey), 1.0, "ms");
+    return 0;
+}
