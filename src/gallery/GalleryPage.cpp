@@ -6,42 +6,6 @@
 
 namespace GalleryPage {
 
-namespace {
-
-QString trimSpaces(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
-
-} // namespace
-
-QString withCrLf(const QString &text)
-{
-    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
-        return text;
-    QString result;
-    result.reserve(text.size() + text.size() / 16);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('\r')) {
-            result += QLatin1String("\r\n");
-            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-        } else if (c == QLatin1Char('\n')) {
-            result += QLatin1String("\r\n");
-        } else {
-            result += c;
-        }
-    }
-    return result;
-}
-
 QString srcName(const QString &name)
 {
     // Nearly every name needs nothing: it is handed back without a copy.
@@ -77,27 +41,6 @@ QString srcName(const QString &name)
     return result;
 }
 
-ImgLineParts imgLineParts(const QString &folderText, const QString &extraText)
-{
-    const QString extra = trimSpaces(extraText);
-    ImgLineParts parts;
-    parts.before = QLatin1String("<IMG SRC=\"") + trimSpaces(folderText);
-    parts.after = extra.isEmpty() ? QStringLiteral("\">") : QLatin1String("\" ") + extra + QLatin1Char('>');
-    return parts;
-}
-
-QString imgLine(const QString &name, const QString &folderText, const QString &extraText)
-{
-    const ImgLineParts parts = imgLineParts(folderText, extraText);
-    return parts.before + srcName(name) + parts.after;
-}
-
-QByteArray pageBytes(const QString &before, const QString &imgLine, const QString &after)
-{
-    const QString lineEnd = QStringLiteral("\r\n");
-    return (withCrLf(before) + lineEnd + imgLine + lineEnd + withCrLf(after) + lineEnd).toUtf8();
-}
-
 QString pageFolder(const QString &folder)
 {
     QString path = QDir::toNativeSeparators(folder);
@@ -113,11 +56,6 @@ QString pagePathIn(const QString &pageFolder, const QString &name)
     path.append(pageFolder).append(name);
     path.chop(3);
     return path.append(QLatin1String("htm"));
-}
-
-QString pagePath(const QString &folder, const QString &name)
-{
-    return pagePathIn(pageFolder(folder), name);
 }
 
 } // namespace GalleryPage

@@ -20,7 +20,12 @@ QByteArray homePage(const QString &name, const QString &folderText)
     settings.title = QStringLiteral("Home");
     TemplateComposer::clearPlaceholderHref(settings);
     const TemplateComposer::GalleryTexts texts = TemplateComposer::galleryTexts(settings);
-    return GalleryPage::pageBytes(texts.before, GalleryPage::imgLine(name, folderText, QString()), texts.after);
+    return PageMaker(texts.before, folderText, QString(), texts.after).page(name);
+}
+
+QString pagePathOf(const QString &folder, const QString &name)
+{
+    return GalleryPage::pagePathIn(GalleryPage::pageFolder(folder), name);
 }
 
 } // namespace
@@ -35,8 +40,8 @@ private slots:
     void pagePath();
     void lineBreaksBecomeCrLf_data();
     void lineBreaksBecomeCrLf();
-    void pageMakerMatchesThePageRules_data();
-    void pageMakerMatchesThePageRules();
+    void wholePage_data();
+    void wholePage();
     void workedExample();
     void secondGenerateAppends();
     void twoImagesShareOnePageInListOrder();
@@ -108,7 +113,9 @@ void TestGalleryPage::imgLine()
     QFETCH(QString, folder);
     QFETCH(QString, extra);
     QFETCH(QString, expected);
-    QCOMPARE(GalleryPage::imgLine(name, folder, extra), expected);
+    // Between a before text "B" and an after text "A", so that the line is seen in its page.
+    const QByteArray page = PageMaker(QStringLiteral("B"), folder, extra, QStringLiteral("A")).page(name);
+    QCOMPARE(page, "B\r\n" + expected.toUtf8() + "\r\nA\r\n");
 }
 
 void TestGalleryPage::pagePath_data()
@@ -139,7 +146,7 @@ void TestGalleryPage::pagePath()
     QFETCH(QString, folder);
     QFETCH(QString, name);
     QFETCH(QString, expected);
-    QCOMPARE(GalleryPage::pagePath(folder, name), QDir::toNativeSeparators(expected));
+    QCOMPARE(pagePathOf(folder, name), QDir::toNativeSeparators(expected));
 }
 
 void TestGalleryPage::lineBreaksBecomeCrLf_data()
@@ -149,16 +156,16 @@ void TestGalleryPage::lineBreaksBecomeCrLf_data()
     QTest::addColumn<QByteArray>("expected");
 
     QTest::newRow("CR LF kept") << "a\r\nb"
-                                << "c" << QByteArray("a\r\nb\r\n<I>\r\nc\r\n");
+                                << "c" << QByteArray("a\r\nb\r\n<IMG SRC=\"f/i.gif\">\r\nc\r\n");
     QTest::newRow("lone LF") << "a\nb"
-                             << "c\nd" << QByteArray("a\r\nb\r\n<I>\r\nc\r\nd\r\n");
+                             << "c\nd" << QByteArray("a\r\nb\r\n<IMG SRC=\"f/i.gif\">\r\nc\r\nd\r\n");
     QTest::newRow("lone CR") << "a\rb"
-                             << "c" << QByteArray("a\r\nb\r\n<I>\r\nc\r\n");
+                             << "c" << QByteArray("a\r\nb\r\n<IMG SRC=\"f/i.gif\">\r\nc\r\n");
     QTest::newRow("empty texts give empty lines") << ""
-                                                  << "" << QByteArray("\r\n<I>\r\n\r\n");
+                                                  << "" << QByteArray("\r\n<IMG SRC=\"f/i.gif\">\r\n\r\n");
     QTest::newRow("UTF-8") << QString::fromUtf8("Grüße") << ""
                            << QByteArray("Gr\xC3\xBC\xC3\x9F"
-                                         "e\r\n<I>\r\n\r\n");
+                                         "e\r\n<IMG SRC=\"f/i.gif\">\r\n\r\n");
 }
 
 void TestGalleryPage::lineBreaksBecomeCrLf()
@@ -166,56 +173,64 @@ void TestGalleryPage::lineBreaksBecomeCrLf()
     QFETCH(QString, before);
     QFETCH(QString, after);
     QFETCH(QByteArray, expected);
-    QCOMPARE(GalleryPage::pageBytes(before, QStringLiteral("<I>"), after), expected);
+    QCOMPARE(PageMaker(before, QStringLiteral("f/"), QString(), after).page(QStringLiteral("i.gif")), expected);
 }
 
-// The texts turned into bytes once must give every page exactly as the rules build it.
-void TestGalleryPage::pageMakerMatchesThePageRules_data()
+// Every piece of a page in its place, against the bytes written out by hand.
+void TestGalleryPage::wholePage_data()
 {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("extra");
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("expected");
 
-    QTest::newRow("worked example") << "<HTML>\r\n<BODY>\r\n"
-                                    << "images/"
-                                    << ""
-                                    << "</BODY>\r\n</HTML>"
-                                    << "cat.gif";
+    QTest::newRow("short example") << "<HTML>\r\n<BODY>\r\n"
+                                   << "images/"
+                                   << ""
+                                   << "</BODY>\r\n</HTML>"
+                                   << "cat.gif"
+                                   << QByteArray("<HTML>\r\n<BODY>\r\n\r\n<IMG SRC=\"images/cat.gif\">\r\n"
+                                                 "</BODY>\r\n</HTML>\r\n");
     QTest::newRow("extra text, spaces trimmed") << "a"
                                                 << "  pics/ "
                                                 << " BORDER=0  "
                                                 << "b"
-                                                << "PIC.GIF";
+                                                << "PIC.GIF"
+                                                << QByteArray("a\r\n<IMG SRC=\"pics/PIC.GIF\" BORDER=0>\r\nb\r\n");
     QTest::newRow("lone LF and CR") << "a\nb\rc"
                                     << ""
                                     << ""
                                     << "d\ne"
-                                    << "x.jpg";
+                                    << "x.jpg" << QByteArray("a\r\nb\r\nc\r\n<IMG SRC=\"x.jpg\">\r\nd\r\ne\r\n");
     QTest::newRow("empty texts") << ""
                                  << ""
                                  << ""
                                  << ""
-                                 << "x.jpg";
+                                 << "x.jpg" << QByteArray("\r\n<IMG SRC=\"x.jpg\">\r\n\r\n");
     QTest::newRow("name needing percent signs") << "a"
                                                 << "f/"
                                                 << "ALT=x"
                                                 << "b"
-                                                << "a\"<b>.gif";
+                                                << "a\"<b>.gif"
+                                                << QByteArray("a\r\n<IMG SRC=\"f/a%22%3Cb%3E.gif\" ALT=x>\r\nb\r\n");
     QTest::newRow("UTF-8") << QString::fromUtf8("Grüße") << QString::fromUtf8("Bilder/ä") << ""
-                           << QString::fromUtf8("€") << QString::fromUtf8("Straße.jpg");
+                           << QString::fromUtf8("€") << QString::fromUtf8("Straße.jpg")
+                           << QByteArray("Gr\xC3\xBC\xC3\x9F"
+                                         "e\r\n<IMG SRC=\"Bilder/\xC3\xA4Stra\xC3\x9F"
+                                         "e.jpg\">\r\n\xE2\x82\xAC\r\n");
 }
 
-void TestGalleryPage::pageMakerMatchesThePageRules()
+void TestGalleryPage::wholePage()
 {
     QFETCH(QString, before);
     QFETCH(QString, folder);
     QFETCH(QString, extra);
     QFETCH(QString, after);
     QFETCH(QString, name);
-    const PageMaker maker(before, folder, extra, after);
-    QCOMPARE(maker.page(name), GalleryPage::pageBytes(before, GalleryPage::imgLine(name, folder, extra), after));
+    QFETCH(QByteArray, expected);
+    QCOMPARE(PageMaker(before, folder, extra, after).page(name), expected);
 }
 
 void TestGalleryPage::workedExample()
@@ -265,7 +280,7 @@ void TestGalleryPage::failingPageDoesNotStopTheRest()
         { QStringLiteral("a.gif"), QStringLiteral("b.gif"), QStringLiteral("c.gif") },
         [](const QString &name) { return homePage(name, QString()); });
     QCOMPARE(failures.size(), 1);
-    QCOMPARE(failures.first().pagePath, GalleryPage::pagePath(dir.path(), QStringLiteral("b.gif")));
+    QCOMPARE(failures.first().pagePath, QDir::toNativeSeparators(dir.path() + QStringLiteral("/b.htm")));
     QVERIFY(!failures.first().reason.isEmpty());
     QCOMPARE(readAll(dir.filePath(QStringLiteral("a.htm"))), homePage(QStringLiteral("a.gif"), QString()));
     QCOMPARE(readAll(dir.filePath(QStringLiteral("c.htm"))), homePage(QStringLiteral("c.gif"), QString()));
