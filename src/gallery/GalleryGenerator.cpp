@@ -1,5 +1,6 @@
 #include "GalleryGenerator.h"
 
+#include "FileName.h"
 #include "GalleryPage.h"
 #include "PageAppender.h"
 
@@ -33,7 +34,8 @@ QString failureReport(const QList<Failure> &failures, qsizetype attempted, qsize
     const qsizetype listed = std::min(failures.size(), maxListed);
     for (qsizetype i = 0; i < listed; ++i) {
         const Failure &failure = failures.at(i);
-        text += QLatin1Char('\n') + QDir::toNativeSeparators(failure.pagePath) + QLatin1String(": ") + failure.reason;
+        text += QLatin1Char('\n') + QDir::toNativeSeparators(FileName::shown(failure.pagePath)) + QLatin1String(": ")
+            + failure.reason;
     }
     const qsizetype more = failures.size() - listed;
     if (more == 1)

@@ -1,5 +1,7 @@
 #include "GalleryPage.h"
 
+#include "FileName.h"
+
 #include <QDir>
 
 #include <algorithm>
@@ -8,35 +10,42 @@ namespace GalleryPage {
 
 QString srcName(const QString &name)
 {
-    // Nearly every name needs nothing: it is handed back without a copy.
     const auto special = [](QChar c) {
-        return c == QLatin1Char('"') || c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('\r')
-            || c == QLatin1Char('\n');
-    };
-    if (std::none_of(name.cbegin(), name.cend(), special))
-        return name;
-    QString result;
-    result.reserve(name.size());
-    for (const QChar c : name) {
         switch (c.unicode()) {
         case '"':
-            result += QLatin1String("%22");
-            break;
         case '<':
-            result += QLatin1String("%3C");
-            break;
         case '>':
-            result += QLatin1String("%3E");
-            break;
         case '\r':
-            result += QLatin1String("%0D");
-            break;
         case '\n':
-            result += QLatin1String("%0A");
-            break;
+        case '%':
+        case '#':
+        case '?':
+        case '\\':
+            return true;
         default:
-            result += c;
+            return c.isLowSurrogate(); // perhaps a byte that is not valid UTF-8
         }
+    };
+    // Nearly every name needs nothing: it is handed back without a copy.
+    if (std::none_of(name.cbegin(), name.cend(), special))
+        return name;
+    static const char hexDigits[] = "0123456789ABCDEF";
+    const auto percent = [](QString &text, int byte) {
+        text += QLatin1Char('%');
+        text += QLatin1Char(hexDigits[byte >> 4]);
+        text += QLatin1Char(hexDigits[byte & 0xF]);
+    };
+    QString result;
+    result.reserve(name.size() + 8);
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        const int byte = FileName::rawByteAt(name, i);
+        if (byte >= 0)
+            percent(result, byte);
+        else if (c.unicode() < 0x80 && special(c))
+            percent(result, c.unicode());
+        else
+            result += c;
     }
     return result;
 }

@@ -5,9 +5,11 @@
 // The rules of one gallery page: how the image's name stands in SRC, and the file the page goes into.
 namespace GalleryPage {
 
-// The image name as it stands inside SRC. A name on a Unix file system may hold a double quote,
-// "<", ">", CR or LF, which would end the attribute early or break the IMG line; exactly those
-// are percent-encoded. Every name that Windows allows passes unchanged.
+// The image name as it stands inside SRC, %XX in upper-case hex for the bytes a browser would
+// misread: a double quote, "<", ">", CR or LF would end the attribute early or break the IMG
+// line; "%" would start an escape, "#" a fragment and "?" a query, and "\" reads as "/"; and a
+// byte that is not valid UTF-8 (see FileName) has no character to stand for it. Every other
+// name passes unchanged.
 QString srcName(const QString &name);
 
 // The page path in two steps, for many names in one folder: pageFolder gives the folder as

@@ -2,6 +2,7 @@
 
 #include "DriveList.h"
 #include "FileList.h"
+#include "FileName.h"
 #include "FolderList.h"
 #include "GalleryControls.h"
 #include "Volumes.h"
@@ -94,13 +95,13 @@ void frmDirectories::setFocusOrder()
 // start at the root of its volume instead, with an empty file list, and the user is told.
 void frmDirectories::startAtCurrentFolder()
 {
-    const QString current = QDir::currentPath();
+    const QString current = FileName::currentFolder();
     QString root = current.isEmpty() ? QString() : Volumes::rootOf(current);
     if (root.isEmpty())
         root = QDir::rootPath();
 
     QString problem;
-    if (current.isEmpty() || !QFileInfo(current).isDir())
+    if (current.isEmpty())
         problem = QStringLiteral("The current folder no longer exists.");
     for (auto [drive, folder] : { std::pair { drvImg, dirImg }, std::pair { drvExport, dirExport } }) {
         const QSignalBlocker blocker(drive);

@@ -1,7 +1,9 @@
+#include "gallery/FileName.h"
 #include "gallery/GalleryGenerator.h"
 #include "gallery/GalleryPage.h"
 #include "gallery/PageMaker.h"
 #include "template/TemplateComposer.h"
+#include "RawNames.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -36,8 +38,12 @@ class TestGalleryPage : public QObject {
 private slots:
     void imgLine_data();
     void imgLine();
+    void srcEncodesEachCharacterOnItsOwn_data();
+    void srcEncodesEachCharacterOnItsOwn();
     void pagePath_data();
     void pagePath();
+    void pageNameKeepsTheImageNameBytes_data();
+    void pageNameKeepsTheImageNameBytes();
     void lineBreaksBecomeCrLf_data();
     void lineBreaksBecomeCrLf();
     void wholePage_data();
@@ -45,6 +51,7 @@ private slots:
     void workedExample();
     void secondGenerateAppends();
     void twoImagesShareOnePageInListOrder();
+    void namesThatAreNotUtf8GetPagesOfTheirOwn();
     void failingPageDoesNotStopTheRest();
     void failureReport_data();
     void failureReport();
@@ -89,10 +96,10 @@ void TestGalleryPage::imgLine_data()
                                                        << "\timages/"
                                                        << "\t"
                                                        << "<IMG SRC=\"\timages/cat.gif\" \t>";
-    QTest::newRow("characters HTML would escape pass unchanged") << "a&b %20.gif"
+    QTest::newRow("characters HTML would escape pass unchanged") << "a&b 'c'.gif"
                                                                  << "x&y/"
                                                                  << ""
-                                                                 << "<IMG SRC=\"x&y/a&b %20.gif\">";
+                                                                 << "<IMG SRC=\"x&y/a&b 'c'.gif\">";
     QTest::newRow("quote and angle brackets in a name") << "say \"hi\" <b>.gif"
                                                         << ""
                                                         << ""
@@ -105,6 +112,10 @@ void TestGalleryPage::imgLine_data()
                                                 << "\"q\"/"
                                                 << ""
                                                 << "<IMG SRC=\"\"q\"/cat.gif\">";
+    QTest::newRow("folder text keeps its percent signs and the rest") << "a b.gif"
+                                                                     << "my%20pics\\#?/"
+                                                                     << ""
+                                                                     << "<IMG SRC=\"my%20pics\\#?/a b.gif\">";
 }
 
 void TestGalleryPage::imgLine()
@@ -116,6 +127,47 @@ void TestGalleryPage::imgLine()
     // Between a before text "B" and an after text "A", so that the line is seen in its page.
     const QByteArray page = PageMaker(QStringLiteral("B"), folder, extra, QStringLiteral("A")).page(name);
     QCOMPARE(page, "B\r\n" + expected.toUtf8() + "\r\nA\r\n");
+}
+
+// One character at a time, each in a name that needs nothing else, so that every character
+// must reach the encoding on its own. The name comes as the system's bytes.
+void TestGalleryPage::srcEncodesEachCharacterOnItsOwn_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("src");
+
+    QTest::newRow("double quote") << QByteArray("a\"b.gif") << QByteArray("a%22b.gif");
+    QTest::newRow("less than") << QByteArray("a<b.gif") << QByteArray("a%3Cb.gif");
+    QTest::newRow("greater than") << QByteArray("a>b.gif") << QByteArray("a%3Eb.gif");
+    QTest::newRow("CR") << QByteArray("a\rb.gif") << QByteArray("a%0Db.gif");
+    QTest::newRow("LF") << QByteArray("a\nb.gif") << QByteArray("a%0Ab.gif");
+    QTest::newRow("percent") << QByteArray("pct%20x.gif") << QByteArray("pct%2520x.gif");
+    QTest::newRow("number sign") << QByteArray("a#b.gif") << QByteArray("a%23b.gif");
+    QTest::newRow("question mark") << QByteArray("a?b.gif") << QByteArray("a%3Fb.gif");
+    QTest::newRow("backslash") << QByteArray("a\\b.gif") << QByteArray("a%5Cb.gif");
+    QTest::newRow("Latin-1 byte") << QByteArray("caf\xE9.gif") << QByteArray("caf%E9.gif");
+    QTest::newRow("byte 80") << QByteArray("a\x80.gif") << QByteArray("a%80.gif");
+    QTest::newRow("byte FF") << QByteArray("bad\xFF.gif") << QByteArray("bad%FF.gif");
+    QTest::newRow("byte FE") << QByteArray("bad\xFE.gif") << QByteArray("bad%FE.gif");
+    QTest::newRow("overlong form, every byte") << QByteArray("a\xC0\xAF.gif") << QByteArray("a%C0%AF.gif");
+    QTest::newRow("cut-off sequence") << QByteArray("a\xE2\x82.gif") << QByteArray("a%E2%82.gif");
+    // Everything else stands as it is, valid UTF-8 included.
+    QTest::newRow("ampersand, space, apostrophe") << QByteArray("a& 'b'.gif") << QByteArray("a& 'b'.gif");
+    QTest::newRow("slash-free punctuation") << QByteArray("a;b=c,d+e!(f)[g]{h}~$@.gif")
+                                            << QByteArray("a;b=c,d+e!(f)[g]{h}~$@.gif");
+    QTest::newRow("valid UTF-8") << QByteArray("caf\xC3\xA9.gif") << QByteArray("caf\xC3\xA9.gif");
+    QTest::newRow("valid four-byte character") << QByteArray("\xF0\x90\x82\x80.gif")
+                                               << QByteArray("\xF0\x90\x82\x80.gif");
+    QTest::newRow("valid replacement character") << QByteArray("a\xEF\xBF\xBD.gif")
+                                                 << QByteArray("a\xEF\xBF\xBD.gif");
+}
+
+void TestGalleryPage::srcEncodesEachCharacterOnItsOwn()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, src);
+    QCOMPARE(PageMaker(QString(), QString(), QString(), QString()).page(FileName::fromSystem(name)),
+        "\r\n<IMG SRC=\"" + src + "\">\r\n\r\n");
 }
 
 void TestGalleryPage::pagePath_data()
@@ -147,6 +199,28 @@ void TestGalleryPage::pagePath()
     QFETCH(QString, name);
     QFETCH(QString, expected);
     QCOMPARE(pagePathOf(folder, name), QDir::toNativeSeparators(expected));
+}
+
+// The page's name is the image's name with only its last three characters replaced, byte for
+// byte: a byte that is not UTF-8 counts as one character.
+void TestGalleryPage::pageNameKeepsTheImageNameBytes_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("page");
+
+    QTest::newRow("Latin-1") << QByteArray("caf\xE9.gif") << QByteArray("/w/caf\xE9.htm");
+    QTest::newRow("byte FF") << QByteArray("bad\xFF.gif") << QByteArray("/w/bad\xFF.htm");
+    QTest::newRow("byte in the extension") << QByteArray("x.g\xEE" "f") << QByteArray("/w/x.htm");
+    QTest::newRow("byte just before the extension") << QByteArray("x\xEE.jpg") << QByteArray("/w/x\xEE.htm");
+    QTest::newRow("percent and number sign") << QByteArray("pct%20#1.gif") << QByteArray("/w/pct%20#1.htm");
+}
+
+void TestGalleryPage::pageNameKeepsTheImageNameBytes()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, page);
+    const QString path = GalleryPage::pagePathIn(GalleryPage::pageFolder(QStringLiteral("/w")), FileName::fromSystem(name));
+    QCOMPARE(FileName::toSystem(QDir::fromNativeSeparators(path)), page);
 }
 
 void TestGalleryPage::lineBreaksBecomeCrLf_data()
@@ -268,6 +342,22 @@ void TestGalleryPage::twoImagesShareOnePageInListOrder()
     QVERIFY(page.indexOf("<IMG SRC=\"pic.gif\">") >= 0);
     QVERIFY(page.indexOf("<IMG SRC=\"pic.gif\">") < page.indexOf("<IMG SRC=\"pic.jpg\">"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("pic.htm") });
+}
+
+// bad\xFF.gif and bad\xFE.gif once shared one page named with U+FFFD.
+void TestGalleryPage::namesThatAreNotUtf8GetPagesOfTheirOwn()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const RawNames::Cleanup cleanup(QFile::encodeName(dir.path()));
+    const QStringList names { FileName::fromSystem(QByteArray("bad\xFF.gif")),
+        FileName::fromSystem(QByteArray("bad\xFE.gif")) };
+    const PageMaker maker { QString(), QString(), QString(), QString() };
+    QVERIFY(GalleryGenerator::run(dir.path(), names, [&maker](const QString &name) { return maker.page(name); })
+                .isEmpty());
+    const QByteArray folder = QFile::encodeName(dir.path());
+    QCOMPARE(RawNames::read(folder + "/bad\xFF.htm"), QByteArray("\r\n<IMG SRC=\"bad%FF.gif\">\r\n\r\n"));
+    QCOMPARE(RawNames::read(folder + "/bad\xFE.htm"), QByteArray("\r\n<IMG SRC=\"bad%FE.gif\">\r\n\r\n"));
 }
 
 void TestGalleryPage::failingPageDoesNotStopTheRest()
