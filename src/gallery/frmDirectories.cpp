@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -126,17 +125,6 @@ void frmDirectories::startAtCurrentFolder()
 void frmDirectories::load()
 {
     cboImg->setCurrentIndex(2);
-}
-
-bool frmDirectories::imageFolderPresent(const QString &consequence)
-{
-    if (QFileInfo(filImg->path()).isDir())
-        return true;
-    filImg->clearEntries();
-    MessageBox::show(messageParent(this), QMessageBox::Warning, errorTitle,
-        QStringLiteral("The image folder no longer exists:\n%1\n\n%2")
-            .arg(QDir::toNativeSeparators(filImg->path()), consequence));
-    return false;
 }
 
 // A drive that cannot be read sends the drive list back to the folder list's drive, silently.

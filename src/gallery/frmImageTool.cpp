@@ -63,12 +63,12 @@ void frmImageTool::load()
 
 void frmImageTool::cmdDirectoriesClick()
 {
-    frmDirectories *directories = FormInstance<frmDirectories>::get();
-    directories->imageFolderPresent(QStringLiteral("Choose the image folder again."));
-    directories->showModal();
+    FormInstance<frmDirectories>::get()->showModal();
 }
 
 // One page per selected image, in list order, appended to its file in the destination folder.
+// Only the file list's entries and the destination are read, so the pages are written whether
+// or not the image folder is still there.
 // The four texts are read once, before the first page: the loop never returns to the event
 // loop, so nothing can edit them while it runs, and every page gets the same texts it would
 // get from reading them anew. A page that fails is rolled back and the rest still written; one
@@ -76,9 +76,6 @@ void frmImageTool::cmdDirectoriesClick()
 void frmImageTool::generate()
 {
     frmDirectories *directories = FormInstance<frmDirectories>::get();
-    if (!directories->imageFolderPresent(QStringLiteral("No pages were written.")))
-        return;
-
     const FileList *files = directories->filImg;
     QStringList names;
     const QList<qsizetype> rows = files->selectedRows();
