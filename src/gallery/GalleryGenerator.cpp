@@ -11,16 +11,20 @@
 namespace GalleryGenerator {
 
 QList<Failure> run(const QString &destinationFolder, const QStringList &names,
-    const std::function<QByteArray(const QString &name)> &pageFor)
+    const std::function<QByteArray(const QString &name)> &pageFor, const std::function<bool(qsizetype done)> &carryOn)
 {
     QList<Failure> failures;
     const QString folder = GalleryPage::pageFolder(destinationFolder);
     bool missing = false; // pages tend to come in runs of existing or of new files
+    qsizetype done = 0;
     for (const QString &name : names) {
         const QString path = GalleryPage::pagePathIn(folder, name);
         const Outcome outcome = PageAppender::append(path, pageFor(name), missing);
         if (!outcome.ok)
             failures.append(Failure { path, outcome.reason });
+        ++done;
+        if (carryOn && !carryOn(done))
+            break;
     }
     return failures;
 }

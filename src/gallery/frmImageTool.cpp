@@ -3,6 +3,7 @@
 #include "FileList.h"
 #include "FolderList.h"
 #include "GalleryGenerator.h"
+#include "GenerateProgress.h"
 #include "PageMaker.h"
 #include "frmDirectories.h"
 #include "shell/Controls.h"
@@ -71,8 +72,9 @@ void frmImageTool::cmdDirectoriesClick()
 // or not the image folder is still there.
 // The four texts are read once, before the first page: the loop never returns to the event
 // loop, so nothing can edit them while it runs, and every page gets the same texts it would
-// get from reading them anew. A page that fails is rolled back and the rest still written; one
-// message at the end names the failures.
+// get from reading them anew (a long run handles events only under its modal progress dialog).
+// A page that fails is rolled back and the rest still written; one message at the end names the
+// failures, up to the page where the user may have cancelled.
 void frmImageTool::generate()
 {
     frmDirectories *directories = FormInstance<frmDirectories>::get();
@@ -84,9 +86,21 @@ void frmImageTool::generate()
         names.append(files->name(row));
 
     const PageMaker pages(txtBefore->text(), txtDirectory->text(), txtImgEx->text(), txtAfter->text());
-    const QList<GalleryGenerator::Failure> failures = GalleryGenerator::run(
-        directories->dirExport->path(), names, [&pages](const QString &name) { return pages.page(name); });
-    if (!failures.isEmpty())
-        MessageBox::show(this, QMessageBox::Warning, QStringLiteral("Error Message"),
-            GalleryGenerator::failureReport(failures, names.size()));
+    qsizetype attempted = 0;
+    QList<GalleryGenerator::Failure> failures;
+    {
+        GenerateProgress progress(this, names.size());
+        failures = GalleryGenerator::run(
+            directories->dirExport->path(), names, [&pages](const QString &name) { return pages.page(name); },
+            [&progress, &attempted](qsizetype done) {
+                attempted = done;
+                return progress.pageDone(done);
+            });
+    }
+    if (failures.isEmpty())
+        return;
+    QString report = GalleryGenerator::failureReport(failures, attempted);
+    if (attempted < names.size())
+        report += QStringLiteral("\n\nGenerate was cancelled after %1 of %2 pages.").arg(attempted).arg(names.size());
+    MessageBox::show(this, QMessageBox::Warning, QStringLiteral("Error Message"), report);
 }

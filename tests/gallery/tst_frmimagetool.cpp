@@ -4,6 +4,7 @@
 #include "gallery/FileList.h"
 #include "gallery/FileName.h"
 #include "gallery/FolderList.h"
+#include "gallery/GenerateProgress.h"
 #include "gallery/frmDirectories.h"
 #include "gallery/frmImageTool.h"
 #include "shell/Controls.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 
@@ -45,6 +47,47 @@ bool openFolder(FolderList *list, const QString &shownName)
     return true;
 }
 
+// What the progress dialog showed when the run first handled events; then presses its Cancel.
+struct ProgressSeen {
+    bool visible = false;
+    bool modal = false;
+    QString label;
+    int maximum = -1;
+    bool waitCursor = false;
+};
+
+void cancelAtFirstLook(QWidget *tool, ProgressSeen *seen)
+{
+    QTimer::singleShot(0, tool, [tool, seen] {
+        QProgressDialog *progress = tool->findChild<QProgressDialog *>();
+        if (!progress)
+            return;
+        seen->visible = progress->isVisible();
+        seen->modal = progress->isModal();
+        seen->label = progress->labelText();
+        seen->maximum = progress->maximum();
+        seen->waitCursor = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        QPushButton *cancel = progress->findChild<QPushButton *>();
+        if (cancel)
+            cancel->click();
+    });
+}
+
+// Notes every progress dialog that a window is given.
+class ProgressWatch : public QObject {
+public:
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded
+            && qobject_cast<QProgressDialog *>(static_cast<QChildEvent *>(event)->child()))
+            seen = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 class TestImageTool : public QObject {
@@ -63,6 +106,9 @@ private slots:
     void vanishedImageFolderStillGetsItsPages();
     void selectionAboveSixteenBits();
     void foldersAndNamesThatAreNotUtf8();
+    void longRunShowsProgressAndCancelStopsAfterThePage();
+    void cancelledRunReportsTheFailuresUpToThere();
+    void shortRunShowsNothingNew();
     void directoriesDialogOutlivesTheTool();
     void escapeHidesTheTool();
 
@@ -70,11 +116,13 @@ private:
     GalleryFixture m_fixture;
     QString m_folder;
     frmVelumarkMain *m_main = nullptr;
+    int m_progressDelay = 0;
 };
 
 void TestImageTool::init()
 {
     m_fixture.setUp();
+    m_progressDelay = GenerateProgress::delay();
     m_folder = m_fixture.folderWith(QStringLiteral("work"), { "cat.gif" });
     QVERIFY(QDir::setCurrent(m_folder));
     m_main = FormInstance<frmVelumarkMain>::get();
@@ -83,6 +131,7 @@ void TestImageTool::init()
 
 void TestImageTool::cleanup()
 {
+    GenerateProgress::setDelay(m_progressDelay);
     m_fixture.tearDown();
 }
 
@@ -283,6 +332,68 @@ void TestImageTool::foldersAndNamesThatAreNotUtf8()
     dirs = FormInstance<frmDirectories>::get();
     QVERIFY(m_fixture.messages.isEmpty());
     QCOMPARE(FileName::toSystem(dirs->dirExport->path()), site);
+}
+
+// A run past the delay (none here) shows the wait cursor and a modal progress dialog with the
+// count of pages; Cancel ends the run after the page being written, which is complete.
+void TestImageTool::longRunShowsProgressAndCancelStopsAfterThePage()
+{
+    GenerateProgress::setDelay(0);
+    m_fixture.folderWith(QStringLiteral("work"), { "a.gif", "b.gif" });
+    frmImageTool *tool = FormInstance<frmImageTool>::get();
+    FormInstance<frmDirectories>::get()->cmdAll->click();
+    ProgressSeen seen;
+    cancelAtFirstLook(tool, &seen);
+    tool->Command1->click();
+
+    QVERIFY(seen.visible);
+    QVERIFY(seen.modal);
+    QCOMPARE(seen.label, QStringLiteral("1 of 3 pages written."));
+    QCOMPARE(seen.maximum, 3);
+    QVERIFY(seen.waitCursor);
+    QCOMPARE(readAll(m_folder + QStringLiteral("/a.htm")), QByteArray(catPage).replace("images/cat.gif", "a.gif"));
+    QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/b.htm")));
+    QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/cat.htm")));
+    QVERIFY(m_fixture.messages.isEmpty());
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(!tool->findChild<QProgressDialog *>());
+}
+
+void TestImageTool::cancelledRunReportsTheFailuresUpToThere()
+{
+    GenerateProgress::setDelay(0);
+    m_fixture.folderWith(QStringLiteral("work"), { "a.gif", "b.gif" });
+    QVERIFY(QDir(m_folder).mkdir(QStringLiteral("a.htm"))); // the first page cannot be written
+    QVERIFY(QDir(m_folder).mkdir(QStringLiteral("b.htm"))); // nor the second, never reached
+    frmImageTool *tool = FormInstance<frmImageTool>::get();
+    FormInstance<frmDirectories>::get()->cmdAll->click();
+    ProgressSeen seen;
+    cancelAtFirstLook(tool, &seen);
+    tool->Command1->click();
+
+    QVERIFY(seen.visible);
+    QCOMPARE(m_fixture.messages.size(), 1);
+    const QString text = m_fixture.messages.first().text;
+    QCOMPARE(text,
+        QStringLiteral("The page could not be written:\n\n%1: A folder of that name exists\n\n"
+                       "Generate was cancelled after 1 of 3 pages.")
+            .arg(QDir::toNativeSeparators(m_folder + QStringLiteral("/a.htm"))));
+    QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/cat.htm")));
+}
+
+// A run that ends within the delay shows no dialog and no wait cursor, and writes the same pages.
+void TestImageTool::shortRunShowsNothingNew()
+{
+    frmImageTool *tool = FormInstance<frmImageTool>::get();
+    tool->txtDirectory->setText(QStringLiteral("images/"));
+    FormInstance<frmDirectories>::get()->cmdAll->click();
+    ProgressWatch watch;
+    tool->installEventFilter(&watch);
+    tool->Command1->click();
+    tool->removeEventFilter(&watch);
+    QVERIFY(!watch.seen);
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(readAll(m_folder + QStringLiteral("/cat.htm")), catPage);
 }
 
 void TestImageTool::directoriesDialogOutlivesTheTool()

@@ -53,6 +53,7 @@ private slots:
     void twoImagesShareOnePageInListOrder();
     void namesThatAreNotUtf8GetPagesOfTheirOwn();
     void failingPageDoesNotStopTheRest();
+    void runStopsWhenToldAfterAPage();
     void failureReport_data();
     void failureReport();
 };
@@ -374,6 +375,26 @@ void TestGalleryPage::failingPageDoesNotStopTheRest()
     QVERIFY(!failures.first().reason.isEmpty());
     QCOMPARE(readAll(dir.filePath(QStringLiteral("a.htm"))), homePage(QStringLiteral("a.gif"), QString()));
     QCOMPARE(readAll(dir.filePath(QStringLiteral("c.htm"))), homePage(QStringLiteral("c.gif"), QString()));
+}
+
+// Told to stop after the second page, the run writes the first two pages whole and no other.
+void TestGalleryPage::runStopsWhenToldAfterAPage()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QList<qsizetype> told;
+    const QList<GalleryGenerator::Failure> failures = GalleryGenerator::run(
+        dir.path(), { QStringLiteral("a.gif"), QStringLiteral("b.gif"), QStringLiteral("c.gif") },
+        [](const QString &name) { return homePage(name, QString()); },
+        [&told](qsizetype done) {
+            told.append(done);
+            return done < 2;
+        });
+    QVERIFY(failures.isEmpty());
+    QCOMPARE(told, (QList<qsizetype> { 1, 2 }));
+    QCOMPARE(readAll(dir.filePath(QStringLiteral("a.htm"))), homePage(QStringLiteral("a.gif"), QString()));
+    QCOMPARE(readAll(dir.filePath(QStringLiteral("b.htm"))), homePage(QStringLiteral("b.gif"), QString()));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("c.htm"))));
 }
 
 void TestGalleryPage::failureReport_data()
