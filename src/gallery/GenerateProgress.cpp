@@ -74,6 +74,8 @@ void GenerateProgress::show()
     m_dialog->setAutoClose(false);
     m_dialog->setMinimumDuration(0);
     // Cancel (or Esc, or the close box) ends the run after the page being written.
+    // (Esc rejects the dialog without a word from its Cancel button, so both are heard.)
     QObject::connect(m_dialog, &QProgressDialog::canceled, m_dialog, [this] { m_cancelled = true; });
+    QObject::connect(m_dialog, &QDialog::rejected, m_dialog, [this] { m_cancelled = true; });
     m_dialog->show();
 }

@@ -70,9 +70,9 @@ void frmImageTool::cmdDirectoriesClick()
 // One page per selected image, in list order, appended to its file in the destination folder.
 // Only the file list's entries and the destination are read, so the pages are written whether
 // or not the image folder is still there.
-// The four texts are read once, before the first page: the loop never returns to the event
-// loop, so nothing can edit them while it runs, and every page gets the same texts it would
-// get from reading them anew (a long run handles events only under its modal progress dialog).
+// The four texts are read once, before the first page: a short run never returns to the event
+// loop and a long one only under its modal progress dialog, so nothing can edit them while it
+// runs, and every page gets the same texts it would get from reading them anew.
 // A page that fails is rolled back and the rest still written; one message at the end names the
 // failures, up to the page where the user may have cancelled.
 void frmImageTool::generate()

@@ -56,9 +56,9 @@ struct ProgressSeen {
     bool waitCursor = false;
 };
 
-void cancelAtFirstLook(QWidget *tool, ProgressSeen *seen)
+void cancelAtFirstLook(QWidget *tool, ProgressSeen *seen, bool byEscape = false)
 {
-    QTimer::singleShot(0, tool, [tool, seen] {
+    QTimer::singleShot(0, tool, [tool, seen, byEscape] {
         QProgressDialog *progress = tool->findChild<QProgressDialog *>();
         if (!progress)
             return;
@@ -68,7 +68,9 @@ void cancelAtFirstLook(QWidget *tool, ProgressSeen *seen)
         seen->maximum = progress->maximum();
         seen->waitCursor = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
         QPushButton *cancel = progress->findChild<QPushButton *>();
-        if (cancel)
+        if (byEscape)
+            QTest::keyClick(progress, Qt::Key_Escape);
+        else if (cancel)
             cancel->click();
     });
 }
@@ -106,6 +108,7 @@ private slots:
     void vanishedImageFolderStillGetsItsPages();
     void selectionAboveSixteenBits();
     void foldersAndNamesThatAreNotUtf8();
+    void longRunShowsProgressAndCancelStopsAfterThePage_data();
     void longRunShowsProgressAndCancelStopsAfterThePage();
     void cancelledRunReportsTheFailuresUpToThere();
     void shortRunShowsNothingNew();
@@ -336,14 +339,22 @@ void TestImageTool::foldersAndNamesThatAreNotUtf8()
 
 // A run past the delay (none here) shows the wait cursor and a modal progress dialog with the
 // count of pages; Cancel ends the run after the page being written, which is complete.
+void TestImageTool::longRunShowsProgressAndCancelStopsAfterThePage_data()
+{
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("Cancel button") << false;
+    QTest::newRow("Esc") << true;
+}
+
 void TestImageTool::longRunShowsProgressAndCancelStopsAfterThePage()
 {
+    QFETCH(bool, byEscape);
     GenerateProgress::setDelay(0);
     m_fixture.folderWith(QStringLiteral("work"), { "a.gif", "b.gif" });
     frmImageTool *tool = FormInstance<frmImageTool>::get();
     FormInstance<frmDirectories>::get()->cmdAll->click();
     ProgressSeen seen;
-    cancelAtFirstLook(tool, &seen);
+    cancelAtFirstLook(tool, &seen, byEscape);
     tool->Command1->click();
 
     QVERIFY(seen.visible);
