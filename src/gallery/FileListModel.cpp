@@ -1,5 +1,7 @@
 #include "FileListModel.h"
 
+#include "FileName.h"
+
 void FileListModel::setNames(QStringList names)
 {
     beginResetModel();
@@ -17,6 +19,6 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= m_names.size())
         return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return m_names.at(index.row());
+        return FileName::shown(m_names.at(index.row()));
     return {};
 }

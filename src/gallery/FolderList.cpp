@@ -1,5 +1,6 @@
 #include "FolderList.h"
 
+#include "FileName.h"
 #include "FolderListing.h"
 #include "Volumes.h"
 
@@ -67,7 +68,7 @@ Outcome FolderList::setPath(const QString &requested)
     for (const QString &folder : chainOf(path)) {
         const QString name = QFileInfo(folder).fileName();
         auto *item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(this);
-        item->setText(0, name.isEmpty() ? QDir::toNativeSeparators(folder) : name);
+        item->setText(0, FileName::shown(name.isEmpty() ? QDir::toNativeSeparators(folder) : name));
         item->setData(0, pathRole, folder);
         item->setIcon(0, openIcon);
         parentItem = item;
@@ -76,7 +77,7 @@ Outcome FolderList::setPath(const QString &requested)
     children.reserve(subfolders.names.size());
     for (const QString &name : subfolders.names) {
         auto *item = new QTreeWidgetItem;
-        item->setText(0, name);
+        item->setText(0, FileName::shown(name));
         item->setData(0, pathRole, joined(path, name));
         item->setIcon(0, closedIcon);
         children.append(item);

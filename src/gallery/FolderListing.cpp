@@ -1,5 +1,7 @@
 #include "FolderListing.h"
 
+#include "FileName.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -113,7 +115,7 @@ enum class Kind { Files, Folders };
 Result read(const QString &folder, Kind kind, const FilePattern *pattern)
 {
     Result result;
-    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    DIR *dir = ::opendir(FileName::toSystem(folder).constData());
     if (!dir) {
         result.outcome = Outcome::systemError(errno);
         return result;
@@ -140,11 +142,12 @@ Result read(const QString &folder, Kind kind, const FilePattern *pattern)
             continue; // devices, pipes, sockets
         // Most names are decided by their last bytes, and most of those that do not match are
         // never decoded.
+        const std::size_t length = std::strlen(entry->d_name);
         const FilePattern::Verdict verdict
-            = pattern ? pattern->quickVerdict(entry->d_name, std::strlen(entry->d_name)) : FilePattern::Verdict::Yes;
+            = pattern ? pattern->quickVerdict(entry->d_name, length) : FilePattern::Verdict::Yes;
         if (verdict == FilePattern::Verdict::No)
             continue;
-        QString name = QFile::decodeName(entry->d_name);
+        QString name = FileName::fromSystem(entry->d_name, static_cast<qsizetype>(length));
         if (verdict == FilePattern::Verdict::Unknown && !pattern->matches(name))
             continue;
         if (!knownType) {

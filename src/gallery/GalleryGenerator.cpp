@@ -1,5 +1,6 @@
 #include "GalleryGenerator.h"
 
+#include "FileName.h"
 #include "GalleryPage.h"
 #include "PageAppender.h"
 
@@ -10,16 +11,20 @@
 namespace GalleryGenerator {
 
 QList<Failure> run(const QString &destinationFolder, const QStringList &names,
-    const std::function<QByteArray(const QString &name)> &pageFor)
+    const std::function<QByteArray(const QString &name)> &pageFor, const std::function<bool(qsizetype done)> &carryOn)
 {
     QList<Failure> failures;
     const QString folder = GalleryPage::pageFolder(destinationFolder);
     bool missing = false; // pages tend to come in runs of existing or of new files
+    qsizetype done = 0;
     for (const QString &name : names) {
         const QString path = GalleryPage::pagePathIn(folder, name);
         const Outcome outcome = PageAppender::append(path, pageFor(name), missing);
         if (!outcome.ok)
             failures.append(Failure { path, outcome.reason });
+        ++done;
+        if (carryOn && !carryOn(done))
+            break;
     }
     return failures;
 }
@@ -33,7 +38,8 @@ QString failureReport(const QList<Failure> &failures, qsizetype attempted, qsize
     const qsizetype listed = std::min(failures.size(), maxListed);
     for (qsizetype i = 0; i < listed; ++i) {
         const Failure &failure = failures.at(i);
-        text += QLatin1Char('\n') + QDir::toNativeSeparators(failure.pagePath) + QLatin1String(": ") + failure.reason;
+        text += QLatin1Char('\n') + QDir::toNativeSeparators(FileName::shown(failure.pagePath)) + QLatin1String(": ")
+            + failure.reason;
     }
     const qsizetype more = failures.size() - listed;
     if (more == 1)

@@ -16,9 +16,11 @@ struct Failure {
 };
 
 // pageFor(name) gives the bytes of the page for one image; it is asked once per page, at the
-// moment that page is written.
+// moment that page is written. carryOn, when given, is told after each page how many pages
+// have been done; when it answers false the run ends there, every page so far complete.
 QList<Failure> run(const QString &destinationFolder, const QStringList &names,
-    const std::function<QByteArray(const QString &name)> &pageFor);
+    const std::function<QByteArray(const QString &name)> &pageFor,
+    const std::function<bool(qsizetype done)> &carryOn = {});
 
 // The text of the one message after a Generate with failures: how many of how many pages
 // failed, the first maxListed with their reasons, then how many more.

@@ -1,5 +1,7 @@
 #include "PageAppender.h"
 
+#include "FileName.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -47,7 +49,7 @@ Outcome append(const QString &path, const QByteArray &bytes)
 
 Outcome append(const QString &path, const QByteArray &bytes, bool &missing)
 {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = FileName::toSystem(path);
     // O_NONBLOCK: a FIFO must not wait for a reader here (it fails at once without one, and is
     // refused below with one); regular files ignore the flag.
     constexpr int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;

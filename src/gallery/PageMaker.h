@@ -3,10 +3,12 @@
 #include <QByteArray>
 #include <QString>
 
-// The pages of one Generate. The before, folder, extra and after texts are the same for every
-// image, so they are turned into bytes once; each page then costs only its image's name.
-// page(name) gives exactly GalleryPage::pageBytes(before, GalleryPage::imgLine(name, folderText,
-// extraText), after).
+// The bytes of the pages of one Generate: the before text, CR LF, the IMG line, CR LF, the
+// after text, CR LF, in UTF-8. Every line break in the before and after texts (CR LF, a lone LF
+// or a lone CR) is written as CR LF. The IMG line is "<IMG SRC=\"", the folder text, the name,
+// then "\">" or, with an extra text, "\" ", the extra text and ">"; the folder and extra texts
+// lose their leading and trailing spaces (blanks only, not tabs). The four texts are the same
+// for every image, so they are turned into bytes once; each page then costs only its name.
 class PageMaker {
 public:
     PageMaker(const QString &before, const QString &folderText, const QString &extraText, const QString &after);

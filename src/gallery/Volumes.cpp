@@ -1,5 +1,7 @@
 #include "Volumes.h"
 
+#include "FileName.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -130,7 +132,7 @@ QString rootOf(const QString &path)
 
 QString currentFolder(const QString &rootPath)
 {
-    const QString current = QDir::currentPath();
+    const QString current = FileName::currentFolder();
     if (!current.isEmpty() && rootOf(current) == rootPath)
         return current;
     const QString chosen = chosenFolders().value(cleanFolder(rootPath));
@@ -155,7 +157,7 @@ Outcome setCurrentFolder(const QString &folder)
 {
 #ifdef Q_OS_UNIX
     // chdir itself, for the system's reason when it fails.
-    if (::chdir(QFile::encodeName(folder).constData()) != 0)
+    if (::chdir(FileName::toSystem(folder).constData()) != 0)
         return Outcome::systemError(errno);
 #else
     if (!QDir::setCurrent(folder)) {

@@ -2,6 +2,7 @@
 
 #include "DriveList.h"
 #include "FileList.h"
+#include "FileName.h"
 #include "FolderList.h"
 #include "GalleryControls.h"
 #include "Volumes.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -94,13 +94,13 @@ void frmDirectories::setFocusOrder()
 // start at the root of its volume instead, with an empty file list, and the user is told.
 void frmDirectories::startAtCurrentFolder()
 {
-    const QString current = QDir::currentPath();
+    const QString current = FileName::currentFolder();
     QString root = current.isEmpty() ? QString() : Volumes::rootOf(current);
     if (root.isEmpty())
         root = QDir::rootPath();
 
     QString problem;
-    if (current.isEmpty() || !QFileInfo(current).isDir())
+    if (current.isEmpty())
         problem = QStringLiteral("The current folder no longer exists.");
     for (auto [drive, folder] : { std::pair { drvImg, dirImg }, std::pair { drvExport, dirExport } }) {
         const QSignalBlocker blocker(drive);
@@ -125,16 +125,6 @@ void frmDirectories::startAtCurrentFolder()
 void frmDirectories::load()
 {
     cboImg->setCurrentIndex(2);
-}
-
-bool frmDirectories::imageFolderPresent(const QString &consequence)
-{
-    if (QFileInfo(filImg->path()).isDir())
-        return true;
-    filImg->clearEntries();
-    MessageBox::failure(
-        messageParent(this), QStringLiteral("The image folder no longer exists"), filImg->path(), consequence);
-    return false;
 }
 
 // A drive that cannot be read sends the drive list back to the folder list's drive, silently.

@@ -19,10 +19,6 @@ class frmDirectories : public FormWindow {
 public:
     frmDirectories();
 
-    // False, after saying so and emptying the file list, when the image folder has vanished;
-    // consequence ends the message.
-    bool imageFolderPresent(const QString &consequence);
-
     Frame *fmeDirectory;
     DriveList *drvImg;
     FolderList *dirImg;

@@ -3,6 +3,7 @@
 #include "FileList.h"
 #include "FolderList.h"
 #include "GalleryGenerator.h"
+#include "GenerateProgress.h"
 #include "PageMaker.h"
 #include "frmDirectories.h"
 #include "shell/Controls.h"
@@ -63,22 +64,20 @@ void frmImageTool::load()
 
 void frmImageTool::cmdDirectoriesClick()
 {
-    frmDirectories *directories = FormInstance<frmDirectories>::get();
-    directories->imageFolderPresent(QStringLiteral("Choose the image folder again."));
-    directories->showModal();
+    FormInstance<frmDirectories>::get()->showModal();
 }
 
 // One page per selected image, in list order, appended to its file in the destination folder.
-// The four texts are read once, before the first page: the loop never returns to the event
-// loop, so nothing can edit them while it runs, and every page gets the same texts it would
-// get from reading them anew. A page that fails is rolled back and the rest still written; one
-// message at the end names the failures.
+// Only the file list's entries and the destination are read, so the pages are written whether
+// or not the image folder is still there.
+// The four texts are read once, before the first page: a short run never returns to the event
+// loop and a long one only under its modal progress dialog, so nothing can edit them while it
+// runs, and every page gets the same texts it would get from reading them anew.
+// A page that fails is rolled back and the rest still written; one message at the end names the
+// failures, up to the page where the user may have cancelled.
 void frmImageTool::generate()
 {
     frmDirectories *directories = FormInstance<frmDirectories>::get();
-    if (!directories->imageFolderPresent(QStringLiteral("No pages were written.")))
-        return;
-
     const FileList *files = directories->filImg;
     QStringList names;
     const QList<qsizetype> rows = files->selectedRows();
@@ -87,8 +86,21 @@ void frmImageTool::generate()
         names.append(files->name(row));
 
     const PageMaker pages(txtBefore->text(), txtDirectory->text(), txtImgEx->text(), txtAfter->text());
-    const QList<GalleryGenerator::Failure> failures = GalleryGenerator::run(
-        directories->dirExport->path(), names, [&pages](const QString &name) { return pages.page(name); });
-    if (!failures.isEmpty())
-        MessageBox::error(this, GalleryGenerator::failureReport(failures, names.size()));
+    qsizetype attempted = 0;
+    QList<GalleryGenerator::Failure> failures;
+    {
+        GenerateProgress progress(this, names.size());
+        failures = GalleryGenerator::run(
+            directories->dirExport->path(), names, [&pages](const QString &name) { return pages.page(name); },
+            [&progress, &attempted](qsizetype done) {
+                attempted = done;
+                return progress.pageDone(done);
+            });
+    }
+    if (failures.isEmpty())
+        return;
+    QString report = GalleryGenerator::failureReport(failures, attempted);
+    if (attempted < names.size())
+        report += QStringLiteral("\n\nGenerate was cancelled after %1 of %2 pages.").arg(attempted).arg(names.size());
+    MessageBox::error(this, report);
 }

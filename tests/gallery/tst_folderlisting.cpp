@@ -1,4 +1,6 @@
+#include "RawNames.h"
 #include "Unprivileged.h"
+#include "gallery/FileName.h"
 #include "gallery/FolderListing.h"
 
 #include <QDir>
@@ -7,6 +9,8 @@
 #include <QTest>
 
 #include <algorithm>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -30,6 +34,7 @@ private slots:
     void sortOrderAgreesWithFoldedComparison();
     void filesAreFilteredAndOrdered();
     void subfolders();
+    void namesThatAreNotUtf8();
     void unreadableFolder();
     void folderWithoutReadPermission();
     void listAboveSixteenBits();
@@ -168,6 +173,32 @@ void TestFolderListing::subfolders()
     const FolderListing::Result listing = FolderListing::subfolders(dir.path());
     QVERIFY(listing.outcome.ok);
     QCOMPARE(listing.names, (QStringList { "Alpha", "alpha", "beta", "gamma" }));
+}
+
+// Names from a disk written by an older system, Latin-1 rather than UTF-8: listed, told apart
+// and handed back to the system as the same bytes.
+void TestFolderListing::namesThatAreNotUtf8()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const RawNames::Cleanup cleanup(QFile::encodeName(dir.path()));
+    const QByteArray base = QFile::encodeName(dir.path()) + '/';
+    for (const char *name : { "bad\xFF.gif", "bad\xFE.gif", "caf\xE9.JPG", "x\xE9.png" })
+        QVERIFY(RawNames::create(base + name));
+    QCOMPARE(::mkdir((base + "d\xE9st").constData(), 0700), 0);
+
+    const FolderListing::Result files = FolderListing::files(dir.path(), FilePattern(QStringLiteral("*.gif;*.jpg")));
+    QVERIFY(files.outcome.ok);
+    QList<QByteArray> bytes;
+    for (const QString &name : files.names)
+        bytes.append(FileName::toSystem(name));
+    QCOMPARE(bytes, (QList<QByteArray> { "bad\xFE.gif", "bad\xFF.gif", "caf\xE9.JPG" }));
+
+    const FolderListing::Result folders = FolderListing::subfolders(dir.path());
+    QCOMPARE(folders.names.size(), qsizetype(1));
+    QCOMPARE(FileName::toSystem(folders.names.first()), QByteArray("d\xE9st"));
+    const QString inside = dir.path() + QLatin1Char('/') + folders.names.first();
+    QVERIFY(FolderListing::subfolders(inside).outcome.ok);
 }
 
 void TestFolderListing::unreadableFolder()

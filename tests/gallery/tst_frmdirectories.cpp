@@ -273,6 +273,8 @@ void TestDirectories::destinationThatCannotBeEntered()
     QCOMPARE(dlg->dirExport->path(), destination);
 }
 
+// Only the user's own change of drive, folder or pattern discards the file list: a vanished
+// image folder leaves the entries and their selection as they were, and Generate uses them.
 void TestDirectories::imageFolderVanishedBeforeShowingAgain()
 {
     frmDirectories *dlg = dialog();
@@ -281,22 +283,22 @@ void TestDirectories::imageFolderVanishedBeforeShowingAgain()
     QVERIFY(QDir(m_images + QStringLiteral("/sub")).removeRecursively());
 
     frmImageTool *tool = FormInstance<frmImageTool>::get();
-    qsizetype countWhenShown = -1;
-    QTimer::singleShot(0, dlg, [dlg, &countWhenShown] {
-        countWhenShown = dlg->filImg->count();
+    QStringList shownEntries;
+    QList<qsizetype> shownSelection;
+    QTimer::singleShot(0, dlg, [dlg, &shownEntries, &shownSelection] {
+        shownEntries = entries(dlg->filImg);
+        shownSelection = dlg->filImg->selectedRows();
         dlg->cmdCancel->click();
     });
     tool->cmdDirectories->click();
-    QCOMPARE(m_fixture.messages.size(), 1);
-    const QString text = m_fixture.messages.first().text;
-    QVERIFY2(text.contains(QStringLiteral("no longer exists")), qPrintable(text));
-    QVERIFY2(text.contains(QDir::toNativeSeparators(m_images + QStringLiteral("/sub"))), qPrintable(text));
-    QCOMPARE(countWhenShown, qsizetype(0));
-    QVERIFY(dlg->filImg->selectedRows().isEmpty());
+    QVERIFY(m_fixture.messages.isEmpty());
+    QCOMPARE(shownEntries, (QStringList { "s1.gif", "s2.jpg" }));
+    QCOMPARE(shownSelection, (QList<qsizetype> { 0, 1 }));
 
-    // No page for the images that were selected before the folder went.
     tool->Command1->click();
-    QCOMPARE(QDir(m_images).entryList({ QStringLiteral("*.htm") }, QDir::Files), QStringList());
+    QVERIFY(m_fixture.messages.isEmpty());
+    QCOMPARE(QDir(m_images).entryList({ QStringLiteral("*.htm") }, QDir::Files), (QStringList { "s1.htm", "s2.htm" }));
+    QCOMPARE(dlg->filImg->selectedRows(), (QList<qsizetype> { 0, 1 }));
 }
 
 void TestDirectories::currentFolderVanishedBeforeCreation()

@@ -1,19 +1,24 @@
 #include "GalleryFixture.h"
+#include "RawNames.h"
+#include "TestFiles.h"
 #include "gallery/FileList.h"
+#include "gallery/FileName.h"
 #include "gallery/FolderList.h"
+#include "gallery/GenerateProgress.h"
 #include "gallery/frmDirectories.h"
 #include "gallery/frmImageTool.h"
 #include "shell/Controls.h"
 #include "shell/ProcessSetup.h"
 #include "shell/frmVelumarkMain.h"
-#include "TestFiles.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +29,66 @@ namespace {
 const QByteArray catPage = "<HTML>\r\n<HEAD>\r\n<TITLE>Home</TITLE>\r\n</HEAD>\r\n"
                            "<BODY TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\" LINK=\"#0000FF\" VLINK=\"#FF00FF\" "
                            "ALINK=\"#FF0000\">\r\n\r\n<IMG SRC=\"images/cat.gif\">\r\n</BODY>\r\n</HTML>\r\n";
+
+QByteArray rawCurrentFolder()
+{
+    char buffer[4096];
+    return ::getcwd(buffer, sizeof buffer) ? QByteArray(buffer) : QByteArray();
+}
+
+// Opens the subfolder shown under this text as a user does: highlight it, press Enter.
+bool openFolder(FolderList *list, const QString &shownName)
+{
+    const QList<QTreeWidgetItem *> found = list->findItems(shownName, Qt::MatchExactly | Qt::MatchRecursive);
+    if (found.size() != 1)
+        return false;
+    list->setCurrentItem(found.first());
+    QTest::keyClick(list, Qt::Key_Return);
+    return true;
+}
+
+// What the progress dialog showed when the run first handled events; then presses its Cancel.
+struct ProgressSeen {
+    bool visible = false;
+    bool modal = false;
+    QString label;
+    int maximum = -1;
+    bool waitCursor = false;
+};
+
+void cancelAtFirstLook(QWidget *tool, ProgressSeen *seen, bool byEscape = false)
+{
+    QTimer::singleShot(0, tool, [tool, seen, byEscape] {
+        QProgressDialog *progress = tool->findChild<QProgressDialog *>();
+        if (!progress)
+            return;
+        seen->visible = progress->isVisible();
+        seen->modal = progress->isModal();
+        seen->label = progress->labelText();
+        seen->maximum = progress->maximum();
+        seen->waitCursor = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        QPushButton *cancel = progress->findChild<QPushButton *>();
+        if (byEscape)
+            QTest::keyClick(progress, Qt::Key_Escape);
+        else if (cancel)
+            cancel->click();
+    });
+}
+
+// Notes every progress dialog that a window is given.
+class ProgressWatch : public QObject {
+public:
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded
+            && qobject_cast<QProgressDialog *>(static_cast<QChildEvent *>(event)->child()))
+            seen = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -40,8 +105,13 @@ private slots:
     void failingPageIsReportedOnceAtTheEnd();
     void destinationGoneWritesNothing();
     void sizeLimitMidGenerateRollsBack();
-    void vanishedImageFolderWritesNothing();
+    void vanishedImageFolderStillGetsItsPages();
     void selectionAboveSixteenBits();
+    void foldersAndNamesThatAreNotUtf8();
+    void longRunShowsProgressAndCancelStopsAfterThePage_data();
+    void longRunShowsProgressAndCancelStopsAfterThePage();
+    void cancelledRunReportsTheFailuresUpToThere();
+    void shortRunShowsNothingNew();
     void directoriesDialogOutlivesTheTool();
     void escapeHidesTheTool();
 
@@ -49,11 +119,13 @@ private:
     GalleryFixture m_fixture;
     QString m_folder;
     frmVelumarkMain *m_main = nullptr;
+    int m_progressDelay = 0;
 };
 
 void TestImageTool::init()
 {
     m_fixture.setUp();
+    m_progressDelay = GenerateProgress::delay();
     m_folder = m_fixture.folderWith(QStringLiteral("work"), { "cat.gif" });
     QVERIFY(QDir::setCurrent(m_folder));
     m_main = FormInstance<frmVelumarkMain>::get();
@@ -62,6 +134,7 @@ void TestImageTool::init()
 
 void TestImageTool::cleanup()
 {
+    GenerateProgress::setDelay(m_progressDelay);
     m_fixture.tearDown();
 }
 
@@ -176,7 +249,9 @@ void TestImageTool::sizeLimitMidGenerateRollsBack()
     QVERIFY(readAll(m_folder + QStringLiteral("/cat.htm")).endsWith("<IMG SRC=\"cat.gif\">\r\n</BODY>\r\n</HTML>\r\n"));
 }
 
-void TestImageTool::vanishedImageFolderWritesNothing()
+// Generate reads the file list and the destination, never the image folder: the pages of the
+// selected entries are written after the folder has gone, and the list keeps its selection.
+void TestImageTool::vanishedImageFolderStillGetsItsPages()
 {
     const QString images = m_fixture.folderWith(QStringLiteral("work/images"), { "x.gif", "y.jpg" });
     frmImageTool *tool = FormInstance<frmImageTool>::get();
@@ -186,10 +261,11 @@ void TestImageTool::vanishedImageFolderWritesNothing()
     QVERIFY(QDir(images).removeRecursively());
 
     tool->Command1->click();
-    QCOMPARE(m_fixture.messages.size(), 1);
-    QVERIFY(m_fixture.messages.first().text.contains(QStringLiteral("No pages were written.")));
-    QCOMPARE(dirs->filImg->count(), 0);
-    QCOMPARE(QDir(m_folder).entryList({ QStringLiteral("*.htm") }, QDir::Files), QStringList());
+    QVERIFY(m_fixture.messages.isEmpty());
+    QCOMPARE(readAll(m_folder + QStringLiteral("/x.htm")), QByteArray(catPage).replace("images/cat.gif", "x.gif"));
+    QCOMPARE(readAll(m_folder + QStringLiteral("/y.htm")), QByteArray(catPage).replace("images/cat.gif", "y.jpg"));
+    QCOMPARE(dirs->filImg->count(), qsizetype(2));
+    QCOMPARE(dirs->filImg->selectedRows(), (QList<qsizetype> { 0, 1 }));
 }
 
 void TestImageTool::selectionAboveSixteenBits()
@@ -208,6 +284,127 @@ void TestImageTool::selectionAboveSixteenBits()
     QVERIFY(m_fixture.messages.isEmpty());
     QCOMPARE(QDir(site).entryList(QDir::Files).size(), qsizetype(32800));
     QVERIFY(readAll(site + QStringLiteral("/p32799.htm")).contains("<IMG SRC=\"p32799.gif\">"));
+}
+
+// Latin-1 folder and file names from an older disk: the folders are listed, opened and chosen,
+// every image gets a page of its own named with the image's bytes, and SRC writes each byte
+// that is not UTF-8 as %XX.
+void TestImageTool::foldersAndNamesThatAreNotUtf8()
+{
+    const QByteArray base = QFile::encodeName(m_folder);
+    const QByteArray images = base + "/caf\xE9";
+    const QByteArray site = base + "/d\xE9st";
+    const RawNames::Cleanup cleanup(base);
+    QCOMPARE(::mkdir(images.constData(), 0700), 0);
+    QCOMPARE(::mkdir(site.constData(), 0700), 0);
+    for (const char *name : { "/bad\xFF.gif", "/bad\xFE.gif", "/caf\xE9.jpg" })
+        QVERIFY(RawNames::create(images + name));
+    frmImageTool *tool = FormInstance<frmImageTool>::get();
+    tool->txtDirectory->setText(QStringLiteral("pics/"));
+    frmDirectories *dirs = FormInstance<frmDirectories>::get();
+    dirs->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dirs));
+
+    const QChar bad = QChar::ReplacementCharacter;
+    QVERIFY(openFolder(dirs->dirImg, QStringLiteral("caf") + bad));
+    QCOMPARE(FileName::toSystem(dirs->dirImg->path()), images);
+    QStringList shown;
+    for (int row = 0; row < dirs->filImg->model()->rowCount(); ++row)
+        shown.append(dirs->filImg->model()->index(row, 0).data().toString());
+    QCOMPARE(shown,
+        (QStringList { QStringLiteral("bad") + bad + ".gif", QStringLiteral("bad") + bad + ".gif",
+            QStringLiteral("caf") + bad + ".jpg" }));
+    QVERIFY(openFolder(dirs->dirExport, QStringLiteral("d") + bad + QStringLiteral("st")));
+    dirs->cmdAll->click();
+    dirs->cmdOk->click();
+    QCOMPARE(rawCurrentFolder(), site);
+
+    tool->Command1->click();
+    QVERIFY2(
+        m_fixture.messages.isEmpty(), m_fixture.messages.isEmpty() ? "" : qPrintable(m_fixture.messages.first().text));
+    const auto page
+        = [](const QByteArray &src) { return QByteArray(catPage).replace("images/cat.gif", "pics/" + src); };
+    QCOMPARE(RawNames::read(site + "/bad\xFF.htm"), page("bad%FF.gif"));
+    QCOMPARE(RawNames::read(site + "/bad\xFE.htm"), page("bad%FE.gif"));
+    QCOMPARE(RawNames::read(site + "/caf\xE9.htm"), page("caf%E9.jpg"));
+
+    // A new Directories dialog starts in the chosen folder, found again under its bytes.
+    dirs->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!FormInstance<frmDirectories>::exists());
+    dirs = FormInstance<frmDirectories>::get();
+    QVERIFY(m_fixture.messages.isEmpty());
+    QCOMPARE(FileName::toSystem(dirs->dirExport->path()), site);
+}
+
+// A run past the delay (none here) shows the wait cursor and a modal progress dialog with the
+// count of pages; Cancel ends the run after the page being written, which is complete.
+void TestImageTool::longRunShowsProgressAndCancelStopsAfterThePage_data()
+{
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("Cancel button") << false;
+    QTest::newRow("Esc") << true;
+}
+
+void TestImageTool::longRunShowsProgressAndCancelStopsAfterThePage()
+{
+    QFETCH(bool, byEscape);
+    GenerateProgress::setDelay(0);
+    m_fixture.folderWith(QStringLiteral("work"), { "a.gif", "b.gif" });
+    frmImageTool *tool = FormInstance<frmImageTool>::get();
+    FormInstance<frmDirectories>::get()->cmdAll->click();
+    ProgressSeen seen;
+    cancelAtFirstLook(tool, &seen, byEscape);
+    tool->Command1->click();
+
+    QVERIFY(seen.visible);
+    QVERIFY(seen.modal);
+    QCOMPARE(seen.label, QStringLiteral("1 of 3 pages written."));
+    QCOMPARE(seen.maximum, 3);
+    QVERIFY(seen.waitCursor);
+    QCOMPARE(readAll(m_folder + QStringLiteral("/a.htm")), QByteArray(catPage).replace("images/cat.gif", "a.gif"));
+    QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/b.htm")));
+    QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/cat.htm")));
+    QVERIFY(m_fixture.messages.isEmpty());
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(!tool->findChild<QProgressDialog *>());
+}
+
+void TestImageTool::cancelledRunReportsTheFailuresUpToThere()
+{
+    GenerateProgress::setDelay(0);
+    m_fixture.folderWith(QStringLiteral("work"), { "a.gif", "b.gif" });
+    QVERIFY(QDir(m_folder).mkdir(QStringLiteral("a.htm"))); // the first page cannot be written
+    QVERIFY(QDir(m_folder).mkdir(QStringLiteral("b.htm"))); // nor the second, never reached
+    frmImageTool *tool = FormInstance<frmImageTool>::get();
+    FormInstance<frmDirectories>::get()->cmdAll->click();
+    ProgressSeen seen;
+    cancelAtFirstLook(tool, &seen);
+    tool->Command1->click();
+
+    QVERIFY(seen.visible);
+    QCOMPARE(m_fixture.messages.size(), 1);
+    const QString text = m_fixture.messages.first().text;
+    QCOMPARE(text,
+        QStringLiteral("The page could not be written:\n\n%1: A folder of that name exists\n\n"
+                       "Generate was cancelled after 1 of 3 pages.")
+            .arg(QDir::toNativeSeparators(m_folder + QStringLiteral("/a.htm"))));
+    QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/cat.htm")));
+}
+
+// A run that ends within the delay shows no dialog and no wait cursor, and writes the same pages.
+void TestImageTool::shortRunShowsNothingNew()
+{
+    frmImageTool *tool = FormInstance<frmImageTool>::get();
+    tool->txtDirectory->setText(QStringLiteral("images/"));
+    FormInstance<frmDirectories>::get()->cmdAll->click();
+    ProgressWatch watch;
+    tool->installEventFilter(&watch);
+    tool->Command1->click();
+    tool->removeEventFilter(&watch);
+    QVERIFY(!watch.seen);
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(readAll(m_folder + QStringLiteral("/cat.htm")), catPage);
 }
 
 void TestImageTool::directoriesDialogOutlivesTheTool()

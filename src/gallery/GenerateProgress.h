@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QPointer>
+
+class QProgressDialog;
+class QWidget;
+
+// Shows how far a long Generate has got. Once a run has taken about half a second, the wait
+// cursor and a modal progress dialog with the count of pages and a Cancel button appear, and
+// events are handled a few times a second so that Cancel can be pressed; a short run shows
+// nothing and never returns to the event loop.
+class GenerateProgress {
+public:
+    GenerateProgress(QWidget *parent, qsizetype total);
+    ~GenerateProgress();
+
+    GenerateProgress(const GenerateProgress &) = delete;
+    GenerateProgress &operator=(const GenerateProgress &) = delete;
+
+    // Told after each page; false once the user has cancelled, so that the run stops there.
+    bool pageDone(qsizetype done);
+
+    bool cancelled() const { return m_cancelled; }
+
+    // How long a run goes before anything shows, in milliseconds (tests set 0 to see it at once).
+    static void setDelay(int milliseconds);
+    static int delay();
+
+private:
+    void show();
+
+    QWidget *m_parent;
+    qsizetype m_total;
+    QElapsedTimer m_clock;
+    qint64 m_nextLook = 0;
+    QPointer<QProgressDialog> m_dialog;
+    bool m_cursorSet = false;
+    bool m_cancelled = false;
+};
