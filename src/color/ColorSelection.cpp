@@ -17,7 +17,7 @@ void openForSlot(SlotId slot)
     dialog->hsbRed->setValue(channels.red);
     dialog->hsbGreen->setValue(channels.green);
     dialog->hsbBlue->setValue(channels.blue);
-    ColorPickerValues::program().activeSlotName = slotName(slot);
+    ColorPickerValues::program().activeSlot = slot;
     dialog->showModal();
 }
 

@@ -125,11 +125,16 @@ void TestColorSelection::verifySlot(SlotId slot, const QString &hex, int red, in
 
 void TestColorSelection::verifyDefaultSlotsExcept(SlotId changed)
 {
-    for (SlotId slot : allSlots) {
-        if (slot == changed)
-            continue;
-        const ColorSlot start = defaultSlot(slot);
-        verifySlot(slot, start.hex, start.channels.red, start.channels.green, start.channels.blue);
+    const struct {
+        SlotId slot;
+        const char *hex;
+        int red, green, blue;
+    } starts[] = { { SlotId::BgColor, "#FFFFFF", 255, 255, 255 }, { SlotId::TextColor, "#000000", 0, 0, 0 },
+        { SlotId::AlinkColor, "#FF0000", 255, 0, 0 }, { SlotId::LinkColor, "#0000FF", 0, 0, 255 },
+        { SlotId::VlinkColor, "#FF00FF", 255, 0, 255 } };
+    for (const auto &start : starts) {
+        if (start.slot != changed)
+            verifySlot(start.slot, QLatin1String(start.hex), start.red, start.green, start.blue);
     }
 }
 
@@ -141,7 +146,7 @@ QByteArray TestColorSelection::templateFile() const
 void TestColorSelection::linkColorBrownReachesTheTemplate()
 {
     openSlot(SlotId::LinkColor, [](frmColorPicker *dialog) {
-        QCOMPARE(ColorPickerValues::program().activeSlotName, QStringLiteral("LinkColor"));
+        QVERIFY(ColorPickerValues::program().activeSlot == SlotId::LinkColor);
         QCOMPARE(dialog->txtBlue->text(), QStringLiteral("255"));
         QCOMPARE(dialog->lblResultHex->text(), QStringLiteral("#0000FF"));
         choose(dialog, QStringLiteral("Brown"));

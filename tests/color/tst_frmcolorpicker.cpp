@@ -149,9 +149,9 @@ void TestFrmColorPicker::creationState()
     }
     QCOMPARE(dialog->lblResultHex->text(), QStringLiteral("#000000"));
     QCOMPARE(dialog->lblResultColor->packedColor(), 0);
-    QCOMPARE(ColorPickerValues::program().hexRed, QStringLiteral("00"));
-    QCOMPARE(ColorPickerValues::program().hexGreen, QStringLiteral("00"));
-    QCOMPARE(ColorPickerValues::program().hexBlue, QStringLiteral("00"));
+    QCOMPARE(ColorPickerValues::program().hex(Channel::Red), QStringLiteral("00"));
+    QCOMPARE(ColorPickerValues::program().hex(Channel::Green), QStringLiteral("00"));
+    QCOMPARE(ColorPickerValues::program().hex(Channel::Blue), QStringLiteral("00"));
 
     QComboBox *list = dialog->cmbBasicColors;
     QVERIFY(!list->isEditable());
@@ -289,9 +289,9 @@ void TestFrmColorPicker::typingWorkedExample()
     QCOMPARE(dialog->hsbRed->value(), 10);
     QCOMPARE(dialog->hsbGreen->value(), 200);
     QCOMPARE(dialog->hsbBlue->value(), 0);
-    QCOMPARE(ColorPickerValues::program().hexRed, QStringLiteral("0A"));
-    QCOMPARE(ColorPickerValues::program().hexGreen, QStringLiteral("C8"));
-    QCOMPARE(ColorPickerValues::program().hexBlue, QStringLiteral("00"));
+    QCOMPARE(ColorPickerValues::program().hex(Channel::Red), QStringLiteral("0A"));
+    QCOMPARE(ColorPickerValues::program().hex(Channel::Green), QStringLiteral("C8"));
+    QCOMPARE(ColorPickerValues::program().hex(Channel::Blue), QStringLiteral("00"));
     QCOMPARE(dialog->lblResultHex->text(), QStringLiteral("#0AC800"));
     QCOMPARE(dialog->lblResultColor->packedColor(), 51210);
     verifyConsistent();
@@ -305,7 +305,7 @@ void TestFrmColorPicker::typingAboveTheCapAndEmptying()
     QTest::keyClicks(field, QStringLiteral("300"));
     QCOMPARE(field->text(), QStringLiteral("255"));
     QCOMPARE(dialog->hsbRed->value(), 255);
-    QCOMPARE(ColorPickerValues::program().hexRed, QStringLiteral("FF"));
+    QCOMPARE(ColorPickerValues::program().hex(Channel::Red), QStringLiteral("FF"));
     QCOMPARE(beeps, 0);
 
     // Emptying the field: one beep, and the field, slider and channel go to 0.
@@ -315,7 +315,7 @@ void TestFrmColorPicker::typingAboveTheCapAndEmptying()
     QCOMPARE(field->text(), QStringLiteral("0"));
     QCOMPARE(dialog->hsbRed->value(), 0);
     QCOMPARE(ColorPickerValues::program().chanRed, 0);
-    QCOMPARE(ColorPickerValues::program().hexRed, QStringLiteral("00"));
+    QCOMPARE(ColorPickerValues::program().hex(Channel::Red), QStringLiteral("00"));
     verifyConsistent();
 }
 
@@ -468,9 +468,9 @@ void TestFrmColorPicker::brownFromBlack()
     QCOMPARE(dialog->txtRed->text(), QStringLiteral("153"));
     QCOMPARE(dialog->txtGreen->text(), QStringLiteral("102"));
     QCOMPARE(dialog->txtBlue->text(), QStringLiteral("51"));
-    QCOMPARE(ColorPickerValues::program().hexRed, QStringLiteral("99"));
-    QCOMPARE(ColorPickerValues::program().hexGreen, QStringLiteral("66"));
-    QCOMPARE(ColorPickerValues::program().hexBlue, QStringLiteral("33"));
+    QCOMPARE(ColorPickerValues::program().hex(Channel::Red), QStringLiteral("99"));
+    QCOMPARE(ColorPickerValues::program().hex(Channel::Green), QStringLiteral("66"));
+    QCOMPARE(ColorPickerValues::program().hex(Channel::Blue), QStringLiteral("33"));
     QCOMPARE(dialog->lblResultHex->text(), QStringLiteral("#996633"));
     QCOMPARE(dialog->lblResultColor->packedColor(), 3368601);
 }

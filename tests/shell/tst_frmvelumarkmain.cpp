@@ -116,7 +116,7 @@ void TestMainWindow::slotsAtStart()
     QCOMPARE(Controls::fromPacked(swatch->packedColor()), color);
     QVERIFY(ProgramValues::slotChannels(slot) == channels);
     const ColorSlot read = m_main->pageSettings().color(slot);
-    QCOMPARE(read.hex, hex);
+    QCOMPARE(read.hex(), hex);
     QVERIFY(read.channels == channels);
     // The swatch is drawn with its colour.
     const QImage image = swatch->grab().toImage();
@@ -275,11 +275,12 @@ void TestMainWindow::swatchAccessibleNameFollowsColour()
 {
     QCOMPARE(m_main->lblBgColor->accessibleName(), QStringLiteral("Background Color, #FFFFFF"));
     QCOMPARE(m_main->lblVlinkColor->accessibleName(), QStringLiteral("Visited Link Color, #FF00FF"));
-    m_main->showSlotColor(SlotId::BgColor, QStringLiteral("#0AC800"), 51210);
+    ProgramValues::slotChannels(SlotId::BgColor) = Channels{10, 200, 0};
+    m_main->showSlotColor(SlotId::BgColor);
     QCOMPARE(m_main->lblBgColor->accessibleName(), QStringLiteral("Background Color, #0AC800"));
     QCOMPARE(m_main->lblBgColorHex->text(), QStringLiteral("#0AC800"));
     QCOMPARE(m_main->lblBgColor->palette().color(QPalette::Window), QColor(10, 200, 0));
-    QCOMPARE(m_main->pageSettings().color(SlotId::BgColor).hex, QStringLiteral("#0AC800"));
+    QCOMPARE(m_main->pageSettings().color(SlotId::BgColor).hex(), QStringLiteral("#0AC800"));
 }
 
 void TestMainWindow::exitEndsTheProgram_data()
