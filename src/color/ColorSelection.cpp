@@ -3,6 +3,7 @@
 #include "ColorPickerValues.h"
 #include "frmColorPicker.h"
 #include "shell/ProgramValues.h"
+#include "template/SlotInfo.h"
 
 #include <QScrollBar>
 
@@ -18,6 +19,8 @@ void openForSlot(SlotId slot)
     dialog->hsbGreen->setValue(channels.green);
     dialog->hsbBlue->setValue(channels.blue);
     ColorPickerValues::program().activeSlot = slot;
+    // The caption stays "Color Selection"; a screen reader learns from the description which colour it sets.
+    dialog->setAccessibleDescription(QStringLiteral("Sets the ") + slotInfo(slot).heading);
     dialog->showModal();
 }
 

@@ -66,6 +66,7 @@ void frmColorPicker::createControls()
     // Names for screen readers where no caption sits on the control itself.
     cmbBasicColors->setAccessibleName(QStringLiteral("Basic Colors"));
     lblResultColor->setAccessibleName(QStringLiteral("Selected color"));
+    lblResultHex->setAccessibleDescription(QStringLiteral("Hex value of the selected color"));
     for (auto [bar, box, name] : { std::tuple { hsbRed, txtRed, "Red" }, std::tuple { hsbGreen, txtGreen, "Green" },
              std::tuple { hsbBlue, txtBlue, "Blue" } }) {
         bar->setAccessibleName(QLatin1String(name));

@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -45,8 +46,20 @@ frmVelumarkMain::frmVelumarkMain()
     connect(cmdAbout, &QPushButton::clicked, this, [] { FormInstance<frmVelumarkAbout>::get()->showModal(); });
     connect(Command1, &QPushButton::clicked, this, [this] { OpenImageGalleryTool(this); });
     connect(cmdExit, &QPushButton::clicked, this, &frmVelumarkMain::cmdExitClick);
-    for (SlotId slot : allSlots)
-        connect(swatch(slot), &ColorLabel::clicked, this, [slot] { ColorSelection::openForSlot(slot); });
+    // Ctrl+1 to Ctrl+5 click the colour labels in reading order, for those who use no mouse; the
+    // labels themselves never take the focus.
+    int key = Qt::Key_1;
+    for (const SlotInfo &info : slotTable()) {
+        ColorLabel *label = swatch(info.id);
+        const SlotId slot = info.id;
+        connect(label, &ColorLabel::clicked, this, [slot] { ColorSelection::openForSlot(slot); });
+        auto *shortcut = new QShortcut(QKeyCombination(Qt::ControlModifier, Qt::Key(key++)), this);
+        connect(shortcut, &QShortcut::activated, label, &ColorLabel::click);
+        const QString keyText = shortcut->key().toString(QKeySequence::NativeText);
+        label->setPressable(true);
+        label->setShortcutText(keyText);
+        label->setToolTip(info.heading + QStringLiteral(" (") + keyText + QLatin1Char(')'));
+    }
 
     load();
 }
@@ -114,8 +127,9 @@ void frmVelumarkMain::createControls()
     txtBaseHref->setAccessibleName(QStringLiteral("BASE HREF"));
     txtTarget->setAccessibleName(QStringLiteral("BASE TARGET"));
     txtBgImage->setAccessibleName(QStringLiteral("Background Image URL"));
+    // A hex label reads its caption; what the caption is of goes into its description.
     for (const SlotInfo &info : slotTable())
-        hexLabel(info.id)->setAccessibleName(info.heading + QStringLiteral(" hex value"));
+        hexLabel(info.id)->setAccessibleDescription(info.heading + QStringLiteral(" hex value"));
 }
 
 void frmVelumarkMain::setFocusOrder()
