@@ -1,5 +1,7 @@
 #include "ColorPickerValues.h"
 
+#include "ChannelText.h"
+
 int &ColorPickerValues::chan(Channel channel)
 {
     switch (channel) {
@@ -13,17 +15,19 @@ int &ColorPickerValues::chan(Channel channel)
     return chanBlue;
 }
 
-QString &ColorPickerValues::hex(Channel channel)
+int ColorPickerValues::chan(Channel channel) const
 {
-    switch (channel) {
-    case Channel::Red:
-        return hexRed;
-    case Channel::Green:
-        return hexGreen;
-    case Channel::Blue:
-        break;
-    }
-    return hexBlue;
+    return const_cast<ColorPickerValues *>(this)->chan(channel);
+}
+
+QString ColorPickerValues::hex(Channel channel) const
+{
+    return ChannelText::hexDigits(chan(channel));
+}
+
+QString ColorPickerValues::hexCaption() const
+{
+    return ChannelText::hexCaption(chanRed, chanGreen, chanBlue);
 }
 
 ColorPickerValues &ColorPickerValues::program()

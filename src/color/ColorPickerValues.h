@@ -1,6 +1,10 @@
 #pragma once
 
+#include "template/PageSettings.h"
+
 #include <QString>
+
+#include <optional>
 
 // Program-wide values of the colour dialog. They belong to no window: they live for the whole
 // run, keep their contents while the dialog is hidden and outlive it when its close box
@@ -12,15 +16,15 @@ struct ColorPickerValues {
     int chanRed = 0;
     int chanGreen = 0;
     int chanBlue = 0;
-    // Each channel as two upper-case hexadecimal digits; the dialog's Load sets them to "00".
-    QString hexRed;
-    QString hexGreen;
-    QString hexBlue;
-    // The slot being edited ("BgColor", "TextColor", ...): set by every opening, read by OK.
-    QString activeSlotName;
+    // The slot being edited: set by every opening, read by OK; none before the first opening.
+    std::optional<SlotId> activeSlot;
 
     int &chan(Channel channel);
-    QString &hex(Channel channel);
+    int chan(Channel channel) const;
+    // The channel as two upper-case hexadecimal digits.
+    QString hex(Channel channel) const;
+    // "#" and the hex texts of red, green and blue; the caption of the dialog's result.
+    QString hexCaption() const;
 
     // The one set of values of the run.
     static ColorPickerValues &program();

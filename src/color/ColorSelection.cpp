@@ -3,6 +3,7 @@
 #include "ColorPickerValues.h"
 #include "frmColorPicker.h"
 #include "shell/ProgramValues.h"
+#include "template/SlotInfo.h"
 
 #include <QScrollBar>
 
@@ -17,7 +18,9 @@ void openForSlot(SlotId slot)
     dialog->hsbRed->setValue(channels.red);
     dialog->hsbGreen->setValue(channels.green);
     dialog->hsbBlue->setValue(channels.blue);
-    ColorPickerValues::program().activeSlotName = slotName(slot);
+    ColorPickerValues::program().activeSlot = slot;
+    // The caption stays "Color Selection"; a screen reader learns from the description which colour it sets.
+    dialog->setAccessibleDescription(QStringLiteral("Sets the ") + slotInfo(slot).heading);
     dialog->showModal();
 }
 

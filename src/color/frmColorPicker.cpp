@@ -66,6 +66,7 @@ void frmColorPicker::createControls()
     // Names for screen readers where no caption sits on the control itself.
     cmbBasicColors->setAccessibleName(QStringLiteral("Basic Colors"));
     lblResultColor->setAccessibleName(QStringLiteral("Selected color"));
+    lblResultHex->setAccessibleDescription(QStringLiteral("Hex value of the selected color"));
     for (auto [bar, box, name] : { std::tuple { hsbRed, txtRed, "Red" }, std::tuple { hsbGreen, txtGreen, "Green" },
              std::tuple { hsbBlue, txtBlue, "Blue" } }) {
         bar->setAccessibleName(QLatin1String(name));
@@ -96,12 +97,11 @@ void frmColorPicker::connectHandlers()
 }
 
 // Load. The sliders are created at 0, so setting them raises nothing. The channel values outlive
-// a dialog that its close box destroyed; they are reset here too, so that a new dialog's
-// preview, caption, fields and sliders show the same colour (black).
+// a dialog that its close box destroyed; they are reset here, so that a new dialog's preview,
+// caption (hex texts "00"), fields and sliders show the same colour (black).
 void frmColorPicker::load()
 {
     ColorPickerValues &values = ColorPickerValues::program();
-    values.hexRed = values.hexBlue = values.hexGreen = QStringLiteral("00");
     values.chanRed = values.chanGreen = values.chanBlue = 0;
     for (Channel channel : allChannels)
         slider(channel)->setValue(0);
@@ -137,9 +137,8 @@ void frmColorPicker::RefreshResult(Channel channel)
 {
     ColorPickerValues &values = ColorPickerValues::program();
     values.chan(channel) = slider(channel)->value();
-    values.hex(channel) = ChannelText::hexDigits(values.chan(channel));
     lblResultColor->setPackedColor(packedColor(values.chanRed, values.chanGreen, values.chanBlue));
-    lblResultHex->setText(QLatin1Char('#') + values.hexRed + values.hexGreen + values.hexBlue);
+    lblResultHex->setText(values.hexCaption());
 }
 
 // Change and Scroll of a slider. While the thumb is dragged the slider reports the thumb's place
@@ -188,14 +187,10 @@ void frmColorPicker::ApplyBasicColor()
 void frmColorPicker::cmdOKClick()
 {
     hide();
-    const QString &name = ColorPickerValues::program().activeSlotName;
-    for (SlotId slot :
-        { SlotId::BgColor, SlotId::TextColor, SlotId::AlinkColor, SlotId::VlinkColor, SlotId::LinkColor }) {
-        if (name != slotName(slot))
-            continue;
-        FormInstance<frmVelumarkMain>::get()->showSlotColor(slot, lblResultHex->text(), lblResultColor->packedColor());
-        ProgramValues::slotChannels(slot) = Channels { hsbRed->value(), hsbGreen->value(), hsbBlue->value() };
-        break;
+    // The hex caption and the preview are the sliders' colour, so the slot's channels carry all three.
+    if (const std::optional<SlotId> slot = ColorPickerValues::program().activeSlot) {
+        ProgramValues::slotChannels(*slot) = Channels { hsbRed->value(), hsbGreen->value(), hsbBlue->value() };
+        FormInstance<frmVelumarkMain>::get()->showSlotColor(*slot);
     }
     cmbBasicColors->setCurrentIndex(-1);
 }

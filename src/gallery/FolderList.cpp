@@ -44,6 +44,8 @@ FolderList::FolderList(QWidget *parent)
 {
     setHeaderHidden(true);
     setColumnCount(1);
+    // The hidden header still names the column for screen readers, which would otherwise read "1".
+    setHeaderLabels({QStringLiteral("Folders")});
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setExpandsOnDoubleClick(false);

@@ -1,5 +1,6 @@
 #include "AppLook.h"
 
+#include "FocusStyle.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -38,7 +39,7 @@ QFont compactFont()
 
 void apply(QApplication &app)
 {
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setStyle(new FocusStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     app.setFont(compactFont());
 }
 

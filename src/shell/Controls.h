@@ -23,6 +23,17 @@ public:
     int packedColor() const { return m_packed; }
     void setPackedColor(int packed);
 
+    // A label that starts a command when clicked is offered to screen readers as a button.
+    bool isPressable() const { return m_pressable; }
+    void setPressable(bool pressable) { m_pressable = pressable; }
+
+    // Does what a mouse click does: for a shortcut key or a screen reader's press action.
+    void click() { emit clicked(); }
+
+    // The key that clicks the label, as a screen reader should name it ("Ctrl+1").
+    QString shortcutText() const { return m_shortcutText; }
+    void setShortcutText(const QString &text) { m_shortcutText = text; }
+
 signals:
     void clicked();
 
@@ -33,6 +44,8 @@ protected:
 private:
     int m_packed = 0;
     bool m_pressed = false;
+    bool m_pressable = false;
+    QString m_shortcutText;
 };
 
 // A frame with its caption set into the top border line, as the window tables draw it.

@@ -1,5 +1,6 @@
 #include "FormWindow.h"
 
+#include "Accessibility.h"
 #include "Twips.h"
 
 #include <QAbstractButton>
@@ -7,6 +8,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QShortcut>
 #include <QWindow>
@@ -29,7 +31,9 @@ bool platformPlacesWindows()
 
 FormWindow::FormWindow(const QString &formName, const QString &caption, QPoint positionTwips, QSize clientTwips,
                        Kind kind)
+    : m_kind(kind)
 {
+    Accessibility::install();
     setObjectName(formName);
     setWindowTitle(caption);
     Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -69,6 +73,20 @@ void FormWindow::setCancelButton(QAbstractButton *button)
 {
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, button, &QAbstractButton::click);
+    qApp->installEventFilter(this);
+}
+
+// Esc on an open drop-down list belongs to the list: the shortcut that presses the cancel button
+// must not take it. Accepting the key's shortcut query keeps every shortcut off it, and the list
+// then closes itself on the key press, as it does in a window without a cancel button.
+bool FormWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape
+        && QApplication::activePopupWidget()) {
+        event->accept();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void FormWindow::setKeyboardOrder(const QList<QWidget *> &order)

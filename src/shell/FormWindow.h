@@ -25,10 +25,12 @@ public:
     // Shows the window application-modal and returns when it is hidden or closed.
     void showModal();
 
+    Kind kind() const { return m_kind; }
+
     // True once the title-bar close box has discarded the window; it is deleted shortly after.
     bool isDiscarded() const { return m_discarded; }
 
-    // The button that Esc clicks.
+    // The button that Esc clicks when no drop-down list is open; with one open, Esc closes only it.
     void setCancelButton(QAbstractButton *button);
 
     // Tab moves through the controls in this order; the first has the focus when the window opens.
@@ -41,10 +43,12 @@ signals:
     void hidden();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
+    Kind m_kind;
     bool m_discarded = false;
 };
 

@@ -3,9 +3,11 @@
 #include "Controls.h"
 #include "MessageBox.h"
 #include "ProgramValues.h"
+#include "color/ChannelText.h"
 #include "color/ColorSelection.h"
 #include "frmVelumarkAbout.h"
 #include "gallery/OpenImageGalleryTool.h"
+#include "template/SlotInfo.h"
 #include "template/WriteTemplateFile.h"
 
 #include <QCheckBox>
@@ -14,6 +16,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -30,24 +33,6 @@ CheckState checkState(const QCheckBox *box)
     return CheckState::Unchecked;
 }
 
-// What a screen reader calls a slot's colour label, which has no caption of its own.
-QString slotHeading(SlotId slot)
-{
-    switch (slot) {
-    case SlotId::BgColor:
-        return QStringLiteral("Background Color");
-    case SlotId::TextColor:
-        return QStringLiteral("Text Color");
-    case SlotId::LinkColor:
-        return QStringLiteral("Link Color");
-    case SlotId::VlinkColor:
-        return QStringLiteral("Visited Link Color");
-    case SlotId::AlinkColor:
-        return QStringLiteral("Active Link Color");
-    }
-    return {};
-}
-
 } // namespace
 
 frmVelumarkMain::frmVelumarkMain()
@@ -62,8 +47,20 @@ frmVelumarkMain::frmVelumarkMain()
     connect(cmdAbout, &QPushButton::clicked, this, [] { FormInstance<frmVelumarkAbout>::get()->showModal(); });
     connect(Command1, &QPushButton::clicked, this, [this] { OpenImageGalleryTool(this); });
     connect(cmdExit, &QPushButton::clicked, this, &frmVelumarkMain::cmdExitClick);
-    for (SlotId slot : allSlots)
-        connect(swatch(slot), &ColorLabel::clicked, this, [slot] { ColorSelection::openForSlot(slot); });
+    // Ctrl+1 to Ctrl+5 click the colour labels in reading order, for those who use no mouse; the
+    // labels themselves never take the focus.
+    int key = Qt::Key_1;
+    for (const SlotInfo &info : slotTable()) {
+        ColorLabel *label = swatch(info.id);
+        const SlotId slot = info.id;
+        connect(label, &ColorLabel::clicked, this, [slot] { ColorSelection::openForSlot(slot); });
+        auto *shortcut = new QShortcut(QKeyCombination(Qt::ControlModifier, Qt::Key(key++)), this);
+        connect(shortcut, &QShortcut::activated, label, &ColorLabel::click);
+        const QString keyText = shortcut->key().toString(QKeySequence::NativeText);
+        label->setPressable(true);
+        label->setShortcutText(keyText);
+        label->setToolTip(info.heading + QStringLiteral(" (") + keyText + QLatin1Char(')'));
+    }
 
     load();
 }
@@ -94,21 +91,22 @@ void frmVelumarkMain::createControls()
     txtTarget = textBox(fmeBase, "txtTarget", QString(), 3000, 840, 1335, 285);
 
     fmeBody = frame(this, "fmeBody", QStringLiteral("BODY Tag"), 4800, 120, 3735, 3375);
+    // The hex captions and colours of the slots come from the slot table, set by load().
     Label7[0] = label(fmeBody, "Label7_0", QStringLiteral("Background Color"), 120, 240, 1095, 495);
     lblText = label(fmeBody, "lblText", QStringLiteral("Text Color"), 1320, 360, 1095, 255);
     Label7[3] = label(fmeBody, "Label7_3", QStringLiteral("Active Link Color"), 2520, 240, 1095, 495);
-    lblBgColorHex = label(fmeBody, "lblBgColorHex", QStringLiteral("#FFFFFF"), 120, 720, 1095, 255);
-    lblTextColorHex = label(fmeBody, "lblTextColorHex", QStringLiteral("#000000"), 1320, 720, 975, 255);
-    lblAlinkColorHex = label(fmeBody, "lblAlinkColorHex", QStringLiteral("#FF0000"), 2520, 720, 1095, 255);
-    lblBgColor = colorLabel(fmeBody, "lblBgColor", packedColor(255, 255, 255), 120, 1080, 1095, 255);
-    lblTextColor = colorLabel(fmeBody, "lblTextColor", packedColor(0, 0, 0), 1320, 1080, 1095, 255);
-    lblAlinkColor = colorLabel(fmeBody, "lblAlinkColor", packedColor(255, 0, 0), 2520, 1080, 1095, 255);
+    lblBgColorHex = label(fmeBody, "lblBgColorHex", QString(), 120, 720, 1095, 255);
+    lblTextColorHex = label(fmeBody, "lblTextColorHex", QString(), 1320, 720, 975, 255);
+    lblAlinkColorHex = label(fmeBody, "lblAlinkColorHex", QString(), 2520, 720, 1095, 255);
+    lblBgColor = colorLabel(fmeBody, "lblBgColor", 0, 120, 1080, 1095, 255);
+    lblTextColor = colorLabel(fmeBody, "lblTextColor", 0, 1320, 1080, 1095, 255);
+    lblAlinkColor = colorLabel(fmeBody, "lblAlinkColor", 0, 2520, 1080, 1095, 255);
     Label7[1] = label(fmeBody, "Label7_1", QStringLiteral("Link Color"), 120, 1560, 1095, 255);
     Label7[2] = label(fmeBody, "Label7_2", QStringLiteral("Visited Link Color"), 1320, 1440, 1095, 375);
-    lblLinkColorHex = label(fmeBody, "lblLinkColorHex", QStringLiteral("#0000FF"), 120, 1920, 1095, 255);
-    lblVlinkColorHex = label(fmeBody, "lblVlinkColorHex", QStringLiteral("#FF00FF"), 1320, 1920, 1095, 255);
-    lblLinkColor = colorLabel(fmeBody, "lblLinkColor", packedColor(0, 0, 255), 120, 2280, 1095, 255);
-    lblVlinkColor = colorLabel(fmeBody, "lblVlinkColor", packedColor(255, 0, 255), 1320, 2280, 1095, 255);
+    lblLinkColorHex = label(fmeBody, "lblLinkColorHex", QString(), 120, 1920, 1095, 255);
+    lblVlinkColorHex = label(fmeBody, "lblVlinkColorHex", QString(), 1320, 1920, 1095, 255);
+    lblLinkColor = colorLabel(fmeBody, "lblLinkColor", 0, 120, 2280, 1095, 255);
+    lblVlinkColor = colorLabel(fmeBody, "lblVlinkColor", 0, 1320, 2280, 1095, 255);
     chkBgImage = checkBox(fmeBody, "chkBgImage", QStringLiteral("Background Image"), 120, 2640, 1695, 375);
     lblBgImage = label(fmeBody, "lblBgImage", QStringLiteral("URL:"), 120, 3000, 495, 255);
     txtBgImage = textBox(fmeBody, "txtBgImage", QString(), 600, 3000, 3015, 285);
@@ -130,10 +128,9 @@ void frmVelumarkMain::createControls()
     txtBaseHref->setAccessibleName(QStringLiteral("BASE HREF"));
     txtTarget->setAccessibleName(QStringLiteral("BASE TARGET"));
     txtBgImage->setAccessibleName(QStringLiteral("Background Image URL"));
-    for (SlotId slot : allSlots) {
-        hexLabel(slot)->setAccessibleName(slotHeading(slot) + QStringLiteral(" hex value"));
-        showSlotColor(slot, hexLabel(slot)->text(), swatch(slot)->packedColor());
-    }
+    // A hex label reads its caption; what the caption is of goes into its description.
+    for (const SlotInfo &info : slotTable())
+        hexLabel(info.id)->setAccessibleDescription(info.heading + QStringLiteral(" hex value"));
 }
 
 void frmVelumarkMain::setFocusOrder()
@@ -144,9 +141,10 @@ void frmVelumarkMain::setFocusOrder()
 
 void frmVelumarkMain::load()
 {
-    for (SlotId slot : {SlotId::BgColor, SlotId::TextColor, SlotId::AlinkColor, SlotId::LinkColor,
-                        SlotId::VlinkColor})
-        ProgramValues::slotChannels(slot) = defaultSlot(slot).channels;
+    for (const SlotInfo &info : slotTable()) {
+        ProgramValues::slotChannels(info.id) = info.start;
+        showSlotColor(info.id);
+    }
 }
 
 bool frmVelumarkMain::titleCheck()
@@ -170,55 +168,30 @@ PageSettings frmVelumarkMain::pageSettings() const
     settings.isIndex = checkState(chkIsIndex);
     settings.bgImage = checkState(chkBgImage);
     settings.bgImageUrl = txtBgImage->text();
-    for (SlotId slot : allSlots) {
-        ColorSlot &color = settings.color(slot);
-        color.hex = hexLabel(slot)->text();
-        color.preview = swatch(slot)->packedColor();
-        color.channels = ProgramValues::slotChannels(slot);
-    }
+    for (SlotId slot : allSlots)
+        settings.color(slot).channels = ProgramValues::slotChannels(slot);
     return settings;
 }
 
-void frmVelumarkMain::showSlotColor(SlotId slot, const QString &hex, int packed)
+void frmVelumarkMain::showSlotColor(SlotId slot)
 {
+    const Channels &channels = ProgramValues::slotChannels(slot);
+    const QString hex = ChannelText::hexCaption(channels.red, channels.green, channels.blue);
     hexLabel(slot)->setText(hex);
     ColorLabel *label = swatch(slot);
-    label->setPackedColor(packed);
-    label->setAccessibleName(slotHeading(slot) + QStringLiteral(", ") + hex);
+    label->setPackedColor(packedColor(channels.red, channels.green, channels.blue));
+    label->setAccessibleName(slotInfo(slot).heading + QStringLiteral(", ") + hex);
 }
 
+// A slot's two labels are named after it: lblBgColorHex and lblBgColor, and so on.
 QLabel *frmVelumarkMain::hexLabel(SlotId slot) const
 {
-    switch (slot) {
-    case SlotId::BgColor:
-        return lblBgColorHex;
-    case SlotId::TextColor:
-        return lblTextColorHex;
-    case SlotId::LinkColor:
-        return lblLinkColorHex;
-    case SlotId::VlinkColor:
-        return lblVlinkColorHex;
-    case SlotId::AlinkColor:
-        return lblAlinkColorHex;
-    }
-    return nullptr;
+    return fmeBody->findChild<QLabel *>(QStringLiteral("lbl") + slotInfo(slot).name + QStringLiteral("Hex"));
 }
 
 ColorLabel *frmVelumarkMain::swatch(SlotId slot) const
 {
-    switch (slot) {
-    case SlotId::BgColor:
-        return lblBgColor;
-    case SlotId::TextColor:
-        return lblTextColor;
-    case SlotId::LinkColor:
-        return lblLinkColor;
-    case SlotId::VlinkColor:
-        return lblVlinkColor;
-    case SlotId::AlinkColor:
-        return lblAlinkColor;
-    }
-    return nullptr;
+    return fmeBody->findChild<ColorLabel *>(QStringLiteral("lbl") + slotInfo(slot).name);
 }
 
 void frmVelumarkMain::chkBgImageClick()

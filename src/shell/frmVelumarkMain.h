@@ -29,8 +29,8 @@ public:
     // missing-title message, when the title is empty. A title of blanks passes.
     bool titleCheck();
 
-    // Writes a slot's hex caption and preview colour into its two labels.
-    void showSlotColor(SlotId slot, const QString &hex, int packed);
+    // Shows a slot's stored channels in its two labels: the hex caption and the colour.
+    void showSlotColor(SlotId slot);
 
     QLabel *hexLabel(SlotId slot) const;
     ColorLabel *swatch(SlotId slot) const;

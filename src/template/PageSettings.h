@@ -7,14 +7,11 @@
 // Check box states as the page settings hold them.
 enum class CheckState { Unchecked = 0, Checked = 1, Grayed = 2 };
 
-// The five BODY colours, in the order the main window lists its slot names.
-enum class SlotId { BgColor, TextColor, LinkColor, VlinkColor, AlinkColor };
+// The five BODY colours, in the main window's reading order (the rows of slotTable()).
+enum class SlotId { BgColor, TextColor, AlinkColor, LinkColor, VlinkColor };
 
-inline constexpr std::array<SlotId, 5> allSlots{SlotId::BgColor, SlotId::TextColor, SlotId::LinkColor,
-                                                 SlotId::VlinkColor, SlotId::AlinkColor};
-
-// "BgColor", "TextColor", ...: the name the colour dialog is opened by.
-QString slotName(SlotId slot);
+inline constexpr std::array<SlotId, 5> allSlots{SlotId::BgColor, SlotId::TextColor, SlotId::AlinkColor,
+                                                 SlotId::LinkColor, SlotId::VlinkColor};
 
 // A colour as red + 256 * green + 65536 * blue.
 constexpr int packedColor(int red, int green, int blue)
@@ -35,17 +32,18 @@ struct Channels
     }
 };
 
-// One BODY colour: its hex text reaches the HTML, the packed preview is only shown, and the
-// channels are what the colour dialog starts from.
+// One BODY colour as its channels; its hex text, the only part that reaches the HTML, is
+// derived from them.
 struct ColorSlot
 {
-    QString hex;
-    int preview = 0;
     Channels channels;
+
+    // "#" and two upper-case hexadecimal digits each for red, green and blue.
+    QString hex() const;
 };
 
-// The start colour of a slot: white, black, blue, magenta, red.
-ColorSlot defaultSlot(SlotId slot);
+// The five slots at their start colours, in the order of SlotId.
+std::array<ColorSlot, 5> startColors();
 
 // Everything the user enters in the main window that reaches the HTML.
 struct PageSettings
@@ -60,9 +58,7 @@ struct PageSettings
     CheckState isIndex = CheckState::Unchecked;
     CheckState bgImage = CheckState::Unchecked;
     QString bgImageUrl;
-    std::array<ColorSlot, 5> colors{defaultSlot(SlotId::BgColor), defaultSlot(SlotId::TextColor),
-                                    defaultSlot(SlotId::LinkColor), defaultSlot(SlotId::VlinkColor),
-                                    defaultSlot(SlotId::AlinkColor)};
+    std::array<ColorSlot, 5> colors = startColors();
 
     ColorSlot &color(SlotId slot) { return colors[static_cast<std::size_t>(slot)]; }
     const ColorSlot &color(SlotId slot) const { return colors[static_cast<std::size_t>(slot)]; }

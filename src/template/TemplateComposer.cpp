@@ -32,9 +32,9 @@ QString bodyLine(const PageSettings &s)
         return {};
     }
     // Attribute order differs from the order the window shows the slots in.
-    return start + s.color(SlotId::TextColor).hex + QStringLiteral("\" BGCOLOR=\"") + s.color(SlotId::BgColor).hex
-        + QStringLiteral("\" LINK=\"") + s.color(SlotId::LinkColor).hex + QStringLiteral("\" VLINK=\"")
-        + s.color(SlotId::VlinkColor).hex + QStringLiteral("\" ALINK=\"") + s.color(SlotId::AlinkColor).hex
+    return start + s.color(SlotId::TextColor).hex() + QStringLiteral("\" BGCOLOR=\"") + s.color(SlotId::BgColor).hex()
+        + QStringLiteral("\" LINK=\"") + s.color(SlotId::LinkColor).hex() + QStringLiteral("\" VLINK=\"")
+        + s.color(SlotId::VlinkColor).hex() + QStringLiteral("\" ALINK=\"") + s.color(SlotId::AlinkColor).hex()
         + QStringLiteral("\">");
 }
 

@@ -8,6 +8,7 @@
 #include "template/TemplateComposer.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -36,6 +37,8 @@ private slots:
     void okWithoutChangesKeepsTheSlot();
     void okWritesOnlyTheOpenedSlot();
     void okForNoSlotWritesNothing();
+    void descriptionNamesTheSlot_data();
+    void descriptionNamesTheSlot();
 
 private:
     frmVelumarkMain *main = nullptr;
@@ -125,11 +128,16 @@ void TestColorSelection::verifySlot(SlotId slot, const QString &hex, int red, in
 
 void TestColorSelection::verifyDefaultSlotsExcept(SlotId changed)
 {
-    for (SlotId slot : allSlots) {
-        if (slot == changed)
-            continue;
-        const ColorSlot start = defaultSlot(slot);
-        verifySlot(slot, start.hex, start.channels.red, start.channels.green, start.channels.blue);
+    const struct {
+        SlotId slot;
+        const char *hex;
+        int red, green, blue;
+    } starts[] = { { SlotId::BgColor, "#FFFFFF", 255, 255, 255 }, { SlotId::TextColor, "#000000", 0, 0, 0 },
+        { SlotId::AlinkColor, "#FF0000", 255, 0, 0 }, { SlotId::LinkColor, "#0000FF", 0, 0, 255 },
+        { SlotId::VlinkColor, "#FF00FF", 255, 0, 255 } };
+    for (const auto &start : starts) {
+        if (start.slot != changed)
+            verifySlot(start.slot, QLatin1String(start.hex), start.red, start.green, start.blue);
     }
 }
 
@@ -141,7 +149,7 @@ QByteArray TestColorSelection::templateFile() const
 void TestColorSelection::linkColorBrownReachesTheTemplate()
 {
     openSlot(SlotId::LinkColor, [](frmColorPicker *dialog) {
-        QCOMPARE(ColorPickerValues::program().activeSlotName, QStringLiteral("LinkColor"));
+        QVERIFY(ColorPickerValues::program().activeSlot == SlotId::LinkColor);
         QCOMPARE(dialog->txtBlue->text(), QStringLiteral("255"));
         QCOMPARE(dialog->lblResultHex->text(), QStringLiteral("#0000FF"));
         choose(dialog, QStringLiteral("Brown"));
@@ -249,6 +257,41 @@ void TestColorSelection::okForNoSlotWritesNothing()
     dialog->hsbRed->setValue(40);
     QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
     verifyDefaultSlotsExcept(SlotId(-1));
+}
+
+void TestColorSelection::descriptionNamesTheSlot_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("BgColor") << int(SlotId::BgColor) << "Sets the Background Color";
+    QTest::newRow("TextColor") << int(SlotId::TextColor) << "Sets the Text Color";
+    QTest::newRow("AlinkColor") << int(SlotId::AlinkColor) << "Sets the Active Link Color";
+    QTest::newRow("LinkColor") << int(SlotId::LinkColor) << "Sets the Link Color";
+    QTest::newRow("VlinkColor") << int(SlotId::VlinkColor) << "Sets the Visited Link Color";
+}
+
+// A screen reader hears which colour the dialog sets; the caption stays the same for every slot.
+void TestColorSelection::descriptionNamesTheSlot()
+{
+    QFETCH(int, slot);
+    QFETCH(QString, description);
+
+    // Another slot first, so that a description left from an earlier opening would show.
+    const SlotId other = SlotId(slot) == SlotId::TextColor ? SlotId::BgColor : SlotId::TextColor;
+    openSlot(other, [](frmColorPicker *dialog) { dialog->cmdCancel->click(); });
+    QString seen;
+    QString caption;
+    openSlot(SlotId(slot), [&](frmColorPicker *dialog) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(dialog);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Dialog);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Color Selection"));
+        seen = iface->text(QAccessible::Description);
+        caption = dialog->windowTitle();
+        dialog->cmdCancel->click();
+    });
+    QCOMPARE(seen, description);
+    QCOMPARE(caption, QStringLiteral("Color Selection"));
 }
 
 QTEST_MAIN(TestColorSelection)

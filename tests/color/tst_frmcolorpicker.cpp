@@ -8,6 +8,8 @@
 #include "template/PageSettings.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -50,6 +52,13 @@ private slots:
     void cancelResetsToBlack();
     void escapePressesCancelAndEnterNoButton();
     void closeBoxGivesANewBlackDialog();
+    void escapeOnAnOpenListClosesOnlyTheList();
+    void accessibleNamesAndRoles_data();
+    void accessibleNamesAndRoles();
+    void sliderValuesAreAnnounced();
+    void listOpensByItsAction();
+    void focusIsDrawn_data();
+    void focusIsDrawn();
 
 private:
     frmColorPicker *dialog = nullptr;
@@ -149,9 +158,9 @@ void TestFrmColorPicker::creationState()
     }
     QCOMPARE(dialog->lblResultHex->text(), QStringLiteral("#000000"));
     QCOMPARE(dialog->lblResultColor->packedColor(), 0);
-    QCOMPARE(ColorPickerValues::program().hexRed, QStringLiteral("00"));
-    QCOMPARE(ColorPickerValues::program().hexGreen, QStringLiteral("00"));
-    QCOMPARE(ColorPickerValues::program().hexBlue, QStringLiteral("00"));
+    QCOMPARE(ColorPickerValues::program().hex(Channel::Red), QStringLiteral("00"));
+    QCOMPARE(ColorPickerValues::program().hex(Channel::Green), QStringLiteral("00"));
+    QCOMPARE(ColorPickerValues::program().hex(Channel::Blue), QStringLiteral("00"));
 
     QComboBox *list = dialog->cmbBasicColors;
     QVERIFY(!list->isEditable());
@@ -289,9 +298,9 @@ void TestFrmColorPicker::typingWorkedExample()
     QCOMPARE(dialog->hsbRed->value(), 10);
     QCOMPARE(dialog->hsbGreen->value(), 200);
     QCOMPARE(dialog->hsbBlue->value(), 0);
-    QCOMPARE(ColorPickerValues::program().hexRed, QStringLiteral("0A"));
-    QCOMPARE(ColorPickerValues::program().hexGreen, QStringLiteral("C8"));
-    QCOMPARE(ColorPickerValues::program().hexBlue, QStringLiteral("00"));
+    QCOMPARE(ColorPickerValues::program().hex(Channel::Red), QStringLiteral("0A"));
+    QCOMPARE(ColorPickerValues::program().hex(Channel::Green), QStringLiteral("C8"));
+    QCOMPARE(ColorPickerValues::program().hex(Channel::Blue), QStringLiteral("00"));
     QCOMPARE(dialog->lblResultHex->text(), QStringLiteral("#0AC800"));
     QCOMPARE(dialog->lblResultColor->packedColor(), 51210);
     verifyConsistent();
@@ -305,7 +314,7 @@ void TestFrmColorPicker::typingAboveTheCapAndEmptying()
     QTest::keyClicks(field, QStringLiteral("300"));
     QCOMPARE(field->text(), QStringLiteral("255"));
     QCOMPARE(dialog->hsbRed->value(), 255);
-    QCOMPARE(ColorPickerValues::program().hexRed, QStringLiteral("FF"));
+    QCOMPARE(ColorPickerValues::program().hex(Channel::Red), QStringLiteral("FF"));
     QCOMPARE(beeps, 0);
 
     // Emptying the field: one beep, and the field, slider and channel go to 0.
@@ -315,7 +324,7 @@ void TestFrmColorPicker::typingAboveTheCapAndEmptying()
     QCOMPARE(field->text(), QStringLiteral("0"));
     QCOMPARE(dialog->hsbRed->value(), 0);
     QCOMPARE(ColorPickerValues::program().chanRed, 0);
-    QCOMPARE(ColorPickerValues::program().hexRed, QStringLiteral("00"));
+    QCOMPARE(ColorPickerValues::program().hex(Channel::Red), QStringLiteral("00"));
     verifyConsistent();
 }
 
@@ -468,9 +477,9 @@ void TestFrmColorPicker::brownFromBlack()
     QCOMPARE(dialog->txtRed->text(), QStringLiteral("153"));
     QCOMPARE(dialog->txtGreen->text(), QStringLiteral("102"));
     QCOMPARE(dialog->txtBlue->text(), QStringLiteral("51"));
-    QCOMPARE(ColorPickerValues::program().hexRed, QStringLiteral("99"));
-    QCOMPARE(ColorPickerValues::program().hexGreen, QStringLiteral("66"));
-    QCOMPARE(ColorPickerValues::program().hexBlue, QStringLiteral("33"));
+    QCOMPARE(ColorPickerValues::program().hex(Channel::Red), QStringLiteral("99"));
+    QCOMPARE(ColorPickerValues::program().hex(Channel::Green), QStringLiteral("66"));
+    QCOMPARE(ColorPickerValues::program().hex(Channel::Blue), QStringLiteral("33"));
     QCOMPARE(dialog->lblResultHex->text(), QStringLiteral("#996633"));
     QCOMPARE(dialog->lblResultColor->packedColor(), 3368601);
 }
@@ -569,6 +578,125 @@ void TestFrmColorPicker::closeBoxGivesANewBlackDialog()
     QCOMPARE(dialog->lblResultHex->text(), QStringLiteral("#000005"));
     QCOMPARE(dialog->lblResultColor->packedColor(), packedColor(0, 0, 5));
     verifyConsistent();
+}
+
+void TestFrmColorPicker::escapeOnAnOpenListClosesOnlyTheList()
+{
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    paste(dialog->txtRed, QStringLiteral("90"));
+    QComboBox *list = dialog->cmbBasicColors;
+    list->setFocus();
+    list->showPopup();
+    QAbstractItemView *view = list->view();
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+
+    QTest::keyClick(view, Qt::Key_Escape);
+    QTRY_VERIFY(!view->isVisible());
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->hsbRed->value(), 90);
+    QCOMPARE(dialog->txtRed->text(), QStringLiteral("90"));
+    QCOMPARE(list->currentIndex(), -1);
+
+    // With the list closed, Esc is Cancel again.
+    QTest::keyClick(list, Qt::Key_Escape);
+    QVERIFY(dialog->isHidden());
+    QCOMPARE(dialog->hsbRed->value(), 0);
+}
+
+void TestFrmColorPicker::accessibleNamesAndRoles_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("window") << "frmColorPicker" << int(QAccessible::Dialog) << "Color Selection" << "";
+    QTest::newRow("basic colours") << "cmbBasicColors" << int(QAccessible::ComboBox) << "Basic Colors" << "";
+    QTest::newRow("red slider") << "hsbRed" << int(QAccessible::ScrollBar) << "Red" << "";
+    QTest::newRow("green slider") << "hsbGreen" << int(QAccessible::ScrollBar) << "Green" << "";
+    QTest::newRow("blue slider") << "hsbBlue" << int(QAccessible::ScrollBar) << "Blue" << "";
+    QTest::newRow("red field") << "txtRed" << int(QAccessible::EditableText) << "Red value" << "0";
+    QTest::newRow("hex caption") << "lblResultHex" << int(QAccessible::StaticText) << "#000000" << "";
+    QTest::newRow("preview") << "lblResultColor" << int(QAccessible::Graphic) << "Selected color" << "";
+    QTest::newRow("frame") << "FmeHex" << int(QAccessible::Grouping) << "RGB Values" << "";
+    QTest::newRow("OK") << "cmdOK" << int(QAccessible::Button) << "OK" << "";
+}
+
+void TestFrmColorPicker::accessibleNamesAndRoles()
+{
+    QFETCH(QString, object);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+
+    QWidget *widget = object == dialog->objectName() ? dialog : dialog->findChild<QWidget *>(object);
+    QVERIFY(widget);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Role(role));
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    if (!value.isEmpty())
+        QCOMPARE(iface->text(QAccessible::Value), value);
+}
+
+void TestFrmColorPicker::sliderValuesAreAnnounced()
+{
+    dialog->hsbGreen->setValue(200);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(dialog->hsbGreen);
+    QVERIFY(iface && iface->valueInterface());
+    QCOMPARE(iface->valueInterface()->currentValue().toInt(), 200);
+    QCOMPARE(iface->valueInterface()->maximumValue().toInt(), 255);
+    QCOMPARE(QAccessible::queryAccessibleInterface(dialog->lblResultHex)->text(QAccessible::Name),
+             QStringLiteral("#00C800"));
+
+    // A screen reader's value goes through the slider's own handler.
+    iface->valueInterface()->setCurrentValue(16);
+    QCOMPARE(dialog->txtGreen->text(), QStringLiteral("16"));
+    QCOMPARE(dialog->lblResultHex->text(), QStringLiteral("#001000"));
+}
+
+void TestFrmColorPicker::listOpensByItsAction()
+{
+    QComboBox *list = dialog->cmbBasicColors;
+    list->setCurrentIndex(list->findText(QStringLiteral("Brown")));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("Brown"));
+    QVERIFY(iface->state().collapsed);
+    QVERIFY(iface->actionInterface());
+    iface->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(list->view()->isVisible());
+    QVERIFY(iface->state().expanded);
+    QCOMPARE(iface->childCount(), 1);
+    QCOMPARE(iface->child(0)->object(), list->view());
+    list->hidePopup();
+}
+
+// Every control that takes the focus looks different with it.
+void TestFrmColorPicker::focusIsDrawn_data()
+{
+    QTest::addColumn<QString>("object");
+    for (const char *name : {"cmbBasicColors", "cmdOK", "cmdCancel", "hsbRed", "hsbBlue", "hsbGreen", "txtRed"})
+        QTest::newRow(name) << name;
+}
+
+void TestFrmColorPicker::focusIsDrawn()
+{
+    QFETCH(QString, object);
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    auto *widget = dialog->findChild<QWidget *>(object);
+    QVERIFY(widget);
+    // The field loses its blinking cursor along with the focus; the other controls never have one.
+    QWidget *elsewhere = widget == dialog->txtBlue ? dialog->txtGreen : dialog->txtBlue;
+    elsewhere->setFocus();
+    QTRY_VERIFY(elsewhere->hasFocus());
+    const QImage without = widget->grab().toImage();
+    widget->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(widget->hasFocus());
+    const QImage with = widget->grab().toImage();
+    QVERIFY(with != without);
 }
 
 QTEST_MAIN(TestFrmColorPicker)

@@ -4,7 +4,10 @@
 #include "gallery/FolderList.h"
 #include "gallery/frmDirectories.h"
 #include "gallery/frmImageTool.h"
+#include "shell/AppLook.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QItemSelectionModel>
@@ -56,6 +59,13 @@ private slots:
     void currentFolderVanishedBeforeCreation();
     void unreadableDriveFallsBackSilently();
     void driveRemembersItsLastFolder();
+    void escapeOnAnOpenListClosesOnlyTheList_data();
+    void escapeOnAnOpenListClosesOnlyTheList();
+    void accessibleNamesAndRoles_data();
+    void accessibleNamesAndRoles();
+    void folderListColumnIsNamed();
+    void focusIsDrawn_data();
+    void focusIsDrawn();
 
 private:
     frmDirectories *dialog() { return FormInstance<frmDirectories>::get(); }
@@ -362,6 +372,125 @@ void TestDirectories::driveRemembersItsLastFolder()
     QCOMPARE(dlg->dirImg->path(), inner);
     QCOMPARE(entries(dlg->filImg), QStringList { "i.gif" });
     QDir(second).removeRecursively();
+}
+
+void TestDirectories::escapeOnAnOpenListClosesOnlyTheList_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::newRow("image drive") << "drvImg";
+    QTest::newRow("creation criteria") << "cboImg";
+    QTest::newRow("destination drive") << "drvExport";
+}
+
+void TestDirectories::escapeOnAnOpenListClosesOnlyTheList()
+{
+    QFETCH(QString, list);
+    frmDirectories *dlg = dialog();
+    bool listClosed = false;
+    bool dialogStayed = false;
+    QTimer::singleShot(0, dlg, [&] {
+        if (!QTest::qWaitForWindowActive(dlg))
+            QApplication::setActiveWindow(dlg);
+        auto *box = dlg->findChild<QComboBox *>(list);
+        QVERIFY(box);
+        box->setFocus();
+        box->showPopup();
+        QAbstractItemView *view = box->view();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        QTest::keyClick(view, Qt::Key_Escape);
+        listClosed = QTest::qWaitFor([view] { return !view->isVisible(); });
+        dialogStayed = dlg->isVisible();
+        // With the list closed, Esc is Cancel again.
+        QTest::keyClick(box, Qt::Key_Escape);
+        if (dlg->isVisible())
+            dlg->hide();
+    });
+    dlg->showModal();
+    QVERIFY(listClosed);
+    QVERIFY(dialogStayed);
+    QVERIFY(!dlg->isVisible());
+    QCOMPARE(dlg->cboImg->currentText(), QStringLiteral("*.gif;*.jpg"));
+    QCOMPARE(dlg->dirImg->path(), m_images);
+    QVERIFY(m_fixture.messages.isEmpty());
+}
+
+void TestDirectories::accessibleNamesAndRoles_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("window") << "frmDirectories" << int(QAccessible::Dialog) << "Select Directories";
+    QTest::newRow("image drive") << "drvImg" << int(QAccessible::ComboBox) << "Image drive";
+    QTest::newRow("image folder") << "dirImg" << int(QAccessible::Tree) << "Image folder";
+    QTest::newRow("image files") << "filImg" << int(QAccessible::List) << "Image files";
+    QTest::newRow("creation criteria") << "cboImg" << int(QAccessible::ComboBox) << "Creation Criteria";
+    QTest::newRow("destination drive") << "drvExport" << int(QAccessible::ComboBox) << "Destination drive";
+    QTest::newRow("destination folder") << "dirExport" << int(QAccessible::Tree) << "Destination folder";
+    QTest::newRow("frame") << "fmeExport" << int(QAccessible::Grouping) << "Select Destination Directory";
+    QTest::newRow("all") << "cmdAll" << int(QAccessible::Button) << "All";
+}
+
+void TestDirectories::accessibleNamesAndRoles()
+{
+    QFETCH(QString, object);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+
+    frmDirectories *dlg = dialog();
+    QWidget *widget = object == dlg->objectName() ? dlg : dlg->findChild<QWidget *>(object);
+    QVERIFY(widget);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Role(role));
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    // A drop-down list's value is its chosen entry: the drive, or the pattern.
+    if (auto *box = qobject_cast<QComboBox *>(widget))
+        QCOMPARE(iface->text(QAccessible::Value), box->currentText());
+}
+
+// The folder lists show no header, but a screen reader still reads one.
+void TestDirectories::folderListColumnIsNamed()
+{
+    for (FolderList *list : {dialog()->dirImg, dialog()->dirExport}) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(iface && iface->tableInterface());
+        QCOMPARE(iface->tableInterface()->columnDescription(0), QStringLiteral("Folders"));
+        QStringList headers;
+        for (int i = 0; i < iface->childCount(); ++i) {
+            if (QAccessibleInterface *child = iface->child(i); child && child->role() == QAccessible::ColumnHeader)
+                headers.append(child->text(QAccessible::Name));
+        }
+        QVERIFY(!headers.contains(QStringLiteral("1")));
+    }
+}
+
+// Every control that takes the focus looks different with it, in the program's own look.
+void TestDirectories::focusIsDrawn_data()
+{
+    QTest::addColumn<QString>("object");
+    for (const char *name : {"drvImg", "dirImg", "filImg", "cmdAll", "cboImg", "drvExport", "dirExport", "cmdOk"})
+        QTest::newRow(name) << name;
+}
+
+void TestDirectories::focusIsDrawn()
+{
+    QFETCH(QString, object);
+    AppLook::apply(*qApp);
+    frmDirectories *dlg = dialog();
+    dlg->show();
+    dlg->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dlg));
+    auto *widget = dlg->findChild<QWidget *>(object);
+    QVERIFY(widget);
+    QWidget *elsewhere = widget == dlg->cmdCancel ? dlg->cmdOk : dlg->cmdCancel;
+    elsewhere->setFocus();
+    QTRY_VERIFY(elsewhere->hasFocus());
+    const QImage without = widget->grab().toImage();
+    widget->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(widget->hasFocus());
+    const QImage with = widget->grab().toImage();
+    QVERIFY(with != without);
 }
 
 QTEST_MAIN(TestDirectories)

@@ -1,3 +1,5 @@
+#include "color/ColorPickerValues.h"
+#include "color/frmColorPicker.h"
 #include "shell/AppLook.h"
 #include "shell/Controls.h"
 #include "shell/FileDialog.h"
@@ -5,10 +7,12 @@
 #include "shell/frmVelumarkMain.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -39,6 +43,12 @@ private slots:
     void swatchAccessibleNameFollowsColour();
     void exitEndsTheProgram_data();
     void exitEndsTheProgram();
+    void colourLabelOpensTheDialog_data();
+    void colourLabelOpensTheDialog();
+    void colourLabelsAreNamedButtons_data();
+    void colourLabelsAreNamedButtons();
+    void accessibleNamesAndRoles_data();
+    void accessibleNamesAndRoles();
 
 private:
     frmVelumarkMain *m_main = nullptr;
@@ -116,7 +126,7 @@ void TestMainWindow::slotsAtStart()
     QCOMPARE(Controls::fromPacked(swatch->packedColor()), color);
     QVERIFY(ProgramValues::slotChannels(slot) == channels);
     const ColorSlot read = m_main->pageSettings().color(slot);
-    QCOMPARE(read.hex, hex);
+    QCOMPARE(read.hex(), hex);
     QVERIFY(read.channels == channels);
     // The swatch is drawn with its colour.
     const QImage image = swatch->grab().toImage();
@@ -275,11 +285,12 @@ void TestMainWindow::swatchAccessibleNameFollowsColour()
 {
     QCOMPARE(m_main->lblBgColor->accessibleName(), QStringLiteral("Background Color, #FFFFFF"));
     QCOMPARE(m_main->lblVlinkColor->accessibleName(), QStringLiteral("Visited Link Color, #FF00FF"));
-    m_main->showSlotColor(SlotId::BgColor, QStringLiteral("#0AC800"), 51210);
+    ProgramValues::slotChannels(SlotId::BgColor) = Channels{10, 200, 0};
+    m_main->showSlotColor(SlotId::BgColor);
     QCOMPARE(m_main->lblBgColor->accessibleName(), QStringLiteral("Background Color, #0AC800"));
     QCOMPARE(m_main->lblBgColorHex->text(), QStringLiteral("#0AC800"));
     QCOMPARE(m_main->lblBgColor->palette().color(QPalette::Window), QColor(10, 200, 0));
-    QCOMPARE(m_main->pageSettings().color(SlotId::BgColor).hex, QStringLiteral("#0AC800"));
+    QCOMPARE(m_main->pageSettings().color(SlotId::BgColor).hex(), QStringLiteral("#0AC800"));
 }
 
 void TestMainWindow::exitEndsTheProgram_data()
@@ -300,6 +311,142 @@ void TestMainWindow::exitEndsTheProgram()
     });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); }); // the event loop would go on without it
     QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+// A click, Ctrl with the label's number in reading order, and a screen reader's press action all
+// open the colour dialog for the label's slot, loaded with the slot's channels.
+void TestMainWindow::colourLabelOpensTheDialog_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("fields");
+
+    const struct {
+        const char *label;
+        SlotId slot;
+        Qt::Key key;
+        const char *fields;
+    } rows[] = {{"lblBgColor", SlotId::BgColor, Qt::Key_1, "255 255 255"},
+                {"lblTextColor", SlotId::TextColor, Qt::Key_2, "0 0 0"},
+                {"lblAlinkColor", SlotId::AlinkColor, Qt::Key_3, "255 0 0"},
+                {"lblLinkColor", SlotId::LinkColor, Qt::Key_4, "0 0 255"},
+                {"lblVlinkColor", SlotId::VlinkColor, Qt::Key_5, "255 0 255"}};
+    for (const auto &row : rows) {
+        for (const char *how : {"click", "press action"})
+            QTest::addRow("%s %s", row.label, how) << row.label << how << int(row.slot) << row.fields;
+        const QString keys = QKeySequence(QKeyCombination(Qt::ControlModifier, row.key)).toString();
+        QTest::addRow("%s %s", row.label, qPrintable(keys)) << row.label << keys << int(row.slot) << row.fields;
+    }
+}
+
+void TestMainWindow::colourLabelOpensTheDialog()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, how);
+    QFETCH(int, slot);
+    QFETCH(QString, fields);
+
+    ColorPickerValues::program() = ColorPickerValues();
+    auto *swatch = m_main->findChild<ColorLabel *>(label);
+    QVERIFY(swatch);
+    bool opened = false;
+    QString seenFields;
+    QTimer::singleShot(0, this, [&] {
+        frmColorPicker *dialog = FormInstance<frmColorPicker>::get();
+        opened = dialog->isVisible() && dialog->isModal();
+        seenFields = QStringList{dialog->txtRed->text(), dialog->txtGreen->text(), dialog->txtBlue->text()}.join(' ');
+        dialog->cmdCancel->click();
+    });
+    if (how == QLatin1String("click")) {
+        QTest::mouseClick(swatch, Qt::LeftButton);
+    } else if (how == QLatin1String("press action")) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(swatch);
+        QVERIFY(iface && iface->actionInterface());
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    } else {
+        // The key works wherever the focus is; it types nothing into the focused box.
+        QTest::keySequence(m_main->txtTitle, QKeySequence(how));
+        QCOMPARE(m_main->txtTitle->text(), QString());
+    }
+    QVERIFY(opened);
+    QVERIFY(ColorPickerValues::program().activeSlot == SlotId(slot));
+    QCOMPARE(seenFields, fields);
+}
+
+void TestMainWindow::colourLabelsAreNamedButtons_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<QString>("key");
+
+    QTest::newRow("background") << "lblBgColor" << "Background Color, #FFFFFF" << "Background Color (Ctrl+1)"
+                                << "Ctrl+1";
+    QTest::newRow("text") << "lblTextColor" << "Text Color, #000000" << "Text Color (Ctrl+2)" << "Ctrl+2";
+    QTest::newRow("active link") << "lblAlinkColor" << "Active Link Color, #FF0000" << "Active Link Color (Ctrl+3)"
+                                 << "Ctrl+3";
+    QTest::newRow("link") << "lblLinkColor" << "Link Color, #0000FF" << "Link Color (Ctrl+4)" << "Ctrl+4";
+    QTest::newRow("visited link") << "lblVlinkColor" << "Visited Link Color, #FF00FF"
+                                  << "Visited Link Color (Ctrl+5)" << "Ctrl+5";
+}
+
+void TestMainWindow::colourLabelsAreNamedButtons()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, name);
+    QFETCH(QString, toolTip);
+    QFETCH(QString, key);
+
+    auto *swatch = m_main->findChild<ColorLabel *>(label);
+    QVERIFY(swatch);
+    QCOMPARE(swatch->toolTip(), toolTip);
+    // Still a label for the keyboard order: it never takes the Tab focus.
+    QCOMPARE(swatch->focusPolicy(), Qt::NoFocus);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(swatch);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QVERIFY(iface->actionInterface());
+    QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QCOMPARE(iface->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+             QStringList{key});
+}
+
+void TestMainWindow::accessibleNamesAndRoles_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("window") << "frmVelumarkMain" << int(QAccessible::Window) << "Velumark" << "";
+    QTest::newRow("title") << "txtTitle" << int(QAccessible::EditableText) << "Page Title" << "";
+    QTest::newRow("keywords") << "txtKeywords" << int(QAccessible::EditableText) << "Page Keywords" << "";
+    QTest::newRow("base href") << "txtBaseHref" << int(QAccessible::EditableText) << "BASE HREF" << "";
+    QTest::newRow("image url") << "txtBgImage" << int(QAccessible::EditableText) << "Background Image URL" << "";
+    QTest::newRow("body frame") << "fmeBody" << int(QAccessible::Grouping) << "BODY Tag" << "";
+    QTest::newRow("check box") << "chkIsIndex" << int(QAccessible::CheckBox) << "Insert the ISINDEX Tag" << "";
+    QTest::newRow("button") << "cmdGenerate" << int(QAccessible::Button) << "Generate File" << "";
+    QTest::newRow("hex label") << "lblAlinkColorHex" << int(QAccessible::StaticText) << "#FF0000"
+                               << "Active Link Color hex value";
+}
+
+void TestMainWindow::accessibleNamesAndRoles()
+{
+    QFETCH(QString, object);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+
+    QWidget *widget = object == m_main->objectName() ? m_main : m_main->findChild<QWidget *>(object);
+    QVERIFY(widget);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Role(role));
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    if (!description.isEmpty())
+        QCOMPARE(iface->text(QAccessible::Description), description);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -125,11 +125,11 @@ void TestTemplateComposer::headLines_data()
         << Edit([](PageSettings &s) { s.bgImage = CheckState::Grayed; })
         << QStringList{html, head, titleHome, endHead};
     QTest::newRow("colours in attribute order") << Edit([](PageSettings &s) {
-        s.color(SlotId::BgColor).hex = QStringLiteral("#0AC800");
-        s.color(SlotId::TextColor).hex = QStringLiteral("#111111");
-        s.color(SlotId::LinkColor).hex = QStringLiteral("#996633");
-        s.color(SlotId::VlinkColor).hex = QStringLiteral("#222222");
-        s.color(SlotId::AlinkColor).hex = QStringLiteral("#333333");
+        s.color(SlotId::BgColor).channels = {10, 200, 0};
+        s.color(SlotId::TextColor).channels = {17, 17, 17};
+        s.color(SlotId::LinkColor).channels = {153, 102, 51};
+        s.color(SlotId::VlinkColor).channels = {34, 34, 34};
+        s.color(SlotId::AlinkColor).channels = {51, 51, 51};
     }) << QStringList{html, head, titleHome, endHead,
                       QStringLiteral("<BODY TEXT=\"#111111\" BGCOLOR=\"#0AC800\" LINK=\"#996633\" VLINK=\"#222222\" "
                                      "ALINK=\"#333333\">")};

@@ -1,0 +1,45 @@
+#include "Accessibility.h"
+
+#include "ColorLabelAccessible.h"
+#include "ComboBoxAccessible.h"
+#include "Controls.h"
+#include "FormWindow.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+
+namespace Accessibility {
+
+namespace {
+
+// Qt asks for each class of the object's hierarchy in turn, the most derived first.
+QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String("FormWindow")) {
+        auto *form = static_cast<FormWindow *>(object);
+        return new QAccessibleWidget(
+            form, form->kind() == FormWindow::Kind::Main ? QAccessible::Window : QAccessible::Dialog);
+    }
+    if (className == QLatin1String("ColorLabel"))
+        return new ColorLabelAccessible(static_cast<ColorLabel *>(object));
+    if (className == QLatin1String("QComboBox"))
+        return new ComboBoxAccessible(static_cast<QComboBox *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void install()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    // Factories installed later are asked first, so these come before Qt's own.
+    QAccessible::installFactory(interfaceFor);
+}
+
+} // namespace Accessibility

@@ -1,0 +1,11 @@
+#pragma once
+
+// What screen readers are told about the program's windows and its own kinds of control, through
+// Qt's accessibility: windows as a main window or as dialogs (not as plain panels), colour labels
+// as buttons, and drop-down lists named after their purpose.
+namespace Accessibility {
+
+// Idempotent; every window calls it before it creates its controls.
+void install();
+
+} // namespace Accessibility

@@ -1,0 +1,39 @@
+#include "FocusStyle.h"
+
+#include <QAbstractItemView>
+#include <QPainter>
+#include <QStyleOption>
+
+FocusStyle::FocusStyle(QStyle *base)
+    : QProxyStyle(base)
+{
+}
+
+void FocusStyle::drawComplexControl(
+    ComplexControl control, const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const
+{
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if ((control == CC_ScrollBar || control == CC_ComboBox) && (option->state & State_HasFocus))
+        drawFocusMark(option, painter);
+}
+
+void FocusStyle::drawControl(
+    ControlElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    QProxyStyle::drawControl(element, option, painter, widget);
+    // The frame of a folder or file list; the list's own items are drawn inside it.
+    if (element == CE_ShapedFrame && (option->state & State_HasFocus)
+        && qobject_cast<const QAbstractItemView *>(widget))
+        drawFocusMark(option, painter);
+}
+
+void FocusStyle::drawFocusMark(const QStyleOption *option, QPainter *painter)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(option->palette.color(QPalette::Active, QPalette::Highlight), 2));
+    // A two-pixel pen drawn along a rectangle one pixel inside the edge covers the outer two pixels.
+    painter->drawRect(QRectF(option->rect).adjusted(1, 1, -1, -1));
+    painter->restore();
+}

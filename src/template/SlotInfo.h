@@ -1,0 +1,23 @@
+#pragma once
+
+#include "PageSettings.h"
+
+#include <QString>
+
+#include <array>
+
+// One row of the table of the five BODY colour slots: the name the colour dialog is opened by
+// (the slot's two labels on the main window are named after it), the heading the main window
+// shows above it, and the colour it starts the run with.
+struct SlotInfo {
+    SlotId id;
+    QString name;
+    QString heading;
+    Channels start;
+};
+
+// The five slots in the main window's reading order: the top row left to right (BgColor,
+// TextColor, AlinkColor), then the bottom row (LinkColor, VlinkColor).
+const std::array<SlotInfo, 5> &slotTable();
+
+const SlotInfo &slotInfo(SlotId slot);
