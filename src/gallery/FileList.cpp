@@ -1,6 +1,7 @@
 #include "FileList.h"
 
 #include "FileListModel.h"
+#include "shell/FocusStyle.h"
 
 #include <QItemSelectionModel>
 
@@ -102,4 +103,11 @@ void FileList::selectEvery()
 void FileList::selectNone()
 {
     selectionModel()->clearSelection();
+}
+
+void FileList::paintEvent(QPaintEvent *event)
+{
+    QListView::paintEvent(event);
+    if (hasFocus())
+        FocusStyle::drawViewportFocusMark(viewport());
 }

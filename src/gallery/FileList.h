@@ -37,6 +37,9 @@ public:
     void selectEvery();
     void selectNone();
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     Outcome refill();
 

@@ -3,6 +3,7 @@
 #include "FileName.h"
 #include "FolderListing.h"
 #include "Volumes.h"
+#include "shell/FocusStyle.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -112,4 +113,11 @@ void FolderList::open(QTreeWidgetItem *item)
     const Outcome outcome = setPath(folder);
     if (!outcome.ok)
         emit openFailed(folder, outcome.reason);
+}
+
+void FolderList::paintEvent(QPaintEvent *event)
+{
+    QTreeWidget::paintEvent(event);
+    if (hasFocus())
+        FocusStyle::drawViewportFocusMark(viewport());
 }

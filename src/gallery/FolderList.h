@@ -25,6 +25,7 @@ signals:
     void openFailed(const QString &path, const QString &reason);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     // Every level is always open: only the indentation shows it, no expand arrows.
     void drawBranches(QPainter *, const QRect &, const QModelIndex &) const override { }

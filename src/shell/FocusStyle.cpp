@@ -37,3 +37,11 @@ void FocusStyle::drawFocusMark(const QStyleOption *option, QPainter *painter)
     painter->drawRect(QRectF(option->rect).adjusted(1, 1, -1, -1));
     painter->restore();
 }
+
+void FocusStyle::drawViewportFocusMark(QWidget *viewport)
+{
+    QPainter painter(viewport);
+    painter.setPen(viewport->palette().color(QPalette::Active, QPalette::Highlight));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(viewport->rect().adjusted(0, 0, -1, -1));
+}

@@ -16,6 +16,10 @@ public:
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
         const QWidget *widget = nullptr) const override;
 
+    // An item list's frame is one pixel wide, so its focus mark continues one pixel into the list's
+    // viewport; item lists call this after painting their items while they have the focus.
+    static void drawViewportFocusMark(QWidget *viewport);
+
 private:
     static void drawFocusMark(const QStyleOption *option, QPainter *painter);
 };
