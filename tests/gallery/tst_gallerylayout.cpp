@@ -134,6 +134,7 @@ void TestGalleryLayout::focusOrder()
     QFETCH(QStringList, order);
     FormWindow *win = window(form);
     win->show();
+    QVERIFY(QTest::qWaitForWindowExposed(win));
     QVERIFY(QTest::qWaitForWindowActive(win));
     QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), order.first());
     for (qsizetype i = 0; i < order.size(); ++i) {
