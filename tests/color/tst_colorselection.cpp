@@ -1,8 +1,10 @@
+#include "TestFiles.h"
 #include "color/ColorPickerValues.h"
 #include "color/frmColorPicker.h"
 #include "shell/AppLook.h"
 #include "shell/Beeper.h"
 #include "shell/Controls.h"
+#include "shell/FileDialog.h"
 #include "shell/ProgramValues.h"
 #include "shell/frmVelumarkMain.h"
 #include "template/TemplateComposer.h"
@@ -14,7 +16,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -39,6 +43,10 @@ private slots:
     void okForNoSlotWritesNothing();
     void descriptionNamesTheSlot_data();
     void descriptionNamesTheSlot();
+    void okWritesTheSlotItWasOpenedFor_data();
+    void okWritesTheSlotItWasOpenedFor();
+    void pressOnALabelOpensOnlyWhenReleasedOverIt_data();
+    void pressOnALabelOpensOnlyWhenReleasedOverIt();
 
 private:
     frmVelumarkMain *main = nullptr;
@@ -52,6 +60,8 @@ private:
     void verifySlot(SlotId slot, const QString &hex, int red, int green, int blue);
     void verifyDefaultSlotsExcept(SlotId changed);
     QByteArray templateFile() const;
+    // The file that "&Generate File" writes for the title Home, read back from a temporary folder.
+    QByteArray generatedFile();
 };
 
 void TestColorSelection::initTestCase()
@@ -81,15 +91,17 @@ void TestColorSelection::openSlot(SlotId slot, const std::function<void(frmColor
     QTimer::singleShot(0, this, [&] {
         ran = true;
         QPointer<frmColorPicker> dialog = FormInstance<frmColorPicker>::get();
+        // A failed check must not leave the test waiting on the modal dialog.
+        const auto hideAtEnd = qScopeGuard([&] {
+            if (dialog && dialog->isVisible())
+                dialog->hide();
+        });
         QVERIFY(dialog->isVisible());
         QVERIFY(dialog->isModal());
         // The dialog's window is a transient of the main window, which counts as active for it
         // before the dialog itself has the keyboard: wait for that.
         QTRY_COMPARE(QApplication::activeWindow(), dialog.data());
         inside(dialog);
-        // A failed check must not leave the test waiting on the modal dialog.
-        if (dialog && dialog->isVisible())
-            dialog->hide();
     });
     QTest::mouseClick(main->swatch(slot), Qt::LeftButton);
     QVERIFY(ran);
@@ -292,6 +304,160 @@ void TestColorSelection::descriptionNamesTheSlot()
     });
     QCOMPARE(seen, description);
     QCOMPARE(caption, QStringLiteral("Color Selection"));
+}
+
+QByteArray TestColorSelection::generatedFile()
+{
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return {};
+    const QString path = dir.filePath(QStringLiteral("page.htm"));
+    FileDialog::setHandler([path](const QString &) { return path; });
+    auto *title = main->findChild<QLineEdit *>(QStringLiteral("txtTitle"));
+    auto *generate = main->findChild<QPushButton *>(QStringLiteral("cmdGenerate"));
+    if (!title || !generate)
+        return {};
+    title->setText(QStringLiteral("Home"));
+    QTest::mouseClick(generate, Qt::LeftButton);
+    FileDialog::setHandler({});
+    return TestFiles::readAll(path);
+}
+
+void TestColorSelection::okWritesTheSlotItWasOpenedFor_data()
+{
+    QTest::addColumn<QString>("swatch");
+    QTest::addColumn<QString>("hexLabel");
+    QTest::addColumn<int>("red");
+    QTest::addColumn<int>("green");
+    QTest::addColumn<int>("blue");
+    QTest::addColumn<QString>("hex");
+    QTest::addColumn<QByteArray>("body");
+
+    QTest::newRow("BgColor") << "lblBgColor"
+                             << "lblBgColorHex" << 18 << 52 << 86 << "#123456"
+                             << QByteArray("<BODY TEXT=\"#000000\" BGCOLOR=\"#123456\" LINK=\"#0000FF\" "
+                                           "VLINK=\"#FF00FF\" ALINK=\"#FF0000\">");
+    QTest::newRow("TextColor") << "lblTextColor"
+                               << "lblTextColorHex" << 1 << 2 << 3 << "#010203"
+                               << QByteArray("<BODY TEXT=\"#010203\" BGCOLOR=\"#FFFFFF\" LINK=\"#0000FF\" "
+                                             "VLINK=\"#FF00FF\" ALINK=\"#FF0000\">");
+    QTest::newRow("LinkColor") << "lblLinkColor"
+                               << "lblLinkColorHex" << 171 << 205 << 239 << "#ABCDEF"
+                               << QByteArray("<BODY TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\" LINK=\"#ABCDEF\" "
+                                             "VLINK=\"#FF00FF\" ALINK=\"#FF0000\">");
+    QTest::newRow("VlinkColor") << "lblVlinkColor"
+                                << "lblVlinkColorHex" << 254 << 220 << 186 << "#FEDCBA"
+                                << QByteArray("<BODY TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\" LINK=\"#0000FF\" "
+                                              "VLINK=\"#FEDCBA\" ALINK=\"#FF0000\">");
+    QTest::newRow("AlinkColor") << "lblAlinkColor"
+                                << "lblAlinkColorHex" << 16 << 32 << 48 << "#102030"
+                                << QByteArray("<BODY TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\" LINK=\"#0000FF\" "
+                                              "VLINK=\"#FF00FF\" ALINK=\"#102030\">");
+}
+
+// Driven as a user drives it: a click on the colour label, three typed channel values, OK; then
+// the label, its hex caption and the next template file show the new colour in that slot alone.
+void TestColorSelection::okWritesTheSlotItWasOpenedFor()
+{
+    QFETCH(QString, swatch);
+    QFETCH(QString, hexLabel);
+    QFETCH(int, red);
+    QFETCH(int, green);
+    QFETCH(int, blue);
+    QFETCH(QString, hex);
+    QFETCH(QByteArray, body);
+
+    auto *label = main->findChild<QLabel *>(swatch);
+    QVERIFY(label);
+    QString opened;
+    QTimer::singleShot(0, this, [&] {
+        QPointer<QWidget> dialog = QApplication::activeModalWidget();
+        // A failed check must not leave the test waiting on the modal dialog.
+        const auto hideAtEnd = qScopeGuard([&] {
+            if (dialog && dialog->isVisible())
+                dialog->hide();
+        });
+        QVERIFY(dialog);
+        opened = dialog->objectName();
+        auto *txtRed = dialog->findChild<QLineEdit *>(QStringLiteral("txtRed"));
+        auto *txtGreen = dialog->findChild<QLineEdit *>(QStringLiteral("txtGreen"));
+        auto *txtBlue = dialog->findChild<QLineEdit *>(QStringLiteral("txtBlue"));
+        auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("cmdOK"));
+        QVERIFY(txtRed && txtGreen && txtBlue && ok);
+        QTRY_COMPARE(QApplication::activeWindow(), dialog.data());
+        type(txtRed, QString::number(red));
+        type(txtGreen, QString::number(green));
+        type(txtBlue, QString::number(blue));
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    QTest::mouseClick(label, Qt::LeftButton);
+    QCOMPARE(opened, QStringLiteral("frmColorPicker"));
+    main->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), main);
+
+    auto *caption = main->findChild<QLabel *>(hexLabel);
+    QVERIFY(caption);
+    QCOMPARE(caption->text(), hex);
+    const QImage shown = label->grab().toImage();
+    QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(red, green, blue));
+    QCOMPARE(beeps, 0);
+
+    const QByteArray expected = "<HTML>\r\n<HEAD>\r\n<TITLE>Home</TITLE>\r\n</HEAD>\r\n" + body
+        + "\r\n\r\n\r\n\r\n\r\n\r\n</BODY>\r\n</HTML>\r\n";
+    QCOMPARE(generatedFile(), expected);
+}
+
+void TestColorSelection::pressOnALabelOpensOnlyWhenReleasedOverIt_data()
+{
+    QTest::addColumn<QString>("swatch");
+    // Where the button goes up, as a fraction of the label's width and height.
+    QTest::addColumn<QPointF>("release");
+    QTest::addColumn<bool>("opens");
+
+    QTest::newRow("released over it") << "lblBgColor" << QPointF(0.5, 0.5) << true;
+    QTest::newRow("released over its far corner") << "lblAlinkColor" << QPointF(0.97, 0.9) << true;
+    QTest::newRow("released right of it") << "lblVlinkColor" << QPointF(1.3, 0.5) << false;
+    QTest::newRow("released left of it") << "lblTextColor" << QPointF(-0.3, 0.5) << false;
+    QTest::newRow("released above it") << "lblLinkColor" << QPointF(0.5, -1.0) << false;
+    QTest::newRow("released below it") << "lblBgColor" << QPointF(0.5, 2.0) << false;
+}
+
+// The usual click: a press counts only when the button goes up over the same label, so a user
+// who changes their mind drags off the label before letting go.
+void TestColorSelection::pressOnALabelOpensOnlyWhenReleasedOverIt()
+{
+    QFETCH(QString, swatch);
+    QFETCH(QPointF, release);
+    QFETCH(bool, opens);
+
+    auto *label = main->findChild<QLabel *>(swatch);
+    QVERIFY(label);
+    const QPoint pressAt = label->rect().center();
+    const QPoint releaseAt(qRound(release.x() * label->width()), qRound(release.y() * label->height()));
+
+    // Runs inside the dialog's modal showing when the release opened it, or just after the
+    // release otherwise; either way it leaves no dialog open.
+    bool looked = false;
+    QString opened;
+    QTimer watcher;
+    watcher.setSingleShot(true);
+    connect(&watcher, &QTimer::timeout, this, [&] {
+        looked = true;
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            opened = dialog->objectName();
+            dialog->hide();
+        }
+    });
+
+    QTest::mousePress(label, Qt::LeftButton, {}, pressAt);
+    QTest::mouseMove(label, releaseAt);
+    watcher.start(0);
+    QTest::mouseRelease(label, Qt::LeftButton, {}, releaseAt);
+    QTRY_VERIFY(looked);
+
+    QCOMPARE(opened, opens ? QStringLiteral("frmColorPicker") : QString());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    verifyDefaultSlotsExcept(SlotId(-1));
 }
 
 QTEST_MAIN(TestColorSelection)

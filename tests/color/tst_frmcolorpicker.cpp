@@ -41,6 +41,8 @@ private slots:
     void sliderFromCode();
     void sliderFromCodeToItsOwnValueChangesNothing();
     void arrowKeysStepByOne();
+    void arrowKeysStepTowardTheArrow_data();
+    void arrowKeysStepTowardTheArrow();
     void trackClickPagesByTwentyFive();
     void draggingTheThumbMovesTheField();
     void basicColors_data();
@@ -395,6 +397,48 @@ void TestFrmColorPicker::arrowKeysStepByOne()
     QTest::keyClick(bar, Qt::Key_Right);
     QCOMPARE(bar->value(), 255);
     QCOMPARE(dialog->txtGreen->text(), QStringLiteral("255"));
+    verifyConsistent();
+}
+
+void TestFrmColorPicker::arrowKeysStepTowardTheArrow_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("value");
+    // Which way the thumb moves on the screen: 1 to the right, -1 to the left.
+    QTest::addColumn<int>("thumbMoves");
+
+    // Right to left, the bar grows toward the left: Right moves the thumb right, to a lower value.
+    QTest::newRow("left to right, Right") << Qt::LeftToRight << int(Qt::Key_Right) << 105 << 1;
+    QTest::newRow("left to right, Left") << Qt::LeftToRight << int(Qt::Key_Left) << 95 << -1;
+    QTest::newRow("right to left, Right") << Qt::RightToLeft << int(Qt::Key_Right) << 95 << 1;
+    QTest::newRow("right to left, Left") << Qt::RightToLeft << int(Qt::Key_Left) << 105 << -1;
+}
+
+void TestFrmColorPicker::arrowKeysStepTowardTheArrow()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(int, key);
+    QFETCH(int, value);
+    QFETCH(int, thumbMoves);
+
+    dialog->setLayoutDirection(direction);
+    QScrollBar *bar = dialog->findChild<QScrollBar *>(QStringLiteral("hsbRed"));
+    QVERIFY(bar);
+    QCOMPARE(bar->layoutDirection(), direction);
+    bar->setValue(100);
+    const int thumbBefore = subControlCenter(bar, QStyle::SC_ScrollBarSlider).x();
+
+    // Five steps of one: enough for the thumb to move a whole pixel.
+    bar->setFocus();
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(bar, Qt::Key(key));
+
+    QCOMPARE(bar->value(), value);
+    QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("txtRed"))->text(), QString::number(value));
+    const int thumbAfter = subControlCenter(bar, QStyle::SC_ScrollBarSlider).x();
+    QVERIFY2(thumbMoves > 0 ? thumbAfter > thumbBefore : thumbAfter < thumbBefore,
+        qPrintable(QStringLiteral("thumb from x %1 to x %2").arg(thumbBefore).arg(thumbAfter)));
     verifyConsistent();
 }
 

@@ -91,6 +91,10 @@ void TestDirectories::cleanup()
 
 void TestDirectories::startsAtTheCurrentFolder()
 {
+    // Two volumes that both hold the current folder: the lists start on the nearer one.
+    const QString volume = m_fixture.path();
+    Volumes::setOverride(QList<Volume> { { QStringLiteral("/"), QString() }, { volume, QStringLiteral("TEMP") } });
+
     frmDirectories *dlg = dialog();
     QVERIFY(!dlg->isVisible());
     QCOMPARE(dlg->cboImg->currentIndex(), 2);
@@ -101,8 +105,9 @@ void TestDirectories::startsAtTheCurrentFolder()
     QCOMPARE(dlg->dirImg->path(), m_images);
     QCOMPARE(dlg->filImg->path(), m_images);
     QCOMPARE(dlg->dirExport->path(), m_images);
-    QCOMPARE(dlg->drvImg->drive(), Volumes::rootOf(m_images));
-    QCOMPARE(dlg->drvExport->drive(), Volumes::rootOf(m_images));
+    QCOMPARE(dlg->drvImg->drive(), volume);
+    QCOMPARE(dlg->drvExport->drive(), volume);
+    QCOMPARE(dlg->drvImg->currentText(), QDir::toNativeSeparators(volume) + QStringLiteral(" [TEMP]"));
     QVERIFY(m_fixture.messages.isEmpty());
     QCOMPARE(dlg->filImg->selectionMode(), QAbstractItemView::ExtendedSelection);
 }
@@ -235,14 +240,21 @@ void TestDirectories::cancelAndEscapeKeepTheChoices()
 
     // Esc is Cancel; the next showing finds every choice as it was left.
     QList<qsizetype> seen;
-    QTimer::singleShot(0, dlg, [dlg, &seen] {
+    bool activated = false;
+    bool escaped = false;
+    QTimer::singleShot(0, dlg, [dlg, &seen, &activated, &escaped] {
         seen = dlg->filImg->selectedRows();
-        if (!QTest::qWaitForWindowActive(dlg))
-            QApplication::setActiveWindow(dlg);
-        QTest::keyClick(dlg->filImg, Qt::Key_Escape);
+        activated = QTest::qWaitForWindowActive(dlg);
+        if (activated) {
+            QTest::keyClick(dlg->filImg, Qt::Key_Escape);
+            escaped = dlg->isHidden();
+        }
+        if (dlg->isVisible())
+            dlg->hide(); // let the test end, and fail
     });
     dlg->showModal();
-    QVERIFY(!dlg->isVisible());
+    QVERIFY2(activated, "the dialog did not become active");
+    QVERIFY(escaped);
     QCOMPARE(seen, (QList<qsizetype> { 0, 1 }));
     QCOMPARE(dlg->dirExport->path(), destination);
     QCOMPARE(dlg->filImg->path(), m_images + QStringLiteral("/sub"));

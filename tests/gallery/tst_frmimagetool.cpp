@@ -424,14 +424,21 @@ void TestImageTool::escapeHidesTheTool()
 {
     frmImageTool *tool = FormInstance<frmImageTool>::get();
     QWidget *focused = nullptr;
-    QTimer::singleShot(0, tool, [tool, &focused] {
-        if (!QTest::qWaitForWindowActive(tool))
-            QApplication::setActiveWindow(tool);
+    bool activated = false;
+    bool escaped = false;
+    QTimer::singleShot(0, tool, [tool, &focused, &activated, &escaped] {
+        activated = QTest::qWaitForWindowActive(tool);
         focused = QApplication::focusWidget();
-        QTest::keyClick(tool->txtDirectory, Qt::Key_Escape);
+        if (activated) {
+            QTest::keyClick(tool->txtDirectory, Qt::Key_Escape);
+            escaped = tool->isHidden();
+        }
+        if (tool->isVisible())
+            tool->hide(); // let the test end, and fail
     });
     tool->showModal();
-    QVERIFY(!tool->isVisible());
+    QVERIFY2(activated, "the tool did not become active");
+    QVERIFY(escaped);
     QVERIFY(FormInstance<frmImageTool>::exists());
     QCOMPARE(focused, tool->Command2);
 }

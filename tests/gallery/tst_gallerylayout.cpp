@@ -135,8 +135,7 @@ void TestGalleryLayout::focusOrder()
     FormWindow *win = window(form);
     win->show();
     QVERIFY(QTest::qWaitForWindowExposed(win));
-    if (!QTest::qWaitForWindowActive(win))
-        QApplication::setActiveWindow(win);
+    QVERIFY(QTest::qWaitForWindowActive(win));
     QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), order.first());
     for (qsizetype i = 0; i < order.size(); ++i) {
         QWidget *control = win->findChild<QWidget *>(order.at(i));

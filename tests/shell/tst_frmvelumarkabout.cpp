@@ -19,14 +19,15 @@ Q_DECLARE_METATYPE(Action)
 
 namespace {
 
+// Shows the About window and waits until it has the keyboard; null when it never gets it.
 frmVelumarkAbout *shownAbout()
 {
     frmVelumarkAbout *about = FormInstance<frmVelumarkAbout>::get();
     about->show();
     about->activateWindow();
     // The window system reports the activation later than the window thinks it is active.
-    if (!QTest::qWaitFor([about] { return QApplication::activeWindow() == about; }, 5000))
-        qWarning("the About window did not become active");
+    if (!QTest::qWaitFor([about] { return QApplication::activeWindow() == about; }))
+        return nullptr;
     return about;
 }
 
@@ -148,6 +149,7 @@ void TestFrmVelumarkAbout::okHasTheFocusWheneverShown()
     QTRY_COMPARE(QApplication::activeWindow(), main);
 
     frmVelumarkAbout *about = shownAbout();
+    QVERIFY2(about, "the About window did not become active");
     QTRY_COMPARE(QApplication::focusWidget(), about->Command1);
     about->Command1->click();
     QVERIFY(about->isHidden());
@@ -155,7 +157,7 @@ void TestFrmVelumarkAbout::okHasTheFocusWheneverShown()
     QTRY_COMPARE(QApplication::activeWindow(), main);
 
     about->Label2->setFocus(); // moved away while hidden, from code
-    QCOMPARE(shownAbout(), about);
+    QCOMPARE(shownAbout(), about); // null when it did not become active
     QCOMPARE(about->focusWidget(), about->Command1);
     QTRY_COMPARE(QApplication::focusWidget(), about->Command1);
 }
@@ -176,6 +178,7 @@ void TestFrmVelumarkAbout::closingKeysAndClick()
     QFETCH(Action, action);
 
     frmVelumarkAbout *about = shownAbout();
+    QVERIFY2(about, "the About window did not become active");
     action(about);
     QTRY_VERIFY(about->isHidden());
     // Hidden, not discarded: the next use shows the same window.
@@ -187,6 +190,7 @@ void TestFrmVelumarkAbout::closingKeysAndClick()
 void TestFrmVelumarkAbout::escapeLeavesItOpen()
 {
     frmVelumarkAbout *about = shownAbout();
+    QVERIFY2(about, "the About window did not become active");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTest::keyClick(about, Qt::Key_Escape);
     QCoreApplication::processEvents();
@@ -197,6 +201,7 @@ void TestFrmVelumarkAbout::escapeLeavesItOpen()
 void TestFrmVelumarkAbout::closeBoxDiscardsAndNextUseRecreates()
 {
     QPointer<frmVelumarkAbout> first = shownAbout();
+    QVERIFY2(first, "the About window did not become active");
     QVERIFY(first->close());
     QVERIFY(first->isDiscarded());
     QVERIFY(!FormInstance<frmVelumarkAbout>::exists());

@@ -1,5 +1,6 @@
 #include "color/ColorPickerValues.h"
 #include "color/frmColorPicker.h"
+#include "TestFiles.h"
 #include "shell/AppLook.h"
 #include "shell/Controls.h"
 #include "shell/FileDialog.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -38,6 +40,8 @@ private slots:
     void enterAndTabInMultiLineBoxes();
     void enterInTitlePressesNoButton();
     void backgroundImageLineKeepsUrl();
+    void checkBoxesReachTheWrittenFile_data();
+    void checkBoxesReachTheWrittenFile();
     void accessKeys_data();
     void accessKeys();
     void swatchAccessibleNameFollowsColour();
@@ -255,6 +259,57 @@ void TestMainWindow::backgroundImageLineKeepsUrl()
     QTest::keyClick(m_main->chkBgImage, Qt::Key_Space);
     QVERIFY(m_main->txtBgImage->isEnabled());
     QCOMPARE(m_main->pageSettings().bgImageUrl, QStringLiteral("bg.gif"));
+}
+
+void TestMainWindow::checkBoxesReachTheWrittenFile_data()
+{
+    QTest::addColumn<QStringList>("clicked");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray top = "<HTML>\r\n<HEAD>\r\n";
+    const QByteArray title = "<TITLE>Home</TITLE>\r\n</HEAD>\r\n";
+    const QByteArray colours
+        = "TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\" LINK=\"#0000FF\" VLINK=\"#FF00FF\" ALINK=\"#FF0000\">\r\n";
+    const QByteArray bottom = "\r\n\r\n\r\n\r\n\r\n</BODY>\r\n</HTML>\r\n";
+    const QByteArray isIndex = "<ISINDEX>\r\n";
+
+    QTest::newRow("neither") << QStringList() << top + title + "<BODY " + colours + bottom;
+    QTest::newRow("Insert the ISINDEX Tag")
+        << QStringList { "chkIsIndex" } << top + isIndex + title + "<BODY " + colours + bottom;
+    QTest::newRow("Background Image") << QStringList { "chkBgImage" }
+                                      << top + title + "<BODY BACKGROUND=\"bg.gif\" " + colours + bottom;
+    QTest::newRow("both") << QStringList { "chkBgImage", "chkIsIndex" }
+                          << top + isIndex + title + "<BODY BACKGROUND=\"bg.gif\" " + colours + bottom;
+    QTest::newRow("ISINDEX checked and unchecked again")
+        << QStringList { "chkIsIndex", "chkIsIndex" } << top + title + "<BODY " + colours + bottom;
+}
+
+// Each check box is read for its own element: ISINDEX in the head, BACKGROUND in the BODY element.
+void TestMainWindow::checkBoxesReachTheWrittenFile()
+{
+    QFETCH(QStringList, clicked);
+    QFETCH(QByteArray, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("page.htm"));
+    FileDialog::setHandler([path](const QString &) { return path; });
+
+    auto *title = m_main->findChild<QLineEdit *>(QStringLiteral("txtTitle"));
+    auto *url = m_main->findChild<QLineEdit *>(QStringLiteral("txtBgImage"));
+    auto *generate = m_main->findChild<QPushButton *>(QStringLiteral("cmdGenerate"));
+    QVERIFY(title && url && generate);
+    QTest::keyClicks(title, QStringLiteral("Home"));
+    for (const QString &name : clicked) {
+        auto *box = m_main->findChild<QCheckBox *>(name);
+        QVERIFY2(box, qPrintable(name));
+        QTest::mouseClick(box, Qt::LeftButton);
+        if (url->isEnabled() && url->text().isEmpty())
+            QTest::keyClicks(url, QStringLiteral("bg.gif"));
+    }
+    QTest::mouseClick(generate, Qt::LeftButton);
+
+    QCOMPARE(TestFiles::readAll(path), expected);
 }
 
 void TestMainWindow::accessKeys_data()

@@ -1,11 +1,17 @@
+#include "color/frmColorPicker.h"
+#include "gallery/frmDirectories.h"
+#include "gallery/frmImageTool.h"
 #include "shell/FormWindow.h"
 #include "shell/ProgramIdentity.h"
 #include "shell/frmVelumarkAbout.h"
 #include "shell/frmVelumarkMain.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 class TestProgramIdentity : public QObject
 {
@@ -19,6 +25,7 @@ private slots:
     void aboutPictureIsIndexed();
     void iconIs32PixelsInSixteenColours();
     void iconComesInDesktopSizes();
+    void everyWindowCarriesTheIcon_data();
     void everyWindowCarriesTheIcon();
 };
 
@@ -81,12 +88,54 @@ void TestProgramIdentity::iconComesInDesktopSizes()
              QImage(ProgramIdentity::iconPath32()).convertToFormat(QImage::Format_ARGB32));
 }
 
+void TestProgramIdentity::everyWindowCarriesTheIcon_data()
+{
+    QTest::addColumn<QString>("form");
+    for (const char *form :
+        { "frmVelumarkMain", "frmVelumarkAbout", "frmColorPicker", "frmImageTool", "frmDirectories" })
+        QTest::newRow(form) << QString::fromLatin1(form);
+}
+
+// What each shown window hands to the window system for its title bar and task-bar button: the
+// pictures of the program icon, whichever way the window comes by it.
 void TestProgramIdentity::everyWindowCarriesTheIcon()
 {
-    const qint64 programIcon = QApplication::windowIcon().cacheKey();
-    QVERIFY(!QApplication::windowIcon().isNull());
-    QCOMPARE(FormInstance<frmVelumarkMain>::get()->windowIcon().cacheKey(), programIcon);
-    QCOMPARE(FormInstance<frmVelumarkAbout>::get()->windowIcon().cacheKey(), programIcon);
+    QFETCH(QString, form);
+
+    // The Directories dialog lists the current folder when it is created.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString savedCurrent = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    FormWindow *window = nullptr;
+    if (form == QLatin1String("frmVelumarkMain"))
+        window = FormInstance<frmVelumarkMain>::get();
+    else if (form == QLatin1String("frmVelumarkAbout"))
+        window = FormInstance<frmVelumarkAbout>::get();
+    else if (form == QLatin1String("frmColorPicker"))
+        window = FormInstance<frmColorPicker>::get();
+    else if (form == QLatin1String("frmImageTool"))
+        window = FormInstance<frmImageTool>::get();
+    else
+        window = FormInstance<frmDirectories>::get();
+    QVERIFY(QDir::setCurrent(savedCurrent));
+    QCOMPARE(window->objectName(), form);
+
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QIcon shown = window->windowHandle()->icon();
+    QVERIFY(!shown.isNull());
+    const QList<QSize> sizes = shown.availableSizes();
+    for (int size : { 16, 24, 32, 48, 64, 128, 256 })
+        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+    for (const char *picture :
+        { ":/velumark/velumark-32.png", ":/velumark/icons/velumark-16.png", ":/velumark/icons/velumark-256.png" }) {
+        // Compared premultiplied, the form a pixmap keeps its pixels in.
+        const QImage expected = QImage(QLatin1String(picture)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY2(!expected.isNull(), picture);
+        QCOMPARE(
+            shown.pixmap(expected.size()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
+    }
 }
 
 QTEST_MAIN(TestProgramIdentity)

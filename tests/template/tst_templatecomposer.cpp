@@ -192,13 +192,29 @@ void TestTemplateComposer::galleryTextsWithoutBodyElement()
     QVERIFY(TemplateComposer::galleryTexts(settings).before.endsWith(QStringLiteral("</HEAD>\r\n")));
 }
 
+// The composer keeps nothing from one call to the next: the same settings give the same texts
+// at every call, also after other settings were composed in between.
 void TestTemplateComposer::galleryTextsAreStable()
 {
-    const PageSettings settings = homePage();
-    const TemplateComposer::GalleryTexts first = TemplateComposer::galleryTexts(settings);
-    const TemplateComposer::GalleryTexts second = TemplateComposer::galleryTexts(settings);
-    QCOMPARE(second.before, first.before);
-    QCOMPARE(second.after, first.after);
+    PageSettings other = homePage();
+    other.title = QStringLiteral("Other");
+    other.isIndex = CheckState::Checked;
+    other.keywords = QStringLiteral("k");
+    other.bgImage = CheckState::Grayed;
+
+    const QString homeBefore = QStringLiteral("<HTML>\r\n<HEAD>\r\n<TITLE>Home</TITLE>\r\n</HEAD>\r\n") + bodyDefault
+        + QStringLiteral("\r\n");
+    const QString otherBefore = QStringLiteral("<HTML>\r\n<HEAD>\r\n<ISINDEX>\r\n<TITLE>Other</TITLE>\r\n"
+                                               "<META NAME=\"keywords\" CONTENT=\"k\">\r\n</HEAD>\r\n");
+    const QString after = QStringLiteral("</BODY>\r\n</HTML>");
+    for (int call = 0; call < 2; ++call) {
+        const TemplateComposer::GalleryTexts home = TemplateComposer::galleryTexts(homePage());
+        QCOMPARE(home.before, homeBefore);
+        QCOMPARE(home.after, after);
+        const TemplateComposer::GalleryTexts changed = TemplateComposer::galleryTexts(other);
+        QCOMPARE(changed.before, otherBefore);
+        QCOMPARE(changed.after, after);
+    }
 }
 
 void TestTemplateComposer::outputIsUtf8WithoutByteOrderMark()
