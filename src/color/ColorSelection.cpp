@@ -3,6 +3,7 @@
 #include "ColorPickerValues.h"
 #include "frmColorPicker.h"
 #include "shell/ProgramValues.h"
+#include "shell/frmVelumarkMain.h"
 #include "template/SlotInfo.h"
 
 #include <QScrollBar>
@@ -19,6 +20,10 @@ void openForSlot(SlotId slot)
     dialog->hsbGreen->setValue(channels.green);
     dialog->hsbBlue->setValue(channels.blue);
     ColorPickerValues::program().activeSlot = slot;
+    // The main window shows what OK writes; a dialog made anew after its close box is connected anew.
+    frmVelumarkMain *main = FormInstance<frmVelumarkMain>::get();
+    QObject::connect(dialog, &frmColorPicker::slotColorChanged, main, &frmVelumarkMain::showSlotColor,
+        Qt::UniqueConnection);
     // The caption stays "Color Selection"; a screen reader learns from the description which colour it sets.
     dialog->setAccessibleDescription(QStringLiteral("Sets the ") + slotInfo(slot).heading);
     dialog->showModal();

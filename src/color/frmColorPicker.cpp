@@ -6,7 +6,6 @@
 #include "shell/Beeper.h"
 #include "shell/Controls.h"
 #include "shell/ProgramValues.h"
-#include "shell/frmVelumarkMain.h"
 #include "template/PageSettings.h"
 
 #include <QComboBox>
@@ -190,7 +189,7 @@ void frmColorPicker::cmdOKClick()
     // The hex caption and the preview are the sliders' colour, so the slot's channels carry all three.
     if (const std::optional<SlotId> slot = ColorPickerValues::program().activeSlot) {
         ProgramValues::slotChannels(*slot) = Channels { hsbRed->value(), hsbGreen->value(), hsbBlue->value() };
-        FormInstance<frmVelumarkMain>::get()->showSlotColor(*slot);
+        emit slotColorChanged(*slot);
     }
     cmbBasicColors->setCurrentIndex(-1);
 }

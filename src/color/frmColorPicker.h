@@ -48,6 +48,10 @@ public:
     QLineEdit *txtGreen;
     QLineEdit *txtBlue;
 
+signals:
+    // OK has written the dialog's colour into this slot's channels.
+    void slotColorChanged(SlotId slot);
+
 private:
     void createControls();
     void setFocusOrder();
