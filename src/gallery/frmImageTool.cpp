@@ -8,7 +8,6 @@
 #include "frmDirectories.h"
 #include "shell/Controls.h"
 #include "shell/MessageBox.h"
-#include "template/BuildGalleryTexts.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,9 +56,15 @@ void frmImageTool::setFocusOrder()
     setKeyboardOrder({ Command2, cmdDirectories, Command1, txtAfter, txtImgEx, txtBefore, txtDirectory });
 }
 
+void frmImageTool::setTextComposer(TextComposer composer)
+{
+    s_textComposer = composer;
+}
+
 void frmImageTool::load()
 {
-    BuildGalleryTexts(this);
+    if (s_textComposer)
+        s_textComposer(this);
 }
 
 void frmImageTool::cmdDirectoriesClick()

@@ -16,6 +16,11 @@ class frmImageTool : public FormWindow {
 public:
     frmImageTool();
 
+    // What Load runs to fill the before and after boxes. The texts come from the main window's
+    // page settings, so the main window hands this in when it is made.
+    using TextComposer = void (*)(frmImageTool *tool);
+    static void setTextComposer(TextComposer composer);
+
     Frame *Frame1;
     MultiLineTextBox *txtBefore;
     QLabel *lblImgA;
@@ -34,4 +39,6 @@ private:
     void load();
     void generate();
     void cmdDirectoriesClick();
+
+    static inline TextComposer s_textComposer = nullptr;
 };

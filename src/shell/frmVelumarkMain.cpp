@@ -7,6 +7,8 @@
 #include "color/ColorSelection.h"
 #include "frmVelumarkAbout.h"
 #include "gallery/OpenImageGalleryTool.h"
+#include "gallery/frmImageTool.h"
+#include "template/BuildGalleryTexts.h"
 #include "template/SlotInfo.h"
 #include "template/WriteTemplateFile.h"
 
@@ -41,6 +43,8 @@ frmVelumarkMain::frmVelumarkMain()
 {
     createControls();
     setFocusOrder();
+    // The Image Gallery Tool's Load composes its texts from this window's settings.
+    frmImageTool::setTextComposer([](frmImageTool *tool) { BuildGalleryTexts(tool); });
 
     connect(chkBgImage, &QCheckBox::clicked, this, &frmVelumarkMain::chkBgImageClick);
     connect(cmdGenerate, &QPushButton::clicked, this, [this] { WriteTemplateFile(this); });

@@ -7,18 +7,6 @@
 
 #include <QLineEdit>
 
-QString &galleryBefore()
-{
-    static QString text;
-    return text;
-}
-
-QString &galleryAfter()
-{
-    static QString text;
-    return text;
-}
-
 void BuildGalleryTexts()
 {
     if (!FormInstance<frmImageTool>::exists()) {
@@ -36,8 +24,6 @@ void BuildGalleryTexts(frmImageTool *tool)
     if (TemplateComposer::clearPlaceholderHref(settings))
         main->txtBaseHref->setText(QString());
     const TemplateComposer::GalleryTexts texts = TemplateComposer::galleryTexts(settings);
-    galleryBefore() = texts.before;
-    galleryAfter() = texts.after;
-    tool->txtBefore->setText(galleryBefore());
-    tool->txtAfter->setText(galleryAfter());
+    tool->txtBefore->setText(texts.before);
+    tool->txtAfter->setText(texts.after);
 }

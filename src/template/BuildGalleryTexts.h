@@ -4,11 +4,6 @@
 
 class frmImageTool;
 
-// The program-wide gallery texts as last composed: everything from "<HTML>" to the BODY start
-// element, and the two closing tags.
-QString &galleryBefore();
-QString &galleryAfter();
-
 // Composes the gallery texts from the main window's settings (emptying a BASE HREF of exactly
 // "http://" there) and puts them into the Image Gallery Tool's before and after boxes, replacing
 // what they held. Creates the tool, hidden, when it does not exist.
