@@ -1,10 +1,10 @@
+#include "RawNames.h"
+#include "TestFiles.h"
 #include "gallery/FileName.h"
 #include "gallery/GalleryGenerator.h"
 #include "gallery/GalleryPage.h"
 #include "gallery/PageMaker.h"
 #include "template/TemplateComposer.h"
-#include "RawNames.h"
-#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -114,9 +114,9 @@ void TestGalleryPage::imgLine_data()
                                                 << ""
                                                 << "<IMG SRC=\"\"q\"/cat.gif\">";
     QTest::newRow("folder text keeps its percent signs and the rest") << "a b.gif"
-                                                                     << "my%20pics\\#?/"
-                                                                     << ""
-                                                                     << "<IMG SRC=\"my%20pics\\#?/a b.gif\">";
+                                                                      << "my%20pics\\#?/"
+                                                                      << ""
+                                                                      << "<IMG SRC=\"my%20pics\\#?/a b.gif\">";
 }
 
 void TestGalleryPage::imgLine()
@@ -154,13 +154,12 @@ void TestGalleryPage::srcEncodesEachCharacterOnItsOwn_data()
     QTest::newRow("cut-off sequence") << QByteArray("a\xE2\x82.gif") << QByteArray("a%E2%82.gif");
     // Everything else stands as it is, valid UTF-8 included.
     QTest::newRow("ampersand, space, apostrophe") << QByteArray("a& 'b'.gif") << QByteArray("a& 'b'.gif");
-    QTest::newRow("slash-free punctuation") << QByteArray("a;b=c,d+e!(f)[g]{h}~$@.gif")
-                                            << QByteArray("a;b=c,d+e!(f)[g]{h}~$@.gif");
+    QTest::newRow("slash-free punctuation")
+        << QByteArray("a;b=c,d+e!(f)[g]{h}~$@.gif") << QByteArray("a;b=c,d+e!(f)[g]{h}~$@.gif");
     QTest::newRow("valid UTF-8") << QByteArray("caf\xC3\xA9.gif") << QByteArray("caf\xC3\xA9.gif");
-    QTest::newRow("valid four-byte character") << QByteArray("\xF0\x90\x82\x80.gif")
-                                               << QByteArray("\xF0\x90\x82\x80.gif");
-    QTest::newRow("valid replacement character") << QByteArray("a\xEF\xBF\xBD.gif")
-                                                 << QByteArray("a\xEF\xBF\xBD.gif");
+    QTest::newRow("valid four-byte character")
+        << QByteArray("\xF0\x90\x82\x80.gif") << QByteArray("\xF0\x90\x82\x80.gif");
+    QTest::newRow("valid replacement character") << QByteArray("a\xEF\xBF\xBD.gif") << QByteArray("a\xEF\xBF\xBD.gif");
 }
 
 void TestGalleryPage::srcEncodesEachCharacterOnItsOwn()
@@ -211,7 +210,9 @@ void TestGalleryPage::pageNameKeepsTheImageNameBytes_data()
 
     QTest::newRow("Latin-1") << QByteArray("caf\xE9.gif") << QByteArray("/w/caf\xE9.htm");
     QTest::newRow("byte FF") << QByteArray("bad\xFF.gif") << QByteArray("/w/bad\xFF.htm");
-    QTest::newRow("byte in the extension") << QByteArray("x.g\xEE" "f") << QByteArray("/w/x.htm");
+    QTest::newRow("byte in the extension") << QByteArray("x.g\xEE"
+                                                         "f")
+                                           << QByteArray("/w/x.htm");
     QTest::newRow("byte just before the extension") << QByteArray("x\xEE.jpg") << QByteArray("/w/x\xEE.htm");
     QTest::newRow("percent and number sign") << QByteArray("pct%20#1.gif") << QByteArray("/w/pct%20#1.htm");
 }
@@ -220,7 +221,8 @@ void TestGalleryPage::pageNameKeepsTheImageNameBytes()
 {
     QFETCH(QByteArray, name);
     QFETCH(QByteArray, page);
-    const QString path = GalleryPage::pagePathIn(GalleryPage::pageFolder(QStringLiteral("/w")), FileName::fromSystem(name));
+    const QString path
+        = GalleryPage::pagePathIn(GalleryPage::pageFolder(QStringLiteral("/w")), FileName::fromSystem(name));
     QCOMPARE(FileName::toSystem(QDir::fromNativeSeparators(path)), page);
 }
 
@@ -268,12 +270,12 @@ void TestGalleryPage::wholePage_data()
                                    << "cat.gif"
                                    << QByteArray("<HTML>\r\n<BODY>\r\n\r\n<IMG SRC=\"images/cat.gif\">\r\n"
                                                  "</BODY>\r\n</HTML>\r\n");
-    QTest::newRow("extra text, spaces trimmed") << "a"
-                                                << "  pics/ "
-                                                << " BORDER=0  "
-                                                << "b"
-                                                << "PIC.GIF"
-                                                << QByteArray("a\r\n<IMG SRC=\"pics/PIC.GIF\" BORDER=0>\r\nb\r\n");
+    QTest::newRow("extra text, spaces trimmed")
+        << "a"
+        << "  pics/ "
+        << " BORDER=0  "
+        << "b"
+        << "PIC.GIF" << QByteArray("a\r\n<IMG SRC=\"pics/PIC.GIF\" BORDER=0>\r\nb\r\n");
     QTest::newRow("lone LF and CR") << "a\nb\rc"
                                     << ""
                                     << ""
@@ -284,12 +286,12 @@ void TestGalleryPage::wholePage_data()
                                  << ""
                                  << ""
                                  << "x.jpg" << QByteArray("\r\n<IMG SRC=\"x.jpg\">\r\n\r\n");
-    QTest::newRow("name needing percent signs") << "a"
-                                                << "f/"
-                                                << "ALT=x"
-                                                << "b"
-                                                << "a\"<b>.gif"
-                                                << QByteArray("a\r\n<IMG SRC=\"f/a%22%3Cb%3E.gif\" ALT=x>\r\nb\r\n");
+    QTest::newRow("name needing percent signs")
+        << "a"
+        << "f/"
+        << "ALT=x"
+        << "b"
+        << "a\"<b>.gif" << QByteArray("a\r\n<IMG SRC=\"f/a%22%3Cb%3E.gif\" ALT=x>\r\nb\r\n");
     QTest::newRow("UTF-8") << QString::fromUtf8("Grüße") << QString::fromUtf8("Bilder/ä") << ""
                            << QString::fromUtf8("€") << QString::fromUtf8("Straße.jpg")
                            << QByteArray("Gr\xC3\xBC\xC3\x9F"
@@ -354,8 +356,8 @@ void TestGalleryPage::namesThatAreNotUtf8GetPagesOfTheirOwn()
     const QStringList names { FileName::fromSystem(QByteArray("bad\xFF.gif")),
         FileName::fromSystem(QByteArray("bad\xFE.gif")) };
     const PageMaker maker { QString(), QString(), QString(), QString() };
-    QVERIFY(GalleryGenerator::run(dir.path(), names, [&maker](const QString &name) { return maker.page(name); })
-                .isEmpty());
+    QVERIFY(
+        GalleryGenerator::run(dir.path(), names, [&maker](const QString &name) { return maker.page(name); }).isEmpty());
     const QByteArray folder = QFile::encodeName(dir.path());
     QCOMPARE(RawNames::read(folder + "/bad\xFF.htm"), QByteArray("\r\n<IMG SRC=\"bad%FF.gif\">\r\n\r\n"));
     QCOMPARE(RawNames::read(folder + "/bad\xFE.htm"), QByteArray("\r\n<IMG SRC=\"bad%FE.gif\">\r\n\r\n"));
