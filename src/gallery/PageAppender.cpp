@@ -116,8 +116,10 @@ Outcome append(const QString &path, const QByteArray &bytes, bool &missing)
 
     if (!writeAll(fd, bytes.constData(), bytes.size())) {
         const int error = errno;
-        if (!created)
-            (void)::ftruncate(fd, oldSize);
+        if (!created) {
+            // The write's error is the one reported; glibc's checked build insists the result is taken.
+            [[maybe_unused]] const int undone = ::ftruncate(fd, oldSize);
+        }
         ::close(fd);
         if (created)
             ::unlink(name.constData());
@@ -128,8 +130,9 @@ Outcome append(const QString &path, const QByteArray &bytes, bool &missing)
         const int error = errno;
         if (created)
             ::unlink(name.constData());
-        else
-            (void)::truncate(name.constData(), oldSize);
+        else {
+            [[maybe_unused]] const int undone = ::truncate(name.constData(), oldSize);
+        }
         return Outcome::failure(systemReason(error));
     }
     return {};
