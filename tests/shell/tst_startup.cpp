@@ -15,11 +15,12 @@ struct Run {
     QString err;
 };
 
-// The program's environment without any display or platform chosen, plus the given variables.
+// The program's environment without any display, platform or session type chosen, plus the given
+// variables.
 Run runVelumark(const QStringList &arguments, const QStringList &variables)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+    for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE" })
         environment.remove(QString::fromLatin1(name));
     for (const QString &variable : variables)
         environment.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
