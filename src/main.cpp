@@ -1,5 +1,7 @@
 #include "shell/AppLook.h"
 #include "shell/ProcessSetup.h"
+#include "shell/CommandLine.h"
+#include "shell/DisplayCheck.h"
 #include "shell/ProgramIdentity.h"
 #include "shell/frmVelumarkMain.h"
 
@@ -8,33 +10,27 @@
 
 #include <cstdio>
 #include <cstdlib>
-
-namespace {
-
-// Qt aborts with a long message when it finds no display; say in one line what to do instead.
-bool displayAvailable()
-{
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    const bool chosenPlatform = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
-    const bool display = qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
-    return chosenPlatform || display;
-#else
-    return true;
-#endif
-}
-
-} // namespace
+#include <memory>
 
 int main(int argc, char *argv[])
 {
+    // A size limit or a closed pipe makes a write fail with a reason instead of ending the program.
     ProcessSetup::apply();
-    if (!displayAvailable()) {
-        std::fprintf(stderr, "velumark: no display found; run it on a desktop, or on a virtual display: xvfb-run %s\n",
-                     argv[0]);
+    // --help, --version and a wrong argument are answered before Qt looks for a display.
+    const CommandLine commandLine = CommandLine::fromMain(argc, argv);
+    if (commandLine.action() != CommandLine::Action::Run)
+        return commandLine.respond();
+
+    // Without a display Qt would abort with several lines; say in one line what to do instead.
+    const DisplayCheck displayCheck(commandLine);
+    if (!displayCheck.displayNamed()) {
+        std::fprintf(stderr, "%s\n", displayCheck.failureLine().toLocal8Bit().constData());
         return EXIT_FAILURE;
     }
-
+    auto displayGuard = std::make_unique<DisplayCheck::Guard>(displayCheck);
     QApplication app(argc, argv);
+    displayGuard.reset();
+
     ProgramIdentity::apply(app);
     AppLook::apply(app);
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing, then configures and builds Velumark.
-#   tools/setup.sh                what building and running needs
+#   tools/setup.sh                what building and running needs; builds the program only
 #   tools/setup.sh test           that, plus what the test suite needs
 #   tools/setup.sh test sanitize  the same, built with AddressSanitizer and UBSan in build-asan/
 # Safe to run again: it installs nothing that is there and builds only what changed.
@@ -33,7 +33,16 @@ if [ "${#missing[@]}" -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$root" -B "$build" "${cmake_options[@]}"
+# Starting the program needs only the program; the test programs are configured and built for
+# the tests alone (a build folder made for running gets them the first time the tests run).
+if [ "${1:-}" = test ]; then
+    if [ ! -f "$build/CMakeCache.txt" ] || grep -q '^BUILD_TESTING:BOOL=OFF' "$build/CMakeCache.txt"; then
+        cmake -S "$root" -B "$build" "${cmake_options[@]}" -DBUILD_TESTING=ON
+    fi
+    cmake --build "$build" --parallel "$(nproc)"
+else
+    if [ ! -f "$build/CMakeCache.txt" ]; then
+        cmake -S "$root" -B "$build" "${cmake_options[@]}" -DBUILD_TESTING=OFF
+    fi
+    cmake --build "$build" --parallel "$(nproc)" --target velumark
 fi
-cmake --build "$build" --parallel "$(nproc)"

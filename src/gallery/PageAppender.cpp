@@ -98,8 +98,10 @@ Outcome append(const QString &path, const QByteArray &bytes, bool &missing)
     }
 
     if (const int error = SystemFile::writeAll(fd, bytes.constData(), bytes.size())) {
-        if (!created)
-            (void)::ftruncate(fd, oldSize);
+        if (!created) {
+            // The write's error is the one reported; glibc's checked build insists the result is taken.
+            [[maybe_unused]] const int undone = ::ftruncate(fd, oldSize);
+        }
         ::close(fd);
         if (created)
             ::unlink(name.constData());
@@ -109,8 +111,9 @@ Outcome append(const QString &path, const QByteArray &bytes, bool &missing)
     if (const int error = SystemFile::close(fd)) {
         if (created)
             ::unlink(name.constData());
-        else
-            (void)::truncate(name.constData(), oldSize);
+        else {
+            [[maybe_unused]] const int undone = ::truncate(name.constData(), oldSize);
+        }
         return Outcome::systemError(error);
     }
     return {};

@@ -1,5 +1,7 @@
 #include "ProgramIdentity.h"
 
+#include "VelumarkVersion.h"
+
 #include <QApplication>
 
 // The resources live in a static library: naming their initialiser here makes the linker keep them.
@@ -30,6 +32,11 @@ QString applicationName()
 QString version()
 {
     return QStringLiteral(VELUMARK_VERSION);
+}
+
+QString productName()
+{
+    return QStringLiteral(VELUMARK_PRODUCT_NAME);
 }
 
 QString desktopFileName()

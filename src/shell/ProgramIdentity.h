@@ -14,6 +14,8 @@ void apply(QApplication &app);
 
 QString applicationName();
 QString version();
+// The name with the short version, as the About window and the version resource show it: "Velumark v0.92".
+QString productName();
 
 // The entry of the desktop menu that starts the program; Wayland shells find the icon through it.
 QString desktopFileName();

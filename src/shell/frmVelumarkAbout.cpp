@@ -23,7 +23,8 @@ frmVelumarkAbout::frmVelumarkAbout()
                  QSize(7680, 7470), Kind::Dialog)
     , m_picture(ProgramIdentity::aboutPicture())
 {
-    Label1 = centredLabel(this, "Label1", QStringLiteral("Velumark v0.92 - \u00A9 the Velumark developers"), 5880);
+    Label1 = centredLabel(
+        this, "Label1", ProgramIdentity::productName() + QStringLiteral(" - \u00A9 the Velumark developers"), 5880);
     Label2 = centredLabel(this, "Label2", QStringLiteral("https://velumark.example.org/"), 6120);
     Label3 = centredLabel(this, "Label3",
                           QStringLiteral("Send comments, questions, etc. to velumark@example.org."), 6360);

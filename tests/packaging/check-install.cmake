@@ -2,7 +2,7 @@
 # list a desktop expects.
 # The menu entry must start the installed program and name an installed icon; with
 # -DAPPSTREAMCLI=... the installed tree is also validated as a whole (metainfo with its menu entry).
-#   cmake -DBUILD_DIR=... -DSTAGE=... -DBINDIR=... -DDATADIR=... -DDOCDIR=... -DAPP_ID=...
+#   cmake -DBUILD_DIR=... -DSTAGE=... -DBINDIR=... -DDATADIR=... -DDOCDIR=... -DMANDIR=... -DAPP_ID=...
 #         [-DAPPSTREAMCLI=...] -P check-install.cmake
 
 file(REMOVE_RECURSE "${STAGE}")
@@ -18,6 +18,9 @@ set(expected
     "usr/${DATADIR}/applications/${APP_ID}.desktop"
     "usr/${DATADIR}/metainfo/${APP_ID}.metainfo.xml"
     "usr/${DOCDIR}/readme.txt"
+    "usr/${DOCDIR}/copyright"
+    "usr/${DOCDIR}/changelog.gz"
+    "usr/${MANDIR}/man1/velumark.1.gz"
     "usr/${DATADIR}/icons/hicolor/scalable/apps/${APP_ID}.svg")
 foreach(size 16 24 32 48 64 128 256)
     list(APPEND expected "usr/${DATADIR}/icons/hicolor/${size}x${size}/apps/${APP_ID}.png")
