@@ -7,11 +7,11 @@
 
 #include "BenchUtil.h"
 
-#include "gallery/FileList.h"
-#include "gallery/FolderList.h"
-#include "gallery/frmDirectories.h"
-#include "shell/AppLook.h"
-#include "shell/MessageBox.h"
+#include "gui/gallery/FileList.h"
+#include "gui/gallery/FolderList.h"
+#include "gui/gallery/frmDirectories.h"
+#include "gui/shell/AppLook.h"
+#include "gui/shell/MessageBox.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -4,15 +4,15 @@
 
 #include "BenchUtil.h"
 
-#include "gallery/FileList.h"
-#include "gallery/FolderList.h"
-#include "gallery/GalleryPage.h"
-#include "gallery/frmDirectories.h"
-#include "gallery/frmImageTool.h"
-#include "shell/AppLook.h"
-#include "shell/Controls.h"
-#include "shell/MessageBox.h"
-#include "shell/frmVelumarkMain.h"
+#include "gui/gallery/FileList.h"
+#include "gui/gallery/FolderList.h"
+#include "core/gallery/GalleryPage.h"
+#include "gui/gallery/frmDirectories.h"
+#include "gui/gallery/frmImageTool.h"
+#include "gui/shell/AppLook.h"
+#include "gui/shell/Controls.h"
+#include "gui/shell/MessageBox.h"
+#include "gui/main/frmVelumarkMain.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,8 +3,8 @@
 
 #include "BenchUtil.h"
 
-#include "template/FileSaver.h"
-#include "template/TemplateComposer.h"
+#include "core/files/FileSaver.h"
+#include "core/page/TemplateComposer.h"
 
 #include <QTemporaryDir>
 

@@ -5,10 +5,10 @@
 
 #include "BenchUtil.h"
 
-#include "shell/AppLook.h"
-#include "shell/Controls.h"
-#include "shell/Twips.h"
-#include "shell/frmVelumarkMain.h"
+#include "gui/shell/AppLook.h"
+#include "gui/shell/Controls.h"
+#include "gui/shell/Twips.h"
+#include "gui/main/frmVelumarkMain.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,8 +2,8 @@
 
 #include "FirstPaintExit.h"
 
-#include "shell/AppLook.h"
-#include "shell/frmVelumarkMain.h"
+#include "gui/shell/AppLook.h"
+#include "gui/main/frmVelumarkMain.h"
 
 #include <QApplication>
 

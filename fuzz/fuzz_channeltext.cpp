@@ -1,7 +1,7 @@
 // Feeds arbitrary texts to the colour field's number reading and its corrections, and checks them
 // against an independent reading of the field grammar.
 
-#include "color/ChannelText.h"
+#include "core/color/ChannelText.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
-#include "shell/AppLook.h"
-#include "shell/ProcessSetup.h"
-#include "shell/CommandLine.h"
-#include "shell/DisplayCheck.h"
-#include "shell/ProgramIdentity.h"
-#include "shell/frmVelumarkMain.h"
+#include "gui/shell/AppLook.h"
+#include "core/startup/ProcessSetup.h"
+#include "core/startup/CommandLine.h"
+#include "core/startup/DisplayCheck.h"
+#include "gui/shell/ProgramIdentity.h"
+#include "gui/main/frmVelumarkMain.h"
 
 #include <QApplication>
 #include <QGuiApplication>

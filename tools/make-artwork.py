@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws Velumark's program icon and About picture and writes them into src/shell/resources/.
+"""Draws Velumark's program icon and About picture and writes them into src/gui/resources/.
 
 Everything is drawn here from simple shapes, with the Python standard library only, so the
 pictures can be made again on any machine:
@@ -19,7 +19,7 @@ import struct
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(HERE, os.pardir, "src", "shell", "resources")
+OUT = os.path.join(HERE, os.pardir, "src", "gui", "resources")
 
 DARK_RED = (0x80, 0x00, 0x00)
 BLACK = (0x00, 0x00, 0x00)

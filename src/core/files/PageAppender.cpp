@@ -1,0 +1,176 @@
+#include "PageAppender.h"
+
+#include "core/gallery/FileName.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include "SystemFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace PageAppender {
+
+#ifdef Q_OS_UNIX
+
+// A Generate writes thousands of small pages, so each costs no more system calls than it must:
+// an existing page is open, fstat (its kind and size, for the rollback), write, close; a new one
+// is an exclusive create, write, close. (QFile with QFileInfo adds several stat and access calls
+// and a seek to each.) What is not a plain file is found by the fstat and closed unwritten.
+namespace {
+
+const QString folderReason = QStringLiteral("A folder of that name exists");
+const QString notAFileReason = QStringLiteral("It is not a regular file");
+
+// The reason for a failed open, in the words of the other failures where the system's would
+// mislead: a FIFO without a reader answers "No such device or address".
+QString openFailureReason(const QByteArray &path, int error)
+{
+    if (error == EISDIR)
+        return folderReason;
+    struct stat info;
+    if (error == ENXIO && ::stat(path.constData(), &info) == 0 && !S_ISREG(info.st_mode))
+        return notAFileReason;
+    return Outcome::systemError(error).reason;
+}
+
+} // namespace
+
+Outcome append(const QString &path, const QByteArray &bytes)
+{
+    bool missing = false;
+    return append(path, bytes, missing);
+}
+
+Outcome append(const QString &path, const QByteArray &bytes, bool &missing)
+{
+    const QByteArray name = FileName::toSystem(path);
+    // O_NONBLOCK: a FIFO must not wait for a reader here (it fails at once without one, and is
+    // refused below with one); regular files ignore the flag.
+    constexpr int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+
+    // A plain open finds an existing file; only the exclusive create tells for certain that
+    // this call made the file. The guess decides which is tried first, so that a run of
+    // existing pages (a second Generate) or of missing ones (a fresh folder) costs no failed
+    // open per page.
+    int fd = -1;
+    bool created = false;
+    if (!missing) {
+        fd = ::open(name.constData(), flags);
+        if (fd < 0 && errno != ENOENT)
+            return Outcome::failure(openFailureReason(name, errno));
+    }
+    if (fd < 0) {
+        fd = ::open(name.constData(), flags | O_CREAT | O_EXCL, 0666);
+        created = fd >= 0;
+        if (fd < 0 && errno == EEXIST) {
+            // It exists after all (made meanwhile), or is a link to a file not there yet.
+            fd = ::open(name.constData(), flags);
+            if (fd < 0 && errno == ENOENT) {
+                fd = ::open(name.constData(), flags | O_CREAT, 0666);
+                created = fd >= 0;
+            }
+        }
+    }
+    missing = created;
+    if (fd < 0)
+        return Outcome::failure(openFailureReason(name, errno));
+
+    off_t oldSize = 0;
+    if (!created) {
+        struct stat info;
+        if (::fstat(fd, &info) != 0) {
+            const int error = errno;
+            ::close(fd);
+            return Outcome::systemError(error);
+        }
+        // Appending to a device or a pipe could block or could not be undone: only plain files.
+        if (!S_ISREG(info.st_mode)) {
+            ::close(fd);
+            return Outcome::failure(notAFileReason);
+        }
+        oldSize = info.st_size;
+    }
+
+    if (const int error = SystemFile::writeAll(fd, bytes.constData(), bytes.size())) {
+        if (!created) {
+            // The write's error is the one reported; glibc's checked build insists the result is taken.
+            [[maybe_unused]] const int undone = ::ftruncate(fd, oldSize);
+        }
+        ::close(fd);
+        if (created)
+            ::unlink(name.constData());
+        return Outcome::systemError(error);
+    }
+    // A file system that writes back late (NFS, a full disk found out at close) reports it here.
+    if (const int error = SystemFile::close(fd)) {
+        if (created)
+            ::unlink(name.constData());
+        else {
+            [[maybe_unused]] const int undone = ::truncate(name.constData(), oldSize);
+        }
+        return Outcome::systemError(error);
+    }
+    return {};
+}
+
+#else
+
+namespace {
+
+Outcome rollBack(QFile &file, bool created, qint64 oldSize, const QString &reason)
+{
+    if (!created)
+        file.resize(oldSize);
+    file.close();
+    if (created)
+        file.remove();
+    return Outcome::failure(reason);
+}
+
+} // namespace
+
+Outcome append(const QString &path, const QByteArray &bytes)
+{
+    const QFileInfo target(path); // follows a symbolic link to the file it names
+    const bool existed = target.exists();
+    // Appending to a device or a pipe could block or could not be undone: only plain files.
+    if (existed && target.isDir())
+        return Outcome::failure(QStringLiteral("A folder of that name exists"));
+    if (existed && !target.isFile())
+        return Outcome::failure(QStringLiteral("It is not a regular file"));
+
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return Outcome::failure(file.errorString());
+    const qint64 oldSize = file.size();
+    const bool created = !existed;
+
+    if (file.write(bytes) != bytes.size())
+        return rollBack(file, created, oldSize, file.errorString());
+    file.close();
+    if (file.error() != QFileDevice::NoError) {
+        const QString reason = file.errorString();
+        if (created)
+            QFile::remove(path);
+        else
+            QFile::resize(path, oldSize);
+        return Outcome::failure(reason);
+    }
+    return {};
+}
+
+Outcome append(const QString &path, const QByteArray &bytes, bool &missing)
+{
+    missing = !QFileInfo::exists(path);
+    return append(path, bytes);
+}
+
+#endif
+
+} // namespace PageAppender

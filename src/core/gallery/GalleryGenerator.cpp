@@ -1,0 +1,52 @@
+#include "GalleryGenerator.h"
+
+#include "FileName.h"
+#include "GalleryPage.h"
+#include "core/files/PageAppender.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace GalleryGenerator {
+
+QList<Failure> run(const QString &destinationFolder, const QStringList &names,
+    const std::function<QByteArray(const QString &name)> &pageFor, const std::function<bool(qsizetype done)> &carryOn)
+{
+    QList<Failure> failures;
+    const QString folder = GalleryPage::pageFolder(destinationFolder);
+    bool missing = false; // pages tend to come in runs of existing or of new files
+    qsizetype done = 0;
+    for (const QString &name : names) {
+        const QString path = GalleryPage::pagePathIn(folder, name);
+        const Outcome outcome = PageAppender::append(path, pageFor(name), missing);
+        if (!outcome.ok)
+            failures.append(Failure { path, outcome.reason });
+        ++done;
+        if (carryOn && !carryOn(done))
+            break;
+    }
+    return failures;
+}
+
+QString failureReport(const QList<Failure> &failures, qsizetype attempted, qsizetype maxListed)
+{
+    QString text = attempted == 1
+        ? QStringLiteral("The page could not be written:")
+        : QStringLiteral("%1 of %2 pages could not be written:").arg(failures.size()).arg(attempted);
+    text += QLatin1Char('\n');
+    const qsizetype listed = std::min(failures.size(), maxListed);
+    for (qsizetype i = 0; i < listed; ++i) {
+        const Failure &failure = failures.at(i);
+        text += QLatin1Char('\n') + QDir::toNativeSeparators(FileName::shown(failure.pagePath)) + QLatin1String(": ")
+            + failure.reason;
+    }
+    const qsizetype more = failures.size() - listed;
+    if (more == 1)
+        text += QStringLiteral("\n\nand 1 more page.");
+    else if (more > 1)
+        text += QStringLiteral("\n\nand %1 more pages.").arg(more);
+    return text;
+}
+
+} // namespace GalleryGenerator

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/files/Outcome.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// A volume as the drive lists show it: on Windows a drive, elsewhere a mounted file system a
+// user would recognise.
+struct Volume {
+    QString rootPath; // "/", "/media/stick", "C:/"
+    QString name; // the volume's label; may be empty
+
+    // "/media/stick [STICK]", or the root path alone when there is no label.
+    QString label() const;
+
+    friend bool operator==(const Volume &a, const Volume &b) { return a.rootPath == b.rootPath; }
+};
+
+// The volumes of the machine, and each volume's current folder: the process's current folder
+// when it lies on that volume, else the last folder chosen on it in this run, else its root.
+namespace Volumes {
+
+// Sorted by root path. Pseudo file systems (proc, sysfs, cgroups, RAM disks other than /tmp,
+// snap images, mounts under /run) and mounts of single files are left out; the root is always
+// there.
+QList<Volume> mounted();
+
+// Tests replace the machine's volumes; std::nullopt restores them.
+void setOverride(std::optional<QList<Volume>> volumes);
+
+// The root of the volume that holds path: the longest root that is path or one of its ancestors.
+// Empty when no volume holds it.
+QString rootOf(const QString &path);
+
+// Where a folder list set to this volume goes.
+QString currentFolder(const QString &rootPath);
+
+// Notes a folder chosen in a folder list, for currentFolder of its volume.
+void remember(const QString &folder);
+
+// Forgets what remember noted (for tests).
+void forgetAll();
+
+// Makes folder the process's current folder (and so its volume the current one).
+Outcome setCurrentFolder(const QString &folder);
+
+} // namespace Volumes

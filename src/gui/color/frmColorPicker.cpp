@@ -1,0 +1,203 @@
+#include "frmColorPicker.h"
+
+#include "core/color/BasicColor.h"
+#include "core/color/ChannelText.h"
+#include "ColorControls.h"
+#include "gui/shell/Beeper.h"
+#include "gui/shell/Controls.h"
+#include "core/page/ProgramValues.h"
+#include "core/page/PageSettings.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+constexpr std::array<ColorPickerValues::Channel, 3> allChannels { ColorPickerValues::Channel::Red,
+    ColorPickerValues::Channel::Green, ColorPickerValues::Channel::Blue };
+
+const QString zeroText = QStringLiteral("0");
+
+} // namespace
+
+frmColorPicker::frmColorPicker()
+    : FormWindow(QStringLiteral("frmColorPicker"), QStringLiteral("Color Selection"), QPoint(1950, 2370),
+        QSize(5550, 2610), Kind::Dialog)
+{
+    createControls();
+    setFocusOrder();
+    connectHandlers();
+    setCancelButton(cmdCancel);
+    load();
+}
+
+void frmColorPicker::createControls()
+{
+    using namespace Controls;
+
+    QStringList names;
+    for (const BasicColor &color : BasicColor::all())
+        names << color.name;
+
+    fmeBasicColors = frame(this, "fmeBasicColors", QStringLiteral("Basic Colors"), 120, 120, 2535, 855);
+    cmbBasicColors = Controls::dropDownList(fmeBasicColors, "cmbBasicColors", names, 240, 360, 2055, 315);
+    lblResultHex = label(this, "lblResultHex", QStringLiteral("#000000"), 2880, 120, 1095, 255);
+    lblResultHex->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblResultColor = colorLabel(this, "lblResultColor", packedColor(0, 0, 0), 4320, 120, 1095, 255);
+    cmdCancel = button(this, "cmdCancel", QStringLiteral("&Cancel"), 2880, 600, 1095, 375);
+    cmdOK = button(this, "cmdOK", QStringLiteral("&OK"), 4320, 600, 1095, 375);
+
+    FmeHex = frame(this, "FmeHex", QStringLiteral("RGB Values"), 120, 1080, 5295, 1455);
+    lblRed = label(FmeHex, "lblRed", QStringLiteral("Red:"), 120, 360, 375, 255);
+    lblGreen = label(FmeHex, "lblGreen", QStringLiteral("Green:"), 120, 720, 495, 255);
+    lblBlue = label(FmeHex, "lblBlue", QStringLiteral("Blue:"), 120, 1080, 495, 255);
+    using ColorControls::horizontalScrollBar;
+    hsbRed = horizontalScrollBar(FmeHex, "hsbRed", 0, ChannelText::maxChannel, 1, 25, 720, 360, 3975, 255);
+    hsbGreen = horizontalScrollBar(FmeHex, "hsbGreen", 0, ChannelText::maxChannel, 1, 25, 720, 720, 3975, 255);
+    hsbBlue = horizontalScrollBar(FmeHex, "hsbBlue", 0, ChannelText::maxChannel, 1, 25, 720, 1080, 3975, 255);
+    txtRed = textBox(FmeHex, "txtRed", zeroText, 4800, 360, 375, 285);
+    txtGreen = textBox(FmeHex, "txtGreen", zeroText, 4800, 720, 375, 285);
+    txtBlue = textBox(FmeHex, "txtBlue", zeroText, 4800, 1080, 375, 285);
+
+    // Names for screen readers where no caption sits on the control itself.
+    cmbBasicColors->setAccessibleName(QStringLiteral("Basic Colors"));
+    lblResultColor->setAccessibleName(QStringLiteral("Selected color"));
+    lblResultHex->setAccessibleDescription(QStringLiteral("Hex value of the selected color"));
+    for (auto [bar, box, name] : { std::tuple { hsbRed, txtRed, "Red" }, std::tuple { hsbGreen, txtGreen, "Green" },
+             std::tuple { hsbBlue, txtBlue, "Blue" } }) {
+        bar->setAccessibleName(QLatin1String(name));
+        box->setAccessibleName(QLatin1String(name) + QStringLiteral(" value"));
+    }
+}
+
+void frmColorPicker::setFocusOrder()
+{
+    // The sliders take the blue channel before the green one.
+    setKeyboardOrder({ cmbBasicColors, cmdOK, cmdCancel, hsbRed, hsbBlue, hsbGreen, txtRed, txtGreen,
+        txtBlue });
+}
+
+void frmColorPicker::connectHandlers()
+{
+    for (Channel channel : allChannels) {
+        QScrollBar *bar = slider(channel);
+        // Change and Scroll share one handler: the field follows the thumb while it is dragged.
+        connect(bar, &QScrollBar::valueChanged, this, [this, channel] { sliderChanged(channel); });
+        connect(bar, &QScrollBar::sliderMoved, this, [this, channel] { sliderChanged(channel); });
+        connect(field(channel), &QLineEdit::textChanged, this, [this, channel] { fieldChanged(channel); });
+    }
+    // Choosing a name applies it, also the name already selected; a selection set from code does not.
+    connect(cmbBasicColors, &QComboBox::activated, this, &frmColorPicker::ApplyBasicColor);
+    connect(cmdOK, &QPushButton::clicked, this, &frmColorPicker::cmdOKClick);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmColorPicker::cmdCancelClick);
+}
+
+// Load. The sliders are created at 0, so setting them raises nothing. The channel values outlive
+// a dialog that its close box destroyed; they are reset here, so that a new dialog's preview,
+// caption (hex texts "00"), fields and sliders show the same colour (black).
+void frmColorPicker::load()
+{
+    ColorPickerValues &values = ColorPickerValues::program();
+    values.chanRed = values.chanGreen = values.chanBlue = 0;
+    for (Channel channel : allChannels)
+        slider(channel)->setValue(0);
+}
+
+QScrollBar *frmColorPicker::slider(Channel channel) const
+{
+    switch (channel) {
+    case Channel::Red:
+        return hsbRed;
+    case Channel::Green:
+        return hsbGreen;
+    case Channel::Blue:
+        break;
+    }
+    return hsbBlue;
+}
+
+QLineEdit *frmColorPicker::field(Channel channel) const
+{
+    switch (channel) {
+    case Channel::Red:
+        return txtRed;
+    case Channel::Green:
+        return txtGreen;
+    case Channel::Blue:
+        break;
+    }
+    return txtBlue;
+}
+
+void frmColorPicker::RefreshResult(Channel channel)
+{
+    ColorPickerValues &values = ColorPickerValues::program();
+    values.chan(channel) = slider(channel)->value();
+    lblResultColor->setPackedColor(packedColor(values.chanRed, values.chanGreen, values.chanBlue));
+    lblResultHex->setText(values.hexCaption());
+}
+
+// Change and Scroll of a slider. While the thumb is dragged the slider reports the thumb's place
+// before it takes it as its value; the field follows the thumb, and the field handler then moves
+// the value there.
+void frmColorPicker::sliderChanged(Channel channel)
+{
+    // Writing the text the field already holds raises nothing: that ends the cascade that began
+    // in the field handler.
+    field(channel)->setText(QString::number(slider(channel)->sliderPosition()));
+    RefreshResult(channel);
+}
+
+// Change of a field. The text is read afresh at each step: the nested runs may have replaced it.
+void frmColorPicker::fieldChanged(Channel channel)
+{
+    QLineEdit *box = field(channel);
+    const ChannelText::FieldVerdict verdict = ChannelText::judgeField(box->text());
+    if (verdict.beep) {
+        Beeper::beep();
+        // The nested run for "0" moves the slider and refreshes; nothing is left to do here.
+        box->setText(verdict.replacement);
+        return;
+    }
+    if (!verdict.replacement.isEmpty())
+        box->setText(verdict.replacement); // runs this handler again, nested, for the corrected text
+
+    // A slider already at the value raises nothing: that ends the cascade that began in the
+    // slider handler.
+    slider(channel)->setValue(verdict.channel);
+    RefreshResult(channel);
+}
+
+void frmColorPicker::ApplyBasicColor()
+{
+    const BasicColor *color = BasicColor::find(cmbBasicColors->currentText());
+    if (!color)
+        return;
+    hsbRed->setValue(color->red);
+    hsbGreen->setValue(color->green);
+    hsbBlue->setValue(color->blue);
+    lblResultColor->setPackedColor(packedColor(color->red, color->green, color->blue));
+    lblResultHex->setText(color->hex);
+}
+
+void frmColorPicker::cmdOKClick()
+{
+    hide();
+    // The hex caption and the preview are the sliders' colour, so the slot's channels carry all three.
+    if (const std::optional<SlotId> slot = ColorPickerValues::program().activeSlot) {
+        ProgramValues::slotChannels(*slot) = Channels { hsbRed->value(), hsbGreen->value(), hsbBlue->value() };
+        emit slotColorChanged(*slot);
+    }
+    cmbBasicColors->setCurrentIndex(-1);
+}
+
+void frmColorPicker::cmdCancelClick()
+{
+    hide();
+    for (Channel channel : allChannels)
+        slider(channel)->setValue(0);
+    cmbBasicColors->setCurrentIndex(-1);
+}

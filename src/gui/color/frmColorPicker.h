@@ -1,0 +1,64 @@
+#pragma once
+
+#include "ColorPickerValues.h"
+#include "gui/shell/FormWindow.h"
+
+class ColorLabel;
+class Frame;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+
+// "Color Selection": edits one BODY colour as three channels. Each channel's slider and field
+// always agree; after every change the hex texts, the preview and the caption follow.
+class frmColorPicker : public FormWindow {
+    Q_OBJECT
+
+public:
+    using Channel = ColorPickerValues::Channel;
+
+    frmColorPicker();
+
+    // Brings the channel value, its hex text, the preview and the caption up to date from the
+    // channel's slider.
+    void RefreshResult(Channel channel);
+
+    // Moves the sliders to the named colour chosen in cmbBasicColors and shows that colour.
+    void ApplyBasicColor();
+
+    QScrollBar *slider(Channel channel) const;
+    QLineEdit *field(Channel channel) const;
+
+    Frame *fmeBasicColors;
+    QComboBox *cmbBasicColors;
+    QLabel *lblResultHex;
+    ColorLabel *lblResultColor;
+    QPushButton *cmdCancel;
+    QPushButton *cmdOK;
+    Frame *FmeHex;
+    QLabel *lblRed;
+    QLabel *lblGreen;
+    QLabel *lblBlue;
+    QScrollBar *hsbRed;
+    QScrollBar *hsbGreen;
+    QScrollBar *hsbBlue;
+    QLineEdit *txtRed;
+    QLineEdit *txtGreen;
+    QLineEdit *txtBlue;
+
+signals:
+    // OK has written the dialog's colour into this slot's channels.
+    void slotColorChanged(SlotId slot);
+
+private:
+    void createControls();
+    void setFocusOrder();
+    void connectHandlers();
+    void load();
+    void sliderChanged(Channel channel);
+    void fieldChanged(Channel channel);
+    void cmdOKClick();
+    void cmdCancelClick();
+};

@@ -1,0 +1,184 @@
+#include "frmDirectories.h"
+
+#include "DriveList.h"
+#include "FileList.h"
+#include "core/gallery/FileName.h"
+#include "FolderList.h"
+#include "GalleryControls.h"
+#include "core/gallery/Volumes.h"
+#include "gui/shell/Controls.h"
+#include "gui/shell/MessageBox.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <utility>
+
+namespace {
+
+QWidget *messageParent(QWidget *fallback)
+{
+    QWidget *active = QApplication::activeWindow();
+    return active ? active : fallback;
+}
+
+} // namespace
+
+frmDirectories::frmDirectories()
+    : FormWindow(QStringLiteral("frmDirectories"), QStringLiteral("Select Directories"), QPoint(1230, 1545),
+        QSize(5775, 6255), Kind::Dialog)
+{
+    createControls();
+    setFocusOrder();
+    setCancelButton(cmdCancel);
+
+    connect(drvImg, &DriveList::driveChanged, this, [this] { driveChange(drvImg, dirImg); });
+    connect(dirImg, &FolderList::pathChanged, this, &frmDirectories::dirImgChange);
+    connect(dirImg, &FolderList::openFailed, this, &frmDirectories::reportUnreadable);
+    connect(cboImg, &QComboBox::currentIndexChanged, this, &frmDirectories::cboImgClick);
+    connect(cmdAll, &QPushButton::clicked, filImg, &FileList::selectEvery);
+    connect(cmdNone, &QPushButton::clicked, filImg, &FileList::selectNone);
+    connect(drvExport, &DriveList::driveChanged, this, [this] { driveChange(drvExport, dirExport); });
+    connect(dirExport, &FolderList::openFailed, this, &frmDirectories::reportUnreadable);
+    connect(cmdOk, &QPushButton::clicked, this, &frmDirectories::cmdOkClick);
+    connect(cmdCancel, &QPushButton::clicked, this, &QWidget::hide);
+    connect(dirImg, &FolderList::pathChanged, this, [this] { driveFollows(drvImg, dirImg); });
+    connect(dirExport, &FolderList::pathChanged, this, [this] { driveFollows(drvExport, dirExport); });
+
+    startAtCurrentFolder();
+    load();
+}
+
+void frmDirectories::createControls()
+{
+    using namespace Controls;
+    using namespace GalleryControls;
+
+    fmeDirectory = frame(this, "fmeDirectory", QStringLiteral("Select Image Directory"), 120, 120, 2655, 6015);
+    drvImg = driveList(fmeDirectory, "drvImg", 240, 360, 2175, 315);
+    dirImg = folderList(fmeDirectory, "dirImg", 240, 840, 2175, 1830);
+    filImg = fileList(fmeDirectory, "filImg", 240, 2880, 2175, 1620);
+    filImg->setPattern(QStringLiteral("*.jpg;*.gif"));
+    cmdAll = button(fmeDirectory, "cmdAll", QStringLiteral("&All"), 240, 4680, 975, 375);
+    cmdNone = button(fmeDirectory, "cmdNone", QStringLiteral("&None"), 1440, 4680, 975, 375);
+    Label2 = label(fmeDirectory, "Label2", QStringLiteral("Creation Criteria"), 240, 5280, 2175, 255);
+    cboImg = dropDownList(fmeDirectory, "cboImg",
+        { QStringLiteral("*.gif"), QStringLiteral("*.jpg"), QStringLiteral("*.gif;*.jpg") }, 240, 5520, 2175, 315);
+
+    fmeExport = frame(this, "fmeExport", QStringLiteral("Select Destination Directory"), 3000, 120, 2655, 5415);
+    drvExport = driveList(fmeExport, "drvExport", 240, 360, 2175, 315);
+    dirExport = folderList(fmeExport, "dirExport", 240, 840, 2175, 4305);
+
+    cmdCancel = button(this, "cmdCancel", QStringLiteral("&Cancel"), 3000, 5760, 1215, 375);
+    cmdOk = button(this, "cmdOk", QStringLiteral("&OK"), 4440, 5760, 1215, 375);
+
+    // Names for screen readers where no caption says what a list holds.
+    drvImg->setAccessibleName(QStringLiteral("Image drive"));
+    dirImg->setAccessibleName(QStringLiteral("Image folder"));
+    filImg->setAccessibleName(QStringLiteral("Image files"));
+    cboImg->setAccessibleName(QStringLiteral("Creation Criteria"));
+    drvExport->setAccessibleName(QStringLiteral("Destination drive"));
+    dirExport->setAccessibleName(QStringLiteral("Destination folder"));
+}
+
+void frmDirectories::setFocusOrder()
+{
+    setKeyboardOrder({ drvImg, dirImg, filImg, cmdAll, cmdNone, cboImg, drvExport, dirExport, cmdCancel,
+        cmdOk });
+}
+
+// Both sides start at the process's current folder. If it has vanished or cannot be read, they
+// start at the root of its volume instead, with an empty file list, and the user is told.
+void frmDirectories::startAtCurrentFolder()
+{
+    const QString current = FileName::currentFolder();
+    QString root = current.isEmpty() ? QString() : Volumes::rootOf(current);
+    if (root.isEmpty())
+        root = QDir::rootPath();
+
+    QString problem;
+    if (current.isEmpty())
+        problem = QStringLiteral("The current folder no longer exists.");
+    for (auto [drive, folder] : { std::pair { drvImg, dirImg }, std::pair { drvExport, dirExport } }) {
+        const QSignalBlocker blocker(drive);
+        drive->setDrive(root);
+        if (problem.isEmpty()) {
+            const Outcome outcome = folder->setPath(current);
+            if (!outcome.ok)
+                problem = QStringLiteral("The current folder cannot be read:\n%1\n\n%2")
+                              .arg(QDir::toNativeSeparators(current), outcome.reason);
+        }
+        if (!problem.isEmpty())
+            folder->setPath(root);
+    }
+    if (!problem.isEmpty()) {
+        filImg->clearEntries();
+        MessageBox::error(messageParent(this),
+            problem + QStringLiteral("\n\nThe folder lists start at %1.").arg(QDir::toNativeSeparators(root)));
+    }
+}
+
+// Load: pattern entry 2 refills the file list under "*.gif;*.jpg".
+void frmDirectories::load()
+{
+    cboImg->setCurrentIndex(2);
+}
+
+// A drive that cannot be read sends the drive list back to the folder list's drive, silently.
+// That raises this handler once more, which shows that drive's current folder; should that fail
+// too, the drive list is set to the value it holds, which raises nothing, and the cascade ends.
+void frmDirectories::driveChange(DriveList *drive, FolderList *folder)
+{
+    if (folder->setPath(Volumes::currentFolder(drive->drive())).ok)
+        return;
+    drive->setDrive(Volumes::rootOf(folder->path()));
+}
+
+// Opening a folder where another volume is mounted takes the drive list to that volume, so the
+// drive list always shows the volume whose folders the folder list shows.
+void frmDirectories::driveFollows(DriveList *drive, FolderList *folder)
+{
+    const QString root = Volumes::rootOf(folder->path());
+    if (root.isEmpty() || root == drive->drive())
+        return;
+    const QSignalBlocker blocker(drive);
+    drive->setDrive(root);
+}
+
+void frmDirectories::dirImgChange()
+{
+    const Outcome outcome = filImg->setPath(dirImg->path());
+    if (!outcome.ok)
+        reportFileListFailure(outcome.reason);
+}
+
+void frmDirectories::cboImgClick()
+{
+    const Outcome outcome = filImg->setPattern(cboImg->currentText());
+    if (!outcome.ok)
+        reportFileListFailure(outcome.reason);
+}
+
+void frmDirectories::cmdOkClick()
+{
+    hide();
+    const QString destination = dirExport->path();
+    const Outcome outcome = Volumes::setCurrentFolder(destination);
+    if (!outcome.ok)
+        MessageBox::failure(messageParent(nullptr),
+            QStringLiteral("The destination folder could not be made the current folder"), destination, outcome.reason);
+}
+
+void frmDirectories::reportUnreadable(const QString &path, const QString &reason)
+{
+    MessageBox::failure(messageParent(this), QStringLiteral("The folder cannot be opened"), path, reason);
+}
+
+void frmDirectories::reportFileListFailure(const QString &reason)
+{
+    MessageBox::failure(
+        messageParent(this), QStringLiteral("The files of this folder cannot be listed"), filImg->path(), reason);
+}

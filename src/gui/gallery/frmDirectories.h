@@ -1,0 +1,49 @@
+#pragma once
+
+#include "gui/shell/FormWindow.h"
+
+class DriveList;
+class FileList;
+class FolderList;
+class Frame;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+// "Select Directories": the image folder, the pattern, the chosen images and the destination
+// folder of the Image Gallery Tool. The lists themselves are the choice; the tool reads them
+// when it generates, whether the dialog was left with OK, Cancel, or never shown.
+class frmDirectories : public FormWindow {
+    Q_OBJECT
+
+public:
+    frmDirectories();
+
+    Frame *fmeDirectory;
+    DriveList *drvImg;
+    FolderList *dirImg;
+    FileList *filImg;
+    QPushButton *cmdAll;
+    QPushButton *cmdNone;
+    QLabel *Label2;
+    QComboBox *cboImg;
+    Frame *fmeExport;
+    DriveList *drvExport;
+    FolderList *dirExport;
+    QPushButton *cmdCancel;
+    QPushButton *cmdOk;
+
+private:
+    void createControls();
+    void setFocusOrder();
+    void startAtCurrentFolder();
+    void load();
+
+    void driveChange(DriveList *drive, FolderList *folder);
+    void driveFollows(DriveList *drive, FolderList *folder);
+    void dirImgChange();
+    void cboImgClick();
+    void cmdOkClick();
+    void reportUnreadable(const QString &path, const QString &reason);
+    void reportFileListFailure(const QString &reason);
+};

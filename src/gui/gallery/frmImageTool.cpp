@@ -1,0 +1,111 @@
+#include "frmImageTool.h"
+
+#include "FileList.h"
+#include "FolderList.h"
+#include "core/gallery/GalleryGenerator.h"
+#include "GenerateProgress.h"
+#include "core/gallery/PageMaker.h"
+#include "frmDirectories.h"
+#include "gui/shell/Controls.h"
+#include "gui/shell/MessageBox.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+frmImageTool::frmImageTool()
+    : FormWindow(QStringLiteral("frmImageTool"), QStringLiteral("Image Gallery Tool"), QPoint(855, 1110),
+        QSize(8190, 6975), Kind::Dialog)
+{
+    createControls();
+    setFocusOrder();
+    setCancelButton(Command2);
+
+    connect(Command1, &QPushButton::clicked, this, &frmImageTool::generate);
+    connect(cmdDirectories, &QPushButton::clicked, this, &frmImageTool::cmdDirectoriesClick);
+    connect(Command2, &QPushButton::clicked, this, &QWidget::hide);
+
+    load();
+}
+
+void frmImageTool::createControls()
+{
+    using namespace Controls;
+    using Bars = MultiLineTextBox::ScrollBars;
+
+    Frame1 = frame(this, "Frame1", QStringLiteral("HTML"), 120, 120, 7935, 6135);
+    txtBefore = multiLineTextBox(Frame1, "txtBefore", Bars::None, 240, 360, 7455, 2415);
+    lblImgA = label(Frame1, "lblImgA", QStringLiteral("<IMG SRC=\""), 240, 3000, 975, 255);
+    txtDirectory = textBox(Frame1, "txtDirectory", QString(), 1200, 3000, 1815, 285);
+    lblImgB = label(Frame1, "lblImgB", QStringLiteral("[Picture Name]\""), 3120, 3000, 1215, 255);
+    txtImgEx = textBox(Frame1, "txtImgEx", QString(), 4320, 3000, 3015, 285);
+    Label1 = label(Frame1, "Label1", QStringLiteral(">"), 7440, 3000, 255, 255);
+    txtAfter = multiLineTextBox(Frame1, "txtAfter", Bars::None, 240, 3480, 7455, 2415);
+    Command1 = button(this, "Command1", QStringLiteral("&Generate"), 120, 6480, 1455, 375);
+    cmdDirectories = button(this, "cmdDirectories", QStringLiteral("&Files/Directories"), 3360, 6480, 1455, 375);
+    Command2 = button(this, "Command2", QStringLiteral("&Cancel"), 6600, 6480, 1455, 375);
+
+    // Names for screen readers where no caption says what a box holds.
+    txtBefore->setAccessibleName(QStringLiteral("HTML before the image"));
+    txtDirectory->setAccessibleName(QStringLiteral("Image folder in SRC"));
+    txtImgEx->setAccessibleName(QStringLiteral("Further IMG attributes"));
+    txtAfter->setAccessibleName(QStringLiteral("HTML after the image"));
+}
+
+void frmImageTool::setFocusOrder()
+{
+    setKeyboardOrder({ Command2, cmdDirectories, Command1, txtAfter, txtImgEx, txtBefore, txtDirectory });
+}
+
+void frmImageTool::setTextComposer(TextComposer composer)
+{
+    s_textComposer = composer;
+}
+
+void frmImageTool::load()
+{
+    if (s_textComposer)
+        s_textComposer(this);
+}
+
+void frmImageTool::cmdDirectoriesClick()
+{
+    FormInstance<frmDirectories>::get()->showModal();
+}
+
+// One page per selected image, in list order, appended to its file in the destination folder.
+// Only the file list's entries and the destination are read, so the pages are written whether
+// or not the image folder is still there.
+// The four texts are read once, before the first page: a short run never returns to the event
+// loop and a long one only under its modal progress dialog, so nothing can edit them while it
+// runs, and every page gets the same texts it would get from reading them anew.
+// A page that fails is rolled back and the rest still written; one message at the end names the
+// failures, up to the page where the user may have cancelled.
+void frmImageTool::generate()
+{
+    frmDirectories *directories = FormInstance<frmDirectories>::get();
+    const FileList *files = directories->filImg;
+    QStringList names;
+    const QList<qsizetype> rows = files->selectedRows();
+    names.reserve(rows.size());
+    for (const qsizetype row : rows)
+        names.append(files->name(row));
+
+    const PageMaker pages(txtBefore->text(), txtDirectory->text(), txtImgEx->text(), txtAfter->text());
+    qsizetype attempted = 0;
+    QList<GalleryGenerator::Failure> failures;
+    {
+        GenerateProgress progress(this, names.size());
+        failures = GalleryGenerator::run(
+            directories->dirExport->path(), names, [&pages](const QString &name) { return pages.page(name); },
+            [&progress, &attempted](qsizetype done) {
+                attempted = done;
+                return progress.pageDone(done);
+            });
+    }
+    if (failures.isEmpty())
+        return;
+    QString report = GalleryGenerator::failureReport(failures, attempted);
+    if (attempted < names.size())
+        report += QStringLiteral("\n\nGenerate was cancelled after %1 of %2 pages.").arg(attempted).arg(names.size());
+    MessageBox::error(this, report);
+}

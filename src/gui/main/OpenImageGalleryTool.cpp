@@ -1,0 +1,14 @@
+#include "OpenImageGalleryTool.h"
+
+#include "gui/gallery/frmImageTool.h"
+#include "frmVelumarkMain.h"
+#include "BuildGalleryTexts.h"
+
+void OpenImageGalleryTool(frmVelumarkMain *main)
+{
+    if (!main->titleCheck())
+        return;
+    FormInstance<frmImageTool>::get()->showModal();
+    // Also after a close box: this creates the tool again, hidden, for its next showing.
+    BuildGalleryTexts();
+}

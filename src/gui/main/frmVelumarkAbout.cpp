@@ -1,0 +1,50 @@
+#include "frmVelumarkAbout.h"
+
+#include "gui/shell/Controls.h"
+#include "gui/shell/ProgramIdentity.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+QLabel *centredLabel(QWidget *parent, const char *name, const QString &caption, int top)
+{
+    QLabel *label = Controls::label(parent, name, caption, 0, top, 7575, 255);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return label;
+}
+
+} // namespace
+
+frmVelumarkAbout::frmVelumarkAbout()
+    : FormWindow(QStringLiteral("frmVelumarkAbout"), QStringLiteral("About Velumark"), QPoint(1590, 1965),
+                 QSize(7680, 7470), Kind::Dialog)
+    , m_picture(ProgramIdentity::aboutPicture())
+{
+    Label1 = centredLabel(
+        this, "Label1", ProgramIdentity::productName() + QStringLiteral(" - \u00A9 the Velumark developers"), 5880);
+    Label2 = centredLabel(this, "Label2", QStringLiteral("https://velumark.example.org/"), 6120);
+    Label3 = centredLabel(this, "Label3",
+                          QStringLiteral("Send comments, questions, etc. to velumark@example.org."), 6360);
+    Label4 = centredLabel(this, "Label4", QStringLiteral("View readme.txt for more information."), 6600);
+    Command1 = Controls::button(this, "Command1", QStringLiteral("&OK"), 3000, 6960, 1575, 375);
+
+    // No cancel button: Esc leaves the window open.
+    connect(Command1, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+// The picture is the window's background, unscaled from the top-left corner; the rest of the
+// client area keeps the ordinary background that the window fills in before painting.
+void frmVelumarkAbout::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), m_picture);
+}
+
+void frmVelumarkAbout::showEvent(QShowEvent *event)
+{
+    FormWindow::showEvent(event);
+    Command1->setFocus(Qt::OtherFocusReason);
+}

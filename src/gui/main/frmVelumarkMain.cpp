@@ -1,0 +1,228 @@
+#include "frmVelumarkMain.h"
+
+#include "gui/shell/Controls.h"
+#include "gui/shell/MessageBox.h"
+#include "core/page/ProgramValues.h"
+#include "core/color/ChannelText.h"
+#include "ColorSelection.h"
+#include "frmVelumarkAbout.h"
+#include "OpenImageGalleryTool.h"
+#include "gui/gallery/frmImageTool.h"
+#include "BuildGalleryTexts.h"
+#include "core/page/SlotInfo.h"
+#include "WriteTemplateFile.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace {
+
+CheckState checkState(const QCheckBox *box)
+{
+    switch (box->checkState()) {
+    case Qt::Unchecked:
+        return CheckState::Unchecked;
+    case Qt::Checked:
+        return CheckState::Checked;
+    case Qt::PartiallyChecked:
+        return CheckState::Grayed;
+    }
+    return CheckState::Unchecked;
+}
+
+} // namespace
+
+frmVelumarkMain::frmVelumarkMain()
+    : FormWindow(QStringLiteral("frmVelumarkMain"), QStringLiteral("Velumark"), QPoint(450, 675), QSize(8655, 4965),
+                 Kind::Main)
+{
+    createControls();
+    setFocusOrder();
+    // The Image Gallery Tool's Load composes its texts from this window's settings.
+    frmImageTool::setTextComposer([](frmImageTool *tool) { BuildGalleryTexts(tool); });
+
+    connect(chkBgImage, &QCheckBox::clicked, this, &frmVelumarkMain::chkBgImageClick);
+    connect(cmdGenerate, &QPushButton::clicked, this, [this] { WriteTemplateFile(this); });
+    connect(cmdAbout, &QPushButton::clicked, this, [] { FormInstance<frmVelumarkAbout>::get()->showModal(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { OpenImageGalleryTool(this); });
+    connect(cmdExit, &QPushButton::clicked, this, &frmVelumarkMain::cmdExitClick);
+    // Ctrl+1 to Ctrl+5 click the colour labels in reading order, for those who use no mouse; the
+    // labels themselves never take the focus.
+    int key = Qt::Key_1;
+    for (const SlotInfo &info : slotTable()) {
+        ColorLabel *label = swatch(info.id);
+        const SlotId slot = info.id;
+        connect(label, &ColorLabel::clicked, this, [slot] { ColorSelection::openForSlot(slot); });
+        auto *shortcut = new QShortcut(QKeyCombination(Qt::ControlModifier, Qt::Key(key++)), this);
+        connect(shortcut, &QShortcut::activated, label, &ColorLabel::click);
+        const QString keyText = shortcut->key().toString(QKeySequence::NativeText);
+        label->setPressable(true);
+        label->setShortcutText(keyText);
+        label->setToolTip(info.heading + QStringLiteral(" (") + keyText + QLatin1Char(')'));
+    }
+
+    load();
+}
+
+void frmVelumarkMain::createControls()
+{
+    using namespace Controls;
+    using Bars = MultiLineTextBox::ScrollBars;
+
+    Frame1 = frame(this, "Frame1", QStringLiteral("Page Title"), 120, 120, 4455, 615);
+    txtTitle = textBox(Frame1, "txtTitle", QString(), 120, 240, 4215, 285);
+
+    Frame2 = frame(this, "Frame2", QStringLiteral("META Tags"), 120, 840, 4455, 2655);
+    lblKeywords = label(Frame2, "lblKeywords", QStringLiteral("Page Keywords:"), 120, 240, 3975, 255);
+    txtKeywords = multiLineTextBox(Frame2, "txtKeywords", Bars::Vertical, 120, 480, 4215, 495);
+    Label1 = label(Frame2, "Label1", QStringLiteral("Short Page Description:"), 120, 1080, 3975, 255);
+    txtDescription = multiLineTextBox(Frame2, "txtDescription", Bars::Vertical, 120, 1320, 4215, 495);
+    Label4 = label(Frame2, "Label4", QStringLiteral("HTTP-EQUIV:"), 120, 1920, 1095, 255);
+    txtHttpEquiv = textBox(Frame2, "txtHttpEquiv", QString(), 1200, 1920, 3135, 285);
+    Label5 = label(Frame2, "Label5", QStringLiteral("CONTENT:"), 120, 2280, 855, 255);
+    txtContent = textBox(Frame2, "txtContent", QString(), 960, 2280, 3375, 285);
+
+    fmeBase = frame(this, "fmeBase", QStringLiteral("BASE Tags"), 120, 3600, 4455, 1215);
+    Label2 = label(fmeBase, "Label2", QStringLiteral("BASE HREF (Addition to the beginning of all relative links):"),
+                   120, 240, 4215, 255);
+    txtBaseHref = textBox(fmeBase, "txtBaseHref", QStringLiteral("http://"), 120, 480, 4215, 285);
+    Label3 = label(fmeBase, "Label3", QStringLiteral("BASE TARGET (Default Frame Target):"), 120, 840, 2895, 255);
+    txtTarget = textBox(fmeBase, "txtTarget", QString(), 3000, 840, 1335, 285);
+
+    fmeBody = frame(this, "fmeBody", QStringLiteral("BODY Tag"), 4800, 120, 3735, 3375);
+    // The hex captions and colours of the slots come from the slot table, set by load().
+    Label7[0] = label(fmeBody, "Label7_0", QStringLiteral("Background Color"), 120, 240, 1095, 495);
+    lblText = label(fmeBody, "lblText", QStringLiteral("Text Color"), 1320, 360, 1095, 255);
+    Label7[3] = label(fmeBody, "Label7_3", QStringLiteral("Active Link Color"), 2520, 240, 1095, 495);
+    lblBgColorHex = label(fmeBody, "lblBgColorHex", QString(), 120, 720, 1095, 255);
+    lblTextColorHex = label(fmeBody, "lblTextColorHex", QString(), 1320, 720, 975, 255);
+    lblAlinkColorHex = label(fmeBody, "lblAlinkColorHex", QString(), 2520, 720, 1095, 255);
+    lblBgColor = colorLabel(fmeBody, "lblBgColor", 0, 120, 1080, 1095, 255);
+    lblTextColor = colorLabel(fmeBody, "lblTextColor", 0, 1320, 1080, 1095, 255);
+    lblAlinkColor = colorLabel(fmeBody, "lblAlinkColor", 0, 2520, 1080, 1095, 255);
+    Label7[1] = label(fmeBody, "Label7_1", QStringLiteral("Link Color"), 120, 1560, 1095, 255);
+    Label7[2] = label(fmeBody, "Label7_2", QStringLiteral("Visited Link Color"), 1320, 1440, 1095, 375);
+    lblLinkColorHex = label(fmeBody, "lblLinkColorHex", QString(), 120, 1920, 1095, 255);
+    lblVlinkColorHex = label(fmeBody, "lblVlinkColorHex", QString(), 1320, 1920, 1095, 255);
+    lblLinkColor = colorLabel(fmeBody, "lblLinkColor", 0, 120, 2280, 1095, 255);
+    lblVlinkColor = colorLabel(fmeBody, "lblVlinkColor", 0, 1320, 2280, 1095, 255);
+    chkBgImage = checkBox(fmeBody, "chkBgImage", QStringLiteral("Background Image"), 120, 2640, 1695, 375);
+    lblBgImage = label(fmeBody, "lblBgImage", QStringLiteral("URL:"), 120, 3000, 495, 255);
+    txtBgImage = textBox(fmeBody, "txtBgImage", QString(), 600, 3000, 3015, 285);
+    lblBgImage->setEnabled(false);
+    txtBgImage->setEnabled(false);
+
+    chkIsIndex = checkBox(this, "chkIsIndex", QStringLiteral("Insert the ISINDEX Tag"), 4800, 3600, 2055, 255);
+    cmdGenerate = button(this, "cmdGenerate", QStringLiteral("&Generate File"), 4800, 3960, 1695, 375);
+    cmdAbout = button(this, "cmdAbout", QStringLiteral("&About"), 6840, 3960, 1695, 375);
+    Command1 = button(this, "Command1", QStringLiteral("&Image Gallery Tool"), 4800, 4440, 1695, 375);
+    cmdExit = button(this, "cmdExit", QStringLiteral("E&xit"), 6840, 4440, 1695, 375);
+
+    // Names for screen readers where no caption says what a box holds.
+    txtTitle->setAccessibleName(QStringLiteral("Page Title"));
+    txtKeywords->setAccessibleName(QStringLiteral("Page Keywords"));
+    txtDescription->setAccessibleName(QStringLiteral("Short Page Description"));
+    txtHttpEquiv->setAccessibleName(QStringLiteral("HTTP-EQUIV"));
+    txtContent->setAccessibleName(QStringLiteral("CONTENT"));
+    txtBaseHref->setAccessibleName(QStringLiteral("BASE HREF"));
+    txtTarget->setAccessibleName(QStringLiteral("BASE TARGET"));
+    txtBgImage->setAccessibleName(QStringLiteral("Background Image URL"));
+    // A hex label reads its caption; what the caption is of goes into its description.
+    for (const SlotInfo &info : slotTable())
+        hexLabel(info.id)->setAccessibleDescription(info.heading + QStringLiteral(" hex value"));
+}
+
+void frmVelumarkMain::setFocusOrder()
+{
+    setKeyboardOrder({txtTitle, txtKeywords, txtDescription, txtHttpEquiv, txtContent, txtBaseHref, txtTarget,
+                      chkBgImage, txtBgImage, chkIsIndex, cmdAbout, cmdGenerate, cmdExit, Command1});
+}
+
+void frmVelumarkMain::load()
+{
+    for (const SlotInfo &info : slotTable()) {
+        ProgramValues::slotChannels(info.id) = info.start;
+        showSlotColor(info.id);
+    }
+}
+
+bool frmVelumarkMain::titleCheck()
+{
+    if (!txtTitle->text().isEmpty())
+        return true;
+    MessageBox::missingTitle(this);
+    return false;
+}
+
+PageSettings frmVelumarkMain::pageSettings() const
+{
+    PageSettings settings;
+    settings.title = txtTitle->text();
+    settings.keywords = txtKeywords->text();
+    settings.description = txtDescription->text();
+    settings.httpEquiv = txtHttpEquiv->text();
+    settings.content = txtContent->text();
+    settings.baseHref = txtBaseHref->text();
+    settings.target = txtTarget->text();
+    settings.isIndex = checkState(chkIsIndex);
+    settings.bgImage = checkState(chkBgImage);
+    settings.bgImageUrl = txtBgImage->text();
+    for (SlotId slot : allSlots)
+        settings.color(slot).channels = ProgramValues::slotChannels(slot);
+    return settings;
+}
+
+void frmVelumarkMain::showSlotColor(SlotId slot)
+{
+    const Channels &channels = ProgramValues::slotChannels(slot);
+    const QString hex = ChannelText::hexCaption(channels.red, channels.green, channels.blue);
+    hexLabel(slot)->setText(hex);
+    ColorLabel *label = swatch(slot);
+    label->setPackedColor(packedColor(channels.red, channels.green, channels.blue));
+    label->setAccessibleName(slotInfo(slot).heading + QStringLiteral(", ") + hex);
+}
+
+// A slot's two labels are named after it: lblBgColorHex and lblBgColor, and so on.
+QLabel *frmVelumarkMain::hexLabel(SlotId slot) const
+{
+    return fmeBody->findChild<QLabel *>(QStringLiteral("lbl") + slotInfo(slot).name + QStringLiteral("Hex"));
+}
+
+ColorLabel *frmVelumarkMain::swatch(SlotId slot) const
+{
+    return fmeBody->findChild<ColorLabel *>(QStringLiteral("lbl") + slotInfo(slot).name);
+}
+
+void frmVelumarkMain::chkBgImageClick()
+{
+    switch (checkState(chkBgImage)) {
+    case CheckState::Checked:
+        lblBgImage->setEnabled(true);
+        txtBgImage->setEnabled(true);
+        break;
+    case CheckState::Unchecked:
+        lblBgImage->setEnabled(false);
+        txtBgImage->setEnabled(false);
+        break;
+    case CheckState::Grayed:
+        break;
+    }
+}
+
+// Ends the program at once: the event loop stops, no further handler runs, and windows that are
+// open or only hidden are discarded without a question.
+void frmVelumarkMain::cmdExitClick()
+{
+    QCoreApplication::exit(0);
+}
+
+void frmVelumarkMain::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    cmdExitClick();
+}

@@ -1,0 +1,353 @@
+#include "Unprivileged.h"
+#include "core/gallery/GalleryGenerator.h"
+#include "core/files/PageAppender.h"
+#include "core/startup/ProcessSetup.h"
+#include "core/files/SystemFile.h"
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using TestFiles::readAll;
+using TestFiles::writeFile;
+
+namespace {
+
+// Sets the child up as the program sets itself up, then lets it write no file beyond limit
+// bytes: a write past it fails part way, as on a full disk.
+void limitFileSize(rlim_t limit)
+{
+    ProcessSetup::apply();
+    const rlimit rl { limit, limit };
+    ::setrlimit(RLIMIT_FSIZE, &rl);
+}
+
+const QByteArray page(300, 'p');
+
+} // namespace
+
+class TestPageAppender : public QObject {
+    Q_OBJECT
+
+private slots:
+    void createsAndAppends();
+    void wrongGuessStillAppends_data();
+    void wrongGuessStillAppends();
+    void linkToAMissingFile();
+    void failingAppendRestoresTheOldContent_data();
+    void failingAppendRestoresTheOldContent();
+    void failingAppendLeavesNoNewFile_data();
+    void failingAppendLeavesNoNewFile();
+    void readOnlyDestinationFolder();
+    void readOnlyPage();
+    void sizeLimitMidGenerate();
+    void refusesWhatIsNotAPlainFile_data();
+    void refusesWhatIsNotAPlainFile();
+    void failingCloseRollsBack_data();
+    void failingCloseRollsBack();
+};
+
+void TestPageAppender::createsAndAppends()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("cat.htm"));
+    QVERIFY(PageAppender::append(path, "one\r\n").ok);
+    QVERIFY(PageAppender::append(path, "two\r\n").ok);
+    QCOMPARE(readAll(path), QByteArray("one\r\ntwo\r\n"));
+}
+
+// The guess only decides what is tried first: existing files keep their content, missing ones
+// are made, and the answer tells which it was.
+void TestPageAppender::wrongGuessStillAppends_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<bool>("guessMissing");
+    QTest::newRow("exists, guessed so") << true << false;
+    QTest::newRow("exists, guessed missing") << true << true;
+    QTest::newRow("missing, guessed so") << false << true;
+    QTest::newRow("missing, guessed existing") << false << false;
+}
+
+void TestPageAppender::wrongGuessStillAppends()
+{
+    QFETCH(bool, exists);
+    QFETCH(bool, guessMissing);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("cat.htm"));
+    if (exists)
+        QVERIFY(writeFile(path, "old\r\n"));
+    bool missing = guessMissing;
+    QVERIFY(PageAppender::append(path, "new\r\n", missing).ok);
+    QCOMPARE(missing, !exists);
+    QCOMPARE(readAll(path), QByteArray(exists ? "old\r\nnew\r\n" : "new\r\n"));
+}
+
+void TestPageAppender::linkToAMissingFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString target = dir.filePath(QStringLiteral("real.htm"));
+    const QString link = dir.filePath(QStringLiteral("cat.htm"));
+    QVERIFY(QFile::link(target, link));
+    for (const bool guessMissing : { false, true }) {
+        bool missing = guessMissing;
+        QVERIFY(PageAppender::append(link, "one\r\n", missing).ok);
+    }
+    QCOMPARE(readAll(target), QByteArray("one\r\none\r\n"));
+}
+
+void TestPageAppender::failingAppendRestoresTheOldContent_data()
+{
+    QTest::addColumn<bool>("guessMissing");
+    QTest::newRow("guessed existing") << false;
+    QTest::newRow("guessed missing") << true;
+}
+
+void TestPageAppender::failingAppendRestoresTheOldContent()
+{
+    QFETCH(bool, guessMissing);
+    if (const QString reason = Unprivileged::unavailableReason(); !reason.isEmpty())
+        QSKIP(qPrintable(reason));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("cat.htm"));
+    const QByteArray old(100, 'o');
+    QVERIFY(writeFile(path, old));
+    QVERIFY(Unprivileged::prepareFolder(dir.path()));
+    QVERIFY(Unprivileged::prepareFolder(path));
+
+    const int result = Unprivileged::run([&] {
+        limitFileSize(250); // room for part of the page only
+        bool missing = guessMissing;
+        const Outcome outcome = PageAppender::append(path, page, missing);
+        if (outcome.ok)
+            return 1;
+        if (outcome.reason.isEmpty())
+            return 2;
+        return 0;
+    });
+    QCOMPARE(result, 0);
+    QCOMPARE(readAll(path), old);
+}
+
+void TestPageAppender::failingAppendLeavesNoNewFile_data()
+{
+    failingAppendRestoresTheOldContent_data();
+}
+
+void TestPageAppender::failingAppendLeavesNoNewFile()
+{
+    QFETCH(bool, guessMissing);
+    if (const QString reason = Unprivileged::unavailableReason(); !reason.isEmpty())
+        QSKIP(qPrintable(reason));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(Unprivileged::prepareFolder(dir.path()));
+    const QString path = dir.filePath(QStringLiteral("cat.htm"));
+
+    const int result = Unprivileged::run([&] {
+        limitFileSize(50);
+        bool missing = guessMissing;
+        return PageAppender::append(path, page, missing).ok ? 1 : 0;
+    });
+    QCOMPARE(result, 0);
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestPageAppender::readOnlyDestinationFolder()
+{
+    if (const QString reason = Unprivileged::unavailableReason(); !reason.isEmpty())
+        QSKIP(qPrintable(reason));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("site"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString existing = folder + QStringLiteral("/b.htm");
+    QVERIFY(writeFile(existing, "old"));
+    QVERIFY(Unprivileged::prepareFolder(folder));
+    QVERIFY(Unprivileged::prepareFolder(existing));
+    QVERIFY(QFile::setPermissions(
+        folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    QVERIFY(QFile::setPermissions(existing, QFileDevice::ReadOwner | QFileDevice::ReadOther));
+
+    // Every page fails with the system's reason; the one that existed keeps its content.
+    const int result = Unprivileged::run([&] {
+        const QList<GalleryGenerator::Failure> failures = GalleryGenerator::run(folder,
+            { QStringLiteral("a.gif"), QStringLiteral("b.gif"), QStringLiteral("c.jpg") },
+            [](const QString &) { return page; });
+        if (failures.size() != 3)
+            return 1;
+        for (const GalleryGenerator::Failure &failure : failures) {
+            if (failure.reason != QLatin1String("Permission denied"))
+                return 2;
+        }
+        // The user's message names every page with the reason.
+        const QString report = GalleryGenerator::failureReport(failures, 3);
+        for (const char *page :
+            { "/a.htm: Permission denied", "/b.htm: Permission denied", "/c.htm: Permission denied" }) {
+            if (!report.contains(QDir::toNativeSeparators(folder + QLatin1String(page))))
+                return 3;
+        }
+        return 0;
+    });
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(result, 0);
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList { QStringLiteral("b.htm") });
+    QCOMPARE(readAll(existing), QByteArray("old"));
+}
+
+void TestPageAppender::readOnlyPage()
+{
+    if (const QString reason = Unprivileged::unavailableReason(); !reason.isEmpty())
+        QSKIP(qPrintable(reason));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString before = dir.filePath(QStringLiteral("a.htm"));
+    const QString locked = dir.filePath(QStringLiteral("b.htm"));
+    QVERIFY(writeFile(before, "old a\r\n"));
+    QVERIFY(writeFile(locked, "old b\r\n"));
+    QVERIFY(Unprivileged::prepareFolder(dir.path()));
+    QVERIFY(Unprivileged::prepareFolder(before));
+    QVERIFY(Unprivileged::prepareFolder(locked));
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ReadOther));
+
+    // The locked page fails and is named with its reason; the pages before and after it, one
+    // existing and one new, are still written.
+    const int result = Unprivileged::run([&] {
+        const QList<GalleryGenerator::Failure> failures = GalleryGenerator::run(dir.path(),
+            { QStringLiteral("a.gif"), QStringLiteral("b.gif"), QStringLiteral("c.gif") },
+            [](const QString &) { return page; });
+        if (failures.size() != 1 || failures.first().pagePath != QDir::toNativeSeparators(locked))
+            return 1;
+        const QString report = GalleryGenerator::failureReport(failures, 3);
+        return report.contains(QDir::toNativeSeparators(locked) + QStringLiteral(": Permission denied")) ? 0 : 2;
+    });
+    QCOMPARE(result, 0);
+    QCOMPARE(readAll(before), QByteArray("old a\r\n") + page);
+    QCOMPARE(readAll(locked), QByteArray("old b\r\n"));
+    QCOMPARE(readAll(dir.filePath(QStringLiteral("c.htm"))), page);
+}
+
+// A size limit reached in the middle of a Generate: the page that does not fit is rolled back
+// to exactly what it held, and the pages around it are complete.
+void TestPageAppender::sizeLimitMidGenerate()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString full = dir.filePath(QStringLiteral("b.htm"));
+    const QByteArray old(900, 'o');
+    QVERIFY(writeFile(full, old));
+
+    // The limit holds for root too, so the child needs no other user.
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        limitFileSize(1000); // room for a new page, not for one more after b's 900 bytes
+        const QList<GalleryGenerator::Failure> failures = GalleryGenerator::run(dir.path(),
+            { QStringLiteral("a.gif"), QStringLiteral("b.gif"), QStringLiteral("c.gif") },
+            [](const QString &) { return page; });
+        const bool named = failures.size() == 1 && failures.first().pagePath == QDir::toNativeSeparators(full)
+            && failures.first().reason == QLatin1String("File too large");
+        ::_exit(named ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(readAll(full), old);
+    QCOMPARE(readAll(dir.filePath(QStringLiteral("a.htm"))), page);
+    QCOMPARE(readAll(dir.filePath(QStringLiteral("c.htm"))), page);
+}
+
+void TestPageAppender::refusesWhatIsNotAPlainFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("pipe without reader") << "fifo"
+                                         << "It is not a regular file";
+    QTest::newRow("pipe with a reader") << "fifo+reader"
+                                        << "It is not a regular file";
+    QTest::newRow("folder") << "folder"
+                            << "A folder of that name exists";
+}
+
+void TestPageAppender::refusesWhatIsNotAPlainFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("pipe.htm"));
+    int reader = -1;
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(path));
+    } else {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (kind == QLatin1String("fifo+reader")) {
+            reader = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+            QVERIFY(reader >= 0);
+        }
+    }
+    // Without the check a pipe would wait for a reader for ever, or take a page it cannot give back.
+    for (const bool guessMissing : { false, true }) {
+        bool missing = guessMissing;
+        const Outcome outcome = PageAppender::append(path, page, missing);
+        QVERIFY(!outcome.ok);
+        QCOMPARE(outcome.reason, reason);
+    }
+    if (reader >= 0) {
+        char byte;
+        QVERIFY(::read(reader, &byte, 1) <= 0); // nothing reached the reader
+        ::close(reader);
+    }
+}
+
+// A file system may report a failed write only when the page is closed: the page is then
+// rolled back as after any other failure, and the reason given.
+void TestPageAppender::failingCloseRollsBack_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<bool>("guessMissing");
+    QTest::newRow("existing page") << true << false;
+    QTest::newRow("existing page, guessed missing") << true << true;
+    QTest::newRow("new page") << false << true;
+    QTest::newRow("new page, guessed existing") << false << false;
+}
+
+void TestPageAppender::failingCloseRollsBack()
+{
+    QFETCH(bool, exists);
+    QFETCH(bool, guessMissing);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("cat.htm"));
+    if (exists)
+        QVERIFY(writeFile(path, "old\r\n"));
+    SystemFile::failNext(SystemFile::Call::Close, EIO);
+    bool missing = guessMissing;
+    const Outcome outcome = PageAppender::append(path, page, missing);
+    SystemFile::failNext(SystemFile::Call::Close, 0);
+    QVERIFY(!outcome.ok);
+    QCOMPARE(outcome.reason, QStringLiteral("Input/output error"));
+    QCOMPARE(QFile::exists(path), exists);
+    if (exists)
+        QCOMPARE(readAll(path), QByteArray("old\r\n"));
+
+    // The next page is written as usual.
+    QVERIFY(PageAppender::append(path, page, missing).ok);
+    QCOMPARE(readAll(path), (exists ? QByteArray("old\r\n") : QByteArray()) + page);
+}
+
+QTEST_GUILESS_MAIN(TestPageAppender)
+#include "tst_pageappender.moc"

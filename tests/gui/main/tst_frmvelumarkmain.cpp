@@ -1,0 +1,508 @@
+#include "gui/color/ColorPickerValues.h"
+#include "gui/color/frmColorPicker.h"
+#include "TestFiles.h"
+#include "gui/shell/AppLook.h"
+#include "gui/shell/Controls.h"
+#include "gui/shell/FileDialog.h"
+#include "core/page/ProgramValues.h"
+#include "gui/main/frmVelumarkMain.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+Q_DECLARE_METATYPE(SlotId)
+Q_DECLARE_METATYPE(Channels)
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void startState();
+    void slotsAtStart_data();
+    void slotsAtStart();
+    void geometry_data();
+    void geometry();
+    void captionsFitTheirLabels();
+    void focusOrder_data();
+    void focusOrder();
+    void enterAndTabInMultiLineBoxes();
+    void enterInTitlePressesNoButton();
+    void backgroundImageLineKeepsUrl();
+    void checkBoxesReachTheWrittenFile_data();
+    void checkBoxesReachTheWrittenFile();
+    void accessKeys_data();
+    void accessKeys();
+    void swatchAccessibleNameFollowsColour();
+    void exitEndsTheProgram_data();
+    void exitEndsTheProgram();
+    void colourLabelOpensTheDialog_data();
+    void colourLabelOpensTheDialog();
+    void colourLabelsAreNamedButtons_data();
+    void colourLabelsAreNamedButtons();
+    void accessibleNamesAndRoles_data();
+    void accessibleNamesAndRoles();
+
+private:
+    frmVelumarkMain *m_main = nullptr;
+    QStringList tabWalk(int steps);
+};
+
+void TestMainWindow::initTestCase()
+{
+    AppLook::apply(*qApp);
+}
+
+void TestMainWindow::init()
+{
+    m_main = FormInstance<frmVelumarkMain>::get();
+    m_main->show();
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+}
+
+void TestMainWindow::cleanup()
+{
+    FileDialog::setHandler({});
+    FormWindow::discardAll();
+    m_main = nullptr;
+}
+
+void TestMainWindow::startState()
+{
+    QCOMPARE(m_main->windowTitle(), QStringLiteral("Velumark"));
+    QCOMPARE(QApplication::focusWidget(), m_main->txtTitle);
+    QCOMPARE(m_main->txtBaseHref->text(), QStringLiteral("http://"));
+    QVERIFY(!m_main->lblBgImage->isEnabled());
+    QVERIFY(!m_main->txtBgImage->isEnabled());
+    QCOMPARE(m_main->chkBgImage->checkState(), Qt::Unchecked);
+    QCOMPARE(m_main->chkIsIndex->checkState(), Qt::Unchecked);
+
+    const PageSettings settings = m_main->pageSettings();
+    const PageSettings defaults;
+    QCOMPARE(settings.title, QString());
+    QCOMPARE(settings.keywords, QString());
+    QCOMPARE(settings.description, QString());
+    QCOMPARE(settings.httpEquiv, QString());
+    QCOMPARE(settings.content, QString());
+    QCOMPARE(settings.baseHref, defaults.baseHref);
+    QCOMPARE(settings.target, QString());
+    QCOMPARE(settings.bgImageUrl, QString());
+    QVERIFY(settings.isIndex == CheckState::Unchecked);
+    QVERIFY(settings.bgImage == CheckState::Unchecked);
+}
+
+void TestMainWindow::slotsAtStart_data()
+{
+    QTest::addColumn<SlotId>("slot");
+    QTest::addColumn<QString>("hex");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<Channels>("channels");
+
+    QTest::newRow("BgColor") << SlotId::BgColor << "#FFFFFF" << QColor(Qt::white) << Channels{255, 255, 255};
+    QTest::newRow("TextColor") << SlotId::TextColor << "#000000" << QColor(Qt::black) << Channels{0, 0, 0};
+    QTest::newRow("LinkColor") << SlotId::LinkColor << "#0000FF" << QColor(Qt::blue) << Channels{0, 0, 255};
+    QTest::newRow("VlinkColor") << SlotId::VlinkColor << "#FF00FF" << QColor(Qt::magenta) << Channels{255, 0, 255};
+    QTest::newRow("AlinkColor") << SlotId::AlinkColor << "#FF0000" << QColor(Qt::red) << Channels{255, 0, 0};
+}
+
+void TestMainWindow::slotsAtStart()
+{
+    QFETCH(SlotId, slot);
+    QFETCH(QString, hex);
+    QFETCH(QColor, color);
+    QFETCH(Channels, channels);
+
+    QCOMPARE(m_main->hexLabel(slot)->text(), hex);
+    ColorLabel *swatch = m_main->swatch(slot);
+    QCOMPARE(swatch->palette().color(QPalette::Window), color);
+    QCOMPARE(Controls::fromPacked(swatch->packedColor()), color);
+    QVERIFY(ProgramValues::slotChannels(slot) == channels);
+    const ColorSlot read = m_main->pageSettings().color(slot);
+    QCOMPARE(read.hex(), hex);
+    QVERIFY(read.channels == channels);
+    // The swatch is drawn with its colour.
+    const QImage image = swatch->grab().toImage();
+    QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), color);
+}
+
+void TestMainWindow::geometry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");
+    // Pixels at 96 dpi, relative to the parent frame where there is one.
+    QTest::newRow("Frame1") << "Frame1" << QRect(8, 8, 297, 41);
+    QTest::newRow("txtTitle") << "txtTitle" << QRect(8, 16, 281, 19);
+    QTest::newRow("txtKeywords") << "txtKeywords" << QRect(8, 32, 281, 33);
+    QTest::newRow("Label2") << "Label2" << QRect(8, 16, 281, 17);
+    QTest::newRow("txtTarget") << "txtTarget" << QRect(200, 56, 89, 19);
+    QTest::newRow("fmeBody") << "fmeBody" << QRect(320, 8, 249, 225);
+    QTest::newRow("Label7_2") << "Label7_2" << QRect(88, 96, 73, 25);
+    QTest::newRow("lblVlinkColor") << "lblVlinkColor" << QRect(88, 152, 73, 17);
+    QTest::newRow("txtBgImage") << "txtBgImage" << QRect(40, 200, 201, 19);
+    QTest::newRow("chkIsIndex") << "chkIsIndex" << QRect(320, 240, 137, 17);
+    QTest::newRow("Command1") << "Command1" << QRect(320, 296, 113, 25);
+    QTest::newRow("cmdExit") << "cmdExit" << QRect(456, 296, 113, 25);
+}
+
+void TestMainWindow::geometry()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, rect);
+    QCOMPARE(m_main->size(), QSize(577, 331));
+    QWidget *control = m_main->findChild<QWidget *>(name);
+    QVERIFY2(control, qPrintable(name));
+    QCOMPARE(control->geometry(), rect);
+}
+
+void TestMainWindow::captionsFitTheirLabels()
+{
+    for (QLabel *label : m_main->findChildren<QLabel *>()) {
+        if (label->text().isEmpty())
+            continue;
+        const QRect needed = label->fontMetrics().boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text());
+        QVERIFY2(needed.width() <= label->contentsRect().width() && needed.height() <= label->contentsRect().height(),
+                 qPrintable(label->objectName()));
+    }
+}
+
+QStringList TestMainWindow::tabWalk(int steps)
+{
+    QStringList names;
+    for (int i = 0; i < steps; ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        names << (focus ? focus->objectName() : QStringLiteral("<none>"));
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    return names;
+}
+
+void TestMainWindow::focusOrder_data()
+{
+    QTest::addColumn<bool>("urlEnabled");
+    QTest::addColumn<QStringList>("order");
+    const QStringList front{"txtTitle", "txtKeywords", "txtDescription", "txtHttpEquiv", "txtContent", "txtBaseHref",
+                            "txtTarget", "chkBgImage"};
+    const QStringList back{"chkIsIndex", "cmdAbout", "cmdGenerate", "cmdExit", "Command1", "txtTitle"};
+    QTest::newRow("url box disabled") << false << front + back;
+    QTest::newRow("url box enabled") << true << front + QStringList{"txtBgImage"} + back;
+}
+
+void TestMainWindow::focusOrder()
+{
+    QFETCH(bool, urlEnabled);
+    QFETCH(QStringList, order);
+    if (urlEnabled)
+        m_main->chkBgImage->click();
+    m_main->txtTitle->setFocus();
+    QCOMPARE(tabWalk(order.size()), order);
+}
+
+void TestMainWindow::enterAndTabInMultiLineBoxes()
+{
+    m_main->txtKeywords->setFocus();
+    QTest::keyClicks(m_main->txtKeywords, QStringLiteral("one"));
+    QTest::keyClick(m_main->txtKeywords, Qt::Key_Return);
+    QTest::keyClicks(m_main->txtKeywords, QStringLiteral("two"));
+    QCOMPARE(m_main->pageSettings().keywords, QStringLiteral("one\r\ntwo"));
+    QTest::keyClick(m_main->txtKeywords, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_main->txtDescription);
+    QCOMPARE(m_main->pageSettings().keywords, QStringLiteral("one\r\ntwo"));
+
+    QTest::keyClicks(m_main->txtDescription, QStringLiteral("a"));
+    QTest::keyClick(m_main->txtDescription, Qt::Key_Enter);
+    QTest::keyClicks(m_main->txtDescription, QStringLiteral("b"));
+    QCOMPARE(m_main->pageSettings().description, QStringLiteral("a\r\nb"));
+}
+
+void TestMainWindow::enterInTitlePressesNoButton()
+{
+    int asked = 0;
+    FileDialog::setHandler([&](const QString &) {
+        ++asked;
+        return QString();
+    });
+    QTest::keyClicks(m_main->txtTitle, QStringLiteral("Home"));
+    QTest::keyClick(m_main->txtTitle, Qt::Key_Return);
+    QTest::keyClick(m_main, Qt::Key_Escape);
+    QCOMPARE(asked, 0);
+    QVERIFY(m_main->isVisible());
+    QCOMPARE(m_main->txtTitle->text(), QStringLiteral("Home"));
+}
+
+void TestMainWindow::backgroundImageLineKeepsUrl()
+{
+    QTest::mouseClick(m_main->chkBgImage, Qt::LeftButton);
+    QVERIFY(m_main->lblBgImage->isEnabled());
+    QVERIFY(m_main->txtBgImage->isEnabled());
+    QTest::keyClicks(m_main->txtBgImage, QStringLiteral("bg.gif"));
+    QVERIFY(m_main->pageSettings().bgImage == CheckState::Checked);
+
+    QTest::mouseClick(m_main->chkBgImage, Qt::LeftButton);
+    QVERIFY(!m_main->lblBgImage->isEnabled());
+    QVERIFY(!m_main->txtBgImage->isEnabled());
+    QCOMPARE(m_main->txtBgImage->text(), QStringLiteral("bg.gif"));
+    QVERIFY(m_main->pageSettings().bgImage == CheckState::Unchecked);
+
+    m_main->chkBgImage->setFocus();
+    QTest::keyClick(m_main->chkBgImage, Qt::Key_Space);
+    QVERIFY(m_main->txtBgImage->isEnabled());
+    QCOMPARE(m_main->pageSettings().bgImageUrl, QStringLiteral("bg.gif"));
+}
+
+void TestMainWindow::checkBoxesReachTheWrittenFile_data()
+{
+    QTest::addColumn<QStringList>("clicked");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray top = "<HTML>\r\n<HEAD>\r\n";
+    const QByteArray title = "<TITLE>Home</TITLE>\r\n</HEAD>\r\n";
+    const QByteArray colours
+        = "TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\" LINK=\"#0000FF\" VLINK=\"#FF00FF\" ALINK=\"#FF0000\">\r\n";
+    const QByteArray bottom = "\r\n\r\n\r\n\r\n\r\n</BODY>\r\n</HTML>\r\n";
+    const QByteArray isIndex = "<ISINDEX>\r\n";
+
+    QTest::newRow("neither") << QStringList() << top + title + "<BODY " + colours + bottom;
+    QTest::newRow("Insert the ISINDEX Tag")
+        << QStringList { "chkIsIndex" } << top + isIndex + title + "<BODY " + colours + bottom;
+    QTest::newRow("Background Image") << QStringList { "chkBgImage" }
+                                      << top + title + "<BODY BACKGROUND=\"bg.gif\" " + colours + bottom;
+    QTest::newRow("both") << QStringList { "chkBgImage", "chkIsIndex" }
+                          << top + isIndex + title + "<BODY BACKGROUND=\"bg.gif\" " + colours + bottom;
+    QTest::newRow("ISINDEX checked and unchecked again")
+        << QStringList { "chkIsIndex", "chkIsIndex" } << top + title + "<BODY " + colours + bottom;
+}
+
+// Each check box is read for its own element: ISINDEX in the head, BACKGROUND in the BODY element.
+void TestMainWindow::checkBoxesReachTheWrittenFile()
+{
+    QFETCH(QStringList, clicked);
+    QFETCH(QByteArray, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("page.htm"));
+    FileDialog::setHandler([path](const QString &) { return path; });
+
+    auto *title = m_main->findChild<QLineEdit *>(QStringLiteral("txtTitle"));
+    auto *url = m_main->findChild<QLineEdit *>(QStringLiteral("txtBgImage"));
+    auto *generate = m_main->findChild<QPushButton *>(QStringLiteral("cmdGenerate"));
+    QVERIFY(title && url && generate);
+    QTest::keyClicks(title, QStringLiteral("Home"));
+    for (const QString &name : clicked) {
+        auto *box = m_main->findChild<QCheckBox *>(name);
+        QVERIFY2(box, qPrintable(name));
+        QTest::mouseClick(box, Qt::LeftButton);
+        if (url->isEnabled() && url->text().isEmpty())
+            QTest::keyClicks(url, QStringLiteral("bg.gif"));
+    }
+    QTest::mouseClick(generate, Qt::LeftButton);
+
+    QCOMPARE(TestFiles::readAll(path), expected);
+}
+
+void TestMainWindow::accessKeys_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<char>("key");
+    QTest::newRow("Generate File") << "cmdGenerate" << 'g';
+    QTest::newRow("About") << "cmdAbout" << 'a';
+    QTest::newRow("Image Gallery Tool") << "Command1" << 'i';
+    QTest::newRow("Exit") << "cmdExit" << 'x';
+}
+
+void TestMainWindow::accessKeys()
+{
+    QFETCH(QString, button);
+    QFETCH(char, key);
+    auto *target = m_main->findChild<QPushButton *>(button);
+    QVERIFY(target);
+    // Count clicks without running the command behind the button.
+    target->disconnect(m_main);
+    int clicks = 0;
+    connect(target, &QPushButton::clicked, this, [&] { ++clicks; });
+    QTest::keyClick(m_main->windowHandle(), key, Qt::AltModifier);
+    QTRY_COMPARE(clicks, 1); // an access key animates the click before it lands
+}
+
+void TestMainWindow::swatchAccessibleNameFollowsColour()
+{
+    QCOMPARE(m_main->lblBgColor->accessibleName(), QStringLiteral("Background Color, #FFFFFF"));
+    QCOMPARE(m_main->lblVlinkColor->accessibleName(), QStringLiteral("Visited Link Color, #FF00FF"));
+    ProgramValues::slotChannels(SlotId::BgColor) = Channels{10, 200, 0};
+    m_main->showSlotColor(SlotId::BgColor);
+    QCOMPARE(m_main->lblBgColor->accessibleName(), QStringLiteral("Background Color, #0AC800"));
+    QCOMPARE(m_main->lblBgColorHex->text(), QStringLiteral("#0AC800"));
+    QCOMPARE(m_main->lblBgColor->palette().color(QPalette::Window), QColor(10, 200, 0));
+    QCOMPARE(m_main->pageSettings().color(SlotId::BgColor).hex(), QStringLiteral("#0AC800"));
+}
+
+void TestMainWindow::exitEndsTheProgram_data()
+{
+    QTest::addColumn<bool>("byCloseBox");
+    QTest::newRow("Exit button") << false;
+    QTest::newRow("close box") << true;
+}
+
+void TestMainWindow::exitEndsTheProgram()
+{
+    QFETCH(bool, byCloseBox);
+    QTimer::singleShot(0, m_main, [&] {
+        if (byCloseBox)
+            m_main->close();
+        else
+            m_main->cmdExit->click();
+    });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); }); // the event loop would go on without it
+    QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+// A click, Ctrl with the label's number in reading order, and a screen reader's press action all
+// open the colour dialog for the label's slot, loaded with the slot's channels.
+void TestMainWindow::colourLabelOpensTheDialog_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("fields");
+
+    const struct {
+        const char *label;
+        SlotId slot;
+        Qt::Key key;
+        const char *fields;
+    } rows[] = {{"lblBgColor", SlotId::BgColor, Qt::Key_1, "255 255 255"},
+                {"lblTextColor", SlotId::TextColor, Qt::Key_2, "0 0 0"},
+                {"lblAlinkColor", SlotId::AlinkColor, Qt::Key_3, "255 0 0"},
+                {"lblLinkColor", SlotId::LinkColor, Qt::Key_4, "0 0 255"},
+                {"lblVlinkColor", SlotId::VlinkColor, Qt::Key_5, "255 0 255"}};
+    for (const auto &row : rows) {
+        for (const char *how : {"click", "press action"})
+            QTest::addRow("%s %s", row.label, how) << row.label << how << int(row.slot) << row.fields;
+        const QString keys = QKeySequence(QKeyCombination(Qt::ControlModifier, row.key)).toString();
+        QTest::addRow("%s %s", row.label, qPrintable(keys)) << row.label << keys << int(row.slot) << row.fields;
+    }
+}
+
+void TestMainWindow::colourLabelOpensTheDialog()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, how);
+    QFETCH(int, slot);
+    QFETCH(QString, fields);
+
+    ColorPickerValues::program() = ColorPickerValues();
+    auto *swatch = m_main->findChild<ColorLabel *>(label);
+    QVERIFY(swatch);
+    bool opened = false;
+    QString seenFields;
+    QTimer::singleShot(0, this, [&] {
+        frmColorPicker *dialog = FormInstance<frmColorPicker>::get();
+        opened = dialog->isVisible() && dialog->isModal();
+        seenFields = QStringList{dialog->txtRed->text(), dialog->txtGreen->text(), dialog->txtBlue->text()}.join(' ');
+        dialog->cmdCancel->click();
+    });
+    if (how == QLatin1String("click")) {
+        QTest::mouseClick(swatch, Qt::LeftButton);
+    } else if (how == QLatin1String("press action")) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(swatch);
+        QVERIFY(iface && iface->actionInterface());
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    } else {
+        // The key works wherever the focus is; it types nothing into the focused box.
+        QTest::keySequence(m_main->txtTitle, QKeySequence(how));
+        QCOMPARE(m_main->txtTitle->text(), QString());
+    }
+    QVERIFY(opened);
+    QVERIFY(ColorPickerValues::program().activeSlot == SlotId(slot));
+    QCOMPARE(seenFields, fields);
+}
+
+void TestMainWindow::colourLabelsAreNamedButtons_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<QString>("key");
+
+    QTest::newRow("background") << "lblBgColor" << "Background Color, #FFFFFF" << "Background Color (Ctrl+1)"
+                                << "Ctrl+1";
+    QTest::newRow("text") << "lblTextColor" << "Text Color, #000000" << "Text Color (Ctrl+2)" << "Ctrl+2";
+    QTest::newRow("active link") << "lblAlinkColor" << "Active Link Color, #FF0000" << "Active Link Color (Ctrl+3)"
+                                 << "Ctrl+3";
+    QTest::newRow("link") << "lblLinkColor" << "Link Color, #0000FF" << "Link Color (Ctrl+4)" << "Ctrl+4";
+    QTest::newRow("visited link") << "lblVlinkColor" << "Visited Link Color, #FF00FF"
+                                  << "Visited Link Color (Ctrl+5)" << "Ctrl+5";
+}
+
+void TestMainWindow::colourLabelsAreNamedButtons()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, name);
+    QFETCH(QString, toolTip);
+    QFETCH(QString, key);
+
+    auto *swatch = m_main->findChild<ColorLabel *>(label);
+    QVERIFY(swatch);
+    QCOMPARE(swatch->toolTip(), toolTip);
+    // Still a label for the keyboard order: it never takes the Tab focus.
+    QCOMPARE(swatch->focusPolicy(), Qt::NoFocus);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(swatch);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QVERIFY(iface->actionInterface());
+    QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QCOMPARE(iface->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+             QStringList{key});
+}
+
+void TestMainWindow::accessibleNamesAndRoles_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("window") << "frmVelumarkMain" << int(QAccessible::Window) << "Velumark" << "";
+    QTest::newRow("title") << "txtTitle" << int(QAccessible::EditableText) << "Page Title" << "";
+    QTest::newRow("keywords") << "txtKeywords" << int(QAccessible::EditableText) << "Page Keywords" << "";
+    QTest::newRow("base href") << "txtBaseHref" << int(QAccessible::EditableText) << "BASE HREF" << "";
+    QTest::newRow("image url") << "txtBgImage" << int(QAccessible::EditableText) << "Background Image URL" << "";
+    QTest::newRow("body frame") << "fmeBody" << int(QAccessible::Grouping) << "BODY Tag" << "";
+    QTest::newRow("check box") << "chkIsIndex" << int(QAccessible::CheckBox) << "Insert the ISINDEX Tag" << "";
+    QTest::newRow("button") << "cmdGenerate" << int(QAccessible::Button) << "Generate File" << "";
+    QTest::newRow("hex label") << "lblAlinkColorHex" << int(QAccessible::StaticText) << "#FF0000"
+                               << "Active Link Color hex value";
+}
+
+void TestMainWindow::accessibleNamesAndRoles()
+{
+    QFETCH(QString, object);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+
+    QWidget *widget = object == m_main->objectName() ? m_main : m_main->findChild<QWidget *>(object);
+    QVERIFY(widget);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Role(role));
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    if (!description.isEmpty())
+        QCOMPARE(iface->text(QAccessible::Description), description);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_frmvelumarkmain.moc"

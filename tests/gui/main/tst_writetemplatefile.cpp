@@ -1,0 +1,250 @@
+#include "gui/shell/FileDialog.h"
+#include "gui/shell/MessageBox.h"
+#include "core/startup/ProcessSetup.h"
+#include "gui/main/frmVelumarkMain.h"
+#include "gui/main/WriteTemplateFile.h"
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using TestFiles::readAll;
+
+namespace {
+
+const QByteArray homePage = "<HTML>\r\n<HEAD>\r\n<TITLE>Home</TITLE>\r\n</HEAD>\r\n"
+                            "<BODY TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\" LINK=\"#0000FF\" VLINK=\"#FF00FF\" "
+                            "ALINK=\"#FF0000\">\r\n\r\n\r\n\r\n\r\n\r\n</BODY>\r\n</HTML>\r\n";
+
+} // namespace
+
+class TestWriteTemplateFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void emptyTitleIsRefused();
+    void blankTitleIsAccepted();
+    void generateWritesTheTemplate();
+    void altGGeneratesToo();
+    void fileTypesOffered();
+    void cancelWritesNothing();
+    void secondGenerateLeavesNoTail();
+    void noExtensionIsAdded();
+    void failureIsReportedAndChangesNothing_data();
+    void failureIsReportedAndChangesNothing();
+    void sizeLimitKeepsTheOldFile();
+
+private:
+    frmVelumarkMain *m_main = nullptr;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QList<MessageBox::Message> m_messages;
+    QStringList m_filters;
+    QString m_answer;
+    void answerWith(const QString &path) { m_answer = path; }
+};
+
+void TestWriteTemplateFile::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_messages.clear();
+    m_filters.clear();
+    m_answer.clear();
+    MessageBox::setHandler([this](const MessageBox::Message &message) { m_messages << message; });
+    FileDialog::setHandler([this](const QString &filter) {
+        m_filters << filter;
+        return m_answer;
+    });
+    m_main = FormInstance<frmVelumarkMain>::get();
+}
+
+void TestWriteTemplateFile::cleanup()
+{
+    MessageBox::setHandler({});
+    FileDialog::setHandler({});
+    FormWindow::discardAll();
+}
+
+void TestWriteTemplateFile::emptyTitleIsRefused()
+{
+    answerWith(m_dir->filePath(QStringLiteral("page.htm")));
+    m_main->cmdGenerate->click();
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].icon, QMessageBox::Warning);
+    QCOMPARE(m_messages[0].title, QStringLiteral("Error Message"));
+    QCOMPARE(m_messages[0].text, QStringLiteral("Please add a title."));
+    QVERIFY(m_filters.isEmpty());
+    QVERIFY(QDir(m_dir->path()).isEmpty());
+    QCOMPARE(m_main->txtBaseHref->text(), QStringLiteral("http://"));
+}
+
+void TestWriteTemplateFile::blankTitleIsAccepted()
+{
+    const QString path = m_dir->filePath(QStringLiteral("blank.htm"));
+    answerWith(path);
+    m_main->txtTitle->setText(QStringLiteral(" "));
+    m_main->cmdGenerate->click();
+    QVERIFY(m_messages.isEmpty());
+    QVERIFY(readAll(path).contains("<TITLE> </TITLE>\r\n"));
+}
+
+void TestWriteTemplateFile::generateWritesTheTemplate()
+{
+    const QString path = m_dir->filePath(QStringLiteral("home.htm"));
+    answerWith(path);
+    m_main->txtTitle->setText(QStringLiteral("Home"));
+    m_main->cmdGenerate->click();
+    QVERIFY(m_messages.isEmpty());
+    QCOMPARE(readAll(path), homePage);
+    QCOMPARE(QFileInfo(path).size(), 162);
+    QCOMPARE(m_main->txtBaseHref->text(), QString());
+}
+
+void TestWriteTemplateFile::altGGeneratesToo()
+{
+    const QString path = m_dir->filePath(QStringLiteral("home.htm"));
+    answerWith(path);
+    m_main->show();
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    QTest::keyClicks(m_main->txtTitle, QStringLiteral("Home"));
+    QTest::keyClick(m_main->windowHandle(), 'g', Qt::AltModifier);
+    QTRY_COMPARE(readAll(path), homePage); // an access key animates the click before it lands
+}
+
+void TestWriteTemplateFile::fileTypesOffered()
+{
+    m_main->txtTitle->setText(QStringLiteral("Home"));
+    m_main->cmdGenerate->click();
+    QCOMPARE(m_filters, QStringList{QStringLiteral("HTM Files (*.htm);;All Files (*.*)")});
+}
+
+void TestWriteTemplateFile::cancelWritesNothing()
+{
+    m_main->txtTitle->setText(QStringLiteral("Home"));
+    answerWith(QString());
+    m_main->cmdGenerate->click();
+    QCOMPARE(m_filters.size(), 1);
+    QVERIFY(m_messages.isEmpty());
+    QVERIFY(QDir(m_dir->path()).isEmpty());
+    QCOMPARE(m_main->txtBaseHref->text(), QStringLiteral("http://"));
+}
+
+void TestWriteTemplateFile::secondGenerateLeavesNoTail()
+{
+    const QString path = m_dir->filePath(QStringLiteral("home.htm"));
+    answerWith(path);
+    m_main->txtTitle->setText(QStringLiteral("A much longer title than the second one"));
+    m_main->cmdGenerate->click();
+    m_main->txtTitle->setText(QStringLiteral("Home"));
+    m_main->cmdGenerate->click();
+    QCOMPARE(readAll(path), homePage);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("home.htm")});
+}
+
+void TestWriteTemplateFile::noExtensionIsAdded()
+{
+    const QString path = m_dir->filePath(QStringLiteral("index"));
+    answerWith(path);
+    m_main->txtTitle->setText(QStringLiteral("Home"));
+    m_main->cmdGenerate->click();
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("index")});
+}
+
+void TestWriteTemplateFile::failureIsReportedAndChangesNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing folder") << QStringLiteral("missing/home.htm") << "No such file or directory";
+    QTest::newRow("folder chosen as the file") << QStringLiteral("existing") << "Is a directory";
+    QTest::newRow("full device") << QStringLiteral("/dev/full") << "It is not a regular file";
+    QTest::newRow("pipe without reader") << QStringLiteral("pipe") << "It is not a regular file";
+    QTest::newRow("symbolic link loop") << QStringLiteral("loop") << "Too many levels of symbolic links";
+}
+
+void TestWriteTemplateFile::failureIsReportedAndChangesNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("existing")));
+    const QString path = name.startsWith(QLatin1Char('/')) ? name : m_dir->filePath(name);
+    if (name.startsWith(QLatin1String("/dev/")) && !QFileInfo::exists(path))
+        QSKIP("no such device here");
+    QStringList before { QStringLiteral("existing") };
+    if (name == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        before << name;
+    } else if (name == QLatin1String("loop")) {
+        QVERIFY(QFile::link(QStringLiteral("loop"), path));
+        before << name;
+    }
+    answerWith(path);
+    m_main->txtTitle->setText(QStringLiteral("Home"));
+    m_main->cmdGenerate->click();
+
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].icon, QMessageBox::Warning);
+    QCOMPARE(m_messages[0].title, QStringLiteral("Error Message"));
+    QCOMPARE(m_messages[0].text,
+        QStringLiteral("The file could not be written:\n%1\n\n%2\n\nNothing was changed.")
+            .arg(QDir::toNativeSeparators(path), reason));
+    QCOMPARE(m_main->txtBaseHref->text(), QStringLiteral("http://"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+        before);
+    QVERIFY(QDir(m_dir->filePath(QStringLiteral("existing"))).isEmpty());
+    if (name == QLatin1String("/dev/full")) {
+        struct stat info;
+        QCOMPARE(::stat("/dev/full", &info), 0);
+        QVERIFY(S_ISCHR(info.st_mode));
+    }
+}
+
+// A file-size limit met half way through the page, in a process started as the program starts:
+// the program lives on, says what happened, and the old page is there byte for byte.
+void TestWriteTemplateFile::sizeLimitKeepsTheOldFile()
+{
+    const QString path = m_dir->filePath(QStringLiteral("home.htm"));
+    const QByteArray old(100, 'o');
+    QVERIFY(TestFiles::writeFile(path, old));
+    answerWith(path);
+    m_main->txtTitle->setText(QStringLiteral("Home"));
+
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        ProcessSetup::apply();
+        const rlimit limit { 120, 120 }; // room for the old page, not for the new one
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        m_main->cmdGenerate->click();
+        const QString expected = QStringLiteral("The file could not be written:\n%1\n\nFile too large\n\n"
+                                                "The file was left as it was.")
+                                     .arg(QDir::toNativeSeparators(path));
+        const bool told = m_messages.size() == 1 && m_messages[0].text == expected
+            && m_main->txtBaseHref->text() == QLatin1String("http://");
+        ::_exit(told ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(WIFEXITED(status), "the program must outlive the limit");
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(readAll(path), old);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+        QStringList { QStringLiteral("home.htm") });
+}
+
+QTEST_MAIN(TestWriteTemplateFile)
+#include "tst_writetemplatefile.moc"

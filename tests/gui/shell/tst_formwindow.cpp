@@ -1,0 +1,172 @@
+#include "gui/shell/Controls.h"
+#include "gui/shell/FormWindow.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+int loadCount = 0;
+
+// A small dialog with a text box and a cancel button that hides it.
+class frmProbe : public FormWindow
+{
+public:
+    frmProbe()
+        : FormWindow(QStringLiteral("frmProbe"), QStringLiteral("Probe"), QPoint(1500, 1500), QSize(3000, 1500),
+                     Kind::Dialog)
+    {
+        txtValue = Controls::textBox(this, "txtValue", QStringLiteral("start"), 120, 120, 1500, 285);
+        cmdCancel = Controls::button(this, "cmdCancel", QStringLiteral("&Cancel"), 120, 600, 1095, 375);
+        cancelClicks = 0;
+        connect(cmdCancel, &QPushButton::clicked, this, [this] {
+            ++cancelClicks;
+            hide();
+        });
+        setCancelButton(cmdCancel);
+        load();
+    }
+
+    QLineEdit *txtValue;
+    QPushButton *cmdCancel;
+    int cancelClicks;
+
+private:
+    void load() { ++loadCount; }
+};
+
+} // namespace
+
+class TestFormWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void createdAtFirstUseWithLoad();
+    void geometryFromTwips();
+    void showModalReturnsWhenHiddenAndKeepsContents();
+    void closeBoxDiscardsAndNextUseCreatesAnew();
+    void escapeClicksCancelButton();
+    void multiLineTextKeepsCrLf_data();
+    void multiLineTextKeepsCrLf();
+    void settingSameTextRaisesNothing();
+};
+
+void TestFormWindow::cleanup()
+{
+    FormWindow::discardAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    loadCount = 0;
+}
+
+void TestFormWindow::createdAtFirstUseWithLoad()
+{
+    QVERIFY(!FormInstance<frmProbe>::exists());
+    frmProbe *probe = FormInstance<frmProbe>::get();
+    QCOMPARE(loadCount, 1);
+    QVERIFY(FormInstance<frmProbe>::exists());
+    QCOMPARE(FormInstance<frmProbe>::get(), probe);
+    QCOMPARE(loadCount, 1);
+    QVERIFY(!probe->isVisible());
+}
+
+void TestFormWindow::geometryFromTwips()
+{
+    frmProbe *probe = FormInstance<frmProbe>::get();
+    QCOMPARE(probe->size(), QSize(200, 100));
+    QCOMPARE(probe->minimumSize(), probe->maximumSize());
+    QCOMPARE(probe->txtValue->geometry(), QRect(8, 8, 100, 19));
+    QVERIFY(!(probe->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(probe->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(probe->windowFlags() & Qt::WindowCloseButtonHint);
+    QCOMPARE(probe->windowType(), Qt::Dialog);
+}
+
+void TestFormWindow::showModalReturnsWhenHiddenAndKeepsContents()
+{
+    frmProbe *probe = FormInstance<frmProbe>::get();
+    bool wasModal = false;
+    QTimer::singleShot(0, probe, [&] {
+        wasModal = probe->isVisible() && probe->isModal();
+        probe->txtValue->setText(QStringLiteral("typed"));
+        probe->cmdCancel->click();
+    });
+    probe->showModal();
+    QVERIFY(wasModal);
+    QVERIFY(!probe->isVisible());
+    QCOMPARE(FormInstance<frmProbe>::get(), probe);
+    QCOMPARE(probe->txtValue->text(), QStringLiteral("typed"));
+    QCOMPARE(loadCount, 1);
+}
+
+void TestFormWindow::closeBoxDiscardsAndNextUseCreatesAnew()
+{
+    frmProbe *probe = FormInstance<frmProbe>::get();
+    QPointer<frmProbe> guard(probe);
+    QTimer::singleShot(0, probe, [&] {
+        probe->txtValue->setText(QStringLiteral("typed"));
+        probe->close();
+    });
+    probe->showModal();
+    QVERIFY(!FormInstance<frmProbe>::exists());
+    frmProbe *next = FormInstance<frmProbe>::get();
+    QVERIFY(next != probe);
+    QCOMPARE(next->txtValue->text(), QStringLiteral("start"));
+    QCOMPARE(loadCount, 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(guard.isNull());
+}
+
+void TestFormWindow::escapeClicksCancelButton()
+{
+    frmProbe *probe = FormInstance<frmProbe>::get();
+    QTimer::singleShot(0, probe, [&] {
+        probe->txtValue->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(probe));
+        QTest::keyClick(probe->windowHandle(), Qt::Key_Escape);
+        if (probe->isVisible())
+            probe->hide(); // let the test end even when Esc did nothing
+    });
+    probe->showModal();
+    QCOMPARE(probe->cancelClicks, 1);
+}
+
+void TestFormWindow::multiLineTextKeepsCrLf_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("one line") << QStringLiteral("a b");
+    QTest::newRow("two lines") << QStringLiteral("a\r\nb");
+    QTest::newRow("empty lines") << QStringLiteral("\r\n\r\nx\r\n");
+}
+
+void TestFormWindow::multiLineTextKeepsCrLf()
+{
+    QFETCH(QString, value);
+    MultiLineTextBox box(MultiLineTextBox::ScrollBars::None);
+    box.setText(value);
+    QCOMPARE(box.text(), value);
+    QVERIFY(!box.toPlainText().contains(QLatin1Char('\r')));
+}
+
+void TestFormWindow::settingSameTextRaisesNothing()
+{
+    MultiLineTextBox box(MultiLineTextBox::ScrollBars::Vertical);
+    box.setText(QStringLiteral("a\r\nb"));
+    QSignalSpy changes(&box, &QPlainTextEdit::textChanged);
+    box.setText(QStringLiteral("a\r\nb"));
+    QCOMPARE(changes.count(), 0);
+    box.setText(QStringLiteral("c"));
+    QCOMPARE(changes.count(), 1);
+
+    QLineEdit line(QStringLiteral("x"));
+    QSignalSpy lineChanges(&line, &QLineEdit::textChanged);
+    line.setText(QStringLiteral("x"));
+    QCOMPARE(lineChanges.count(), 0);
+}
+
+QTEST_MAIN(TestFormWindow)
+#include "tst_formwindow.moc"

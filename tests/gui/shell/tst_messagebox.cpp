@@ -1,0 +1,95 @@
+#include "gui/shell/MessageBox.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+
+// Failure messages: one title and one shape for every path and reason, and a box that shows
+// all of a long path within the screen.
+class TestMessageBox : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void failureNamesPathAndReason();
+    void longTextWrapsWithinTheScreen_data();
+    void longTextWrapsWithinTheScreen();
+};
+
+void TestMessageBox::cleanup()
+{
+    MessageBox::setHandler({});
+}
+
+void TestMessageBox::failureNamesPathAndReason()
+{
+    QList<MessageBox::Message> messages;
+    MessageBox::setHandler([&messages](const MessageBox::Message &message) { messages << message; });
+    MessageBox::failure(nullptr, QStringLiteral("The folder cannot be opened"), QStringLiteral("/srv/web/pics"),
+        QStringLiteral("Permission denied"));
+    MessageBox::missingTitle(nullptr);
+    QCOMPARE(messages.size(), 2);
+    QCOMPARE(messages[0].icon, QMessageBox::Warning);
+    QCOMPARE(messages[0].title, QStringLiteral("Error Message"));
+    QCOMPARE(messages[0].text,
+        QStringLiteral("The folder cannot be opened:\n%1\n\nPermission denied")
+            .arg(QDir::toNativeSeparators(QStringLiteral("/srv/web/pics"))));
+    QCOMPARE(messages[1].icon, QMessageBox::Warning);
+    QCOMPARE(messages[1].title, QStringLiteral("Error Message"));
+    QCOMPARE(messages[1].text, QStringLiteral("Please add a title."));
+}
+
+void TestMessageBox::longTextWrapsWithinTheScreen_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("ordinaryWidth");
+    QTest::newRow("name of 255 bytes") << QStringLiteral("/home/user/web/") + QString(255, QLatin1Char('n')) << true;
+    QTest::newRow("path of 4000 bytes") << QString(QStringLiteral("/folder-with-a-longish-name")).repeated(148)
+            + QStringLiteral("/page.htm")
+                                        << false;
+    QTest::newRow("one long word of letters and marks")
+        << QString(QStringLiteral("e\u0301\U0001F600")).repeated(120) + QStringLiteral(".htm") << true;
+}
+
+// Without a place to break, a path would make the box as wide as Qt lets it grow and still be
+// cut off at its edge.
+void TestMessageBox::longTextWrapsWithinTheScreen()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, ordinaryWidth);
+    const QString text = QStringLiteral("The file could not be written:\n%1\n\nFile name too long").arg(path);
+    const std::unique_ptr<QMessageBox> box
+        = MessageBox::create(nullptr, QMessageBox::Warning, QStringLiteral("Error Message"), text);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+
+    const QRect screen = box->screen()->availableGeometry();
+    QVERIFY(box->frameGeometry().width() <= screen.width());
+    if (ordinaryWidth)
+        QVERIFY2(box->frameGeometry().width() <= screen.width() / 2 + 100, qPrintable(QString::number(box->width())));
+    QVERIFY2(box->frameGeometry().height() <= screen.height(), qPrintable(QString::number(box->height())));
+
+    const QLabel *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label);
+    QString shown = label->text();
+    shown.remove(QChar(0x200B));
+    if (box->detailedText().isEmpty()) {
+        QCOMPARE(shown, text);
+    } else {
+        // Too long for the screen even in a wide box: shortened in the middle, whole in the details.
+        QCOMPARE(box->detailedText(), text);
+        QVERIFY(shown.startsWith(QStringLiteral("The file could not be written:\n/folder-with")));
+        QVERIFY(shown.contains(QStringLiteral("\u2026")));
+        QVERIFY(shown.endsWith(QStringLiteral("/page.htm\n\nFile name too long")));
+    }
+    // Every line fits the label's width, and all the lines fit its height.
+    const QRect needed = label->fontMetrics().boundingRect(
+        QRect(0, 0, label->contentsRect().width(), 100000), Qt::TextWordWrap, label->text());
+    QVERIFY2(needed.width() <= label->contentsRect().width(),
+        qPrintable(QStringLiteral("%1 > %2").arg(needed.width()).arg(label->contentsRect().width())));
+    QVERIFY(needed.height() <= label->contentsRect().height());
+}
+
+QTEST_MAIN(TestMessageBox)
+#include "tst_messagebox.moc"
