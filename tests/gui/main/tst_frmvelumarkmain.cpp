@@ -127,7 +127,7 @@ void TestMainWindow::slotsAtStart()
     QCOMPARE(m_main->hexLabel(slot)->text(), hex);
     ColorLabel *swatch = m_main->swatch(slot);
     QCOMPARE(swatch->palette().color(QPalette::Window), color);
-    QCOMPARE(Controls::fromPacked(swatch->packedColor()), color);
+    QCOMPARE(ColorLabel::colorOf(swatch->packedColor()), color);
     QVERIFY(ProgramValues::slotChannels(slot) == channels);
     const ColorSlot read = m_main->pageSettings().color(slot);
     QCOMPARE(read.hex(), hex);

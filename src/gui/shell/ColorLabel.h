@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+
+// A label that shows a packed colour in a thin border and reports clicks.
+class ColorLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit ColorLabel(QWidget *parent = nullptr);
+
+    // The colour a packed red + 256 * green + 65536 * blue stands for.
+    static QColor colorOf(int packed);
+
+    int packedColor() const { return m_packed; }
+    void setPackedColor(int packed);
+
+    // A label that starts a command when clicked is offered to screen readers as a button.
+    bool isPressable() const { return m_pressable; }
+    void setPressable(bool pressable) { m_pressable = pressable; }
+
+    // Does what a mouse click does: for a shortcut key or a screen reader's press action.
+    void click() { emit clicked(); }
+
+    // The key that clicks the label, as a screen reader should name it ("Ctrl+1").
+    QString shortcutText() const { return m_shortcutText; }
+    void setShortcutText(const QString &text) { m_shortcutText = text; }
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    int m_packed = 0;
+    bool m_pressed = false;
+    bool m_pressable = false;
+    QString m_shortcutText;
+};
