@@ -25,7 +25,7 @@ public:
     FileList *filImg;
     QPushButton *cmdAll;
     QPushButton *cmdNone;
-    QLabel *Label2;
+    QLabel *Label2; // "Creation Criteria"
     QComboBox *cboImg;
     Frame *fmeExport;
     DriveList *drvExport;

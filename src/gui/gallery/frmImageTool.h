@@ -21,17 +21,17 @@ public:
     using TextComposer = void (*)(frmImageTool *tool);
     static void setTextComposer(TextComposer composer);
 
-    Frame *Frame1;
+    Frame *Frame1; // frame "HTML"
     MultiLineTextBox *txtBefore;
     QLabel *lblImgA;
     QLineEdit *txtDirectory;
     QLabel *lblImgB;
     QLineEdit *txtImgEx;
-    QLabel *Label1;
+    QLabel *Label1; // ">", closing the IMG element
     MultiLineTextBox *txtAfter;
-    QPushButton *Command1;
+    QPushButton *Command1; // "&Generate"
     QPushButton *cmdDirectories;
-    QPushButton *Command2;
+    QPushButton *Command2; // "&Cancel"
 
 private:
     void createControls();

@@ -16,11 +16,11 @@ class frmVelumarkAbout : public FormWindow
 public:
     frmVelumarkAbout();
 
-    QLabel *Label1;
-    QLabel *Label2;
-    QLabel *Label3;
-    QLabel *Label4;
-    QPushButton *Command1;
+    QLabel *Label1; // name, version and copyright
+    QLabel *Label2; // web address
+    QLabel *Label3; // where to send comments
+    QLabel *Label4; // "View readme.txt for more information."
+    QPushButton *Command1; // "&OK"
 
 protected:
     void paintEvent(QPaintEvent *event) override;

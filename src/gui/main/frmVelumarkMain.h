@@ -35,24 +35,24 @@ public:
     QLabel *hexLabel(SlotId slot) const;
     ColorLabel *swatch(SlotId slot) const;
 
-    Frame *Frame1;
+    Frame *Frame1; // frame "Page Title"
     QLineEdit *txtTitle;
-    Frame *Frame2;
+    Frame *Frame2; // frame "META Tags"
     QLabel *lblKeywords;
     MultiLineTextBox *txtKeywords;
-    QLabel *Label1;
+    QLabel *Label1; // "Short Page Description:"
     MultiLineTextBox *txtDescription;
-    QLabel *Label4;
+    QLabel *Label4; // "HTTP-EQUIV:"
     QLineEdit *txtHttpEquiv;
-    QLabel *Label5;
+    QLabel *Label5; // "CONTENT:"
     QLineEdit *txtContent;
     Frame *fmeBase;
-    QLabel *Label2;
+    QLabel *Label2; // "BASE HREF (Addition to the beginning of all relative links):"
     QLineEdit *txtBaseHref;
-    QLabel *Label3;
+    QLabel *Label3; // "BASE TARGET (Default Frame Target):"
     QLineEdit *txtTarget;
     Frame *fmeBody;
-    std::array<QLabel *, 4> Label7;
+    std::array<QLabel *, 4> Label7; // colour headings: [0] Background, [1] Link, [2] Visited Link, [3] Active Link
     QLabel *lblText;
     QLabel *lblBgColorHex;
     QLabel *lblTextColorHex;
@@ -70,7 +70,7 @@ public:
     QCheckBox *chkIsIndex;
     QPushButton *cmdGenerate;
     QPushButton *cmdAbout;
-    QPushButton *Command1;
+    QPushButton *Command1; // "&Image Gallery Tool"
     QPushButton *cmdExit;
 
 protected:
