@@ -1,4 +1,4 @@
-#include "PageSettings.h"
+#include "ColorSlot.h"
 
 #include "SlotInfo.h"
 #include "core/color/ChannelText.h"

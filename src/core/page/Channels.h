@@ -1,0 +1,20 @@
+#pragma once
+
+// A colour as red + 256 * green + 65536 * blue.
+constexpr int packedColor(int red, int green, int blue)
+{
+    return red + 256 * green + 65536 * blue;
+}
+
+// Red, green and blue of one BODY colour.
+struct Channels
+{
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+
+    friend bool operator==(const Channels &a, const Channels &b)
+    {
+        return a.red == b.red && a.green == b.green && a.blue == b.blue;
+    }
+};
