@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Checks that every C++ file is formatted as .clang-format says; with --fix, formats them.
+#   tools/format.sh         list the files that differ and fail
+#   tools/format.sh --fix   rewrite them in place
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# Debian 12's formatter: another version formats some constructs differently.
+formatter=${VELUMARK_CLANG_FORMAT:-clang-format-14}
+if ! command -v "$formatter" >/dev/null; then
+    echo "format: $formatter not found (Debian: clang-format-14; tools/setup.sh test installs it)" >&2
+    exit 2
+fi
+cd "$root"
+mapfile -t files < <(find src tests bench fuzz -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
+if [ "${1:-}" = --fix ]; then
+    "$formatter" -i "${files[@]}"
+    exit 0
+fi
+differ=()
+for file in "${files[@]}"; do
+    if ! "$formatter" --dry-run --Werror "$file" >/dev/null 2>&1; then
+        differ+=("$file")
+    fi
+done
+if [ "${#differ[@]}" -gt 0 ]; then
+    printf 'not formatted: %s\n' "${differ[@]}" >&2
+    echo "format: ${#differ[@]} of ${#files[@]} files differ from .clang-format; tools/format.sh --fix formats them" >&2
+    exit 1
+fi
+echo "format: all ${#files[@]} files formatted"
