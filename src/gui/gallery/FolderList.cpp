@@ -46,14 +46,14 @@ FolderList::FolderList(QWidget *parent)
     setHeaderHidden(true);
     setColumnCount(1);
     // The hidden header still names the column for screen readers, which would otherwise read "1".
-    setHeaderLabels({QStringLiteral("Folders")});
+    setHeaderLabels({ QStringLiteral("Folders") });
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setExpandsOnDoubleClick(false);
     setUniformRowHeights(true);
     setIndentation(8);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) { open(item); });
+    connect(this, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) { openItem(item); });
 }
 
 Outcome FolderList::setPath(const QString &requested)
@@ -101,13 +101,13 @@ Outcome FolderList::setPath(const QString &requested)
 void FolderList::keyPressEvent(QKeyEvent *event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentItem()) {
-        open(currentItem());
+        openItem(currentItem());
         return;
     }
     QTreeWidget::keyPressEvent(event);
 }
 
-void FolderList::open(QTreeWidgetItem *item)
+void FolderList::openItem(QTreeWidgetItem *item)
 {
     const QString folder = item->data(0, pathRole).toString();
     const Outcome outcome = setPath(folder);

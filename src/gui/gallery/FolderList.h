@@ -31,7 +31,7 @@ protected:
     void drawBranches(QPainter *, const QRect &, const QModelIndex &) const override { }
 
 private:
-    void open(QTreeWidgetItem *item);
+    void openItem(QTreeWidgetItem *item);
 
     QString m_path;
 };
