@@ -28,8 +28,8 @@ inline double microsecondsSince(Clock::time_point start)
 inline void report(const std::string &name, double ours, double floor, double target, const char *unit)
 {
     const double ratio = floor > 0 ? ours / floor : 0.0;
-    std::printf("%s: %.1f%s vs floor %.1f%s = %.2fx (target <= %.2fx)\n", name.c_str(), ours, unit, floor, unit, ratio,
-                target);
+    std::printf(
+        "%s: %.1f%s vs floor %.1f%s = %.2fx (target <= %.2fx)\n", name.c_str(), ours, unit, floor, unit, ratio, target);
     std::fflush(stdout);
 }
 

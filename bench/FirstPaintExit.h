@@ -6,8 +6,7 @@
 #include <QTimer>
 
 // Ends the program as soon as the watched window has been painted once.
-class FirstPaintExit : public QObject
-{
+class FirstPaintExit : public QObject {
 public:
     explicit FirstPaintExit(QObject *window) { window->installEventFilter(this); }
 

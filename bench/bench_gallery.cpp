@@ -4,15 +4,15 @@
 
 #include "BenchUtil.h"
 
+#include "core/gallery/GalleryPage.h"
 #include "gui/gallery/FileList.h"
 #include "gui/gallery/FolderList.h"
-#include "core/gallery/GalleryPage.h"
 #include "gui/gallery/frmDirectories.h"
 #include "gui/gallery/frmImageTool.h"
+#include "gui/main/frmVelumarkMain.h"
 #include "gui/shell/AppLook.h"
 #include "gui/shell/Controls.h"
 #include "gui/shell/MessageBox.h"
-#include "gui/main/frmVelumarkMain.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,10 +5,10 @@
 
 #include "BenchUtil.h"
 
+#include "gui/main/frmVelumarkMain.h"
 #include "gui/shell/AppLook.h"
 #include "gui/shell/Controls.h"
 #include "gui/shell/Twips.h"
-#include "gui/main/frmVelumarkMain.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -13,24 +13,23 @@ extern char **environ;
 
 namespace {
 
-struct Run
-{
+struct Run {
     double microseconds;
     double peakKiB;
 };
 
 Run runOnce(const char *program)
 {
-    char *const arguments[] = {const_cast<char *>(program), nullptr};
+    char *const arguments[] = { const_cast<char *>(program), nullptr };
     const auto start = bench::Clock::now();
     pid_t child = 0;
     if (posix_spawn(&child, program, nullptr, nullptr, arguments, environ) != 0)
         std::abort();
     int status = 0;
-    rusage usage{};
+    rusage usage {};
     if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         std::abort();
-    return {bench::microsecondsSince(start), static_cast<double>(usage.ru_maxrss)};
+    return { bench::microsecondsSince(start), static_cast<double>(usage.ru_maxrss) };
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include "FirstPaintExit.h"
 
-#include "gui/shell/AppLook.h"
 #include "gui/main/frmVelumarkMain.h"
+#include "gui/shell/AppLook.h"
 
 #include <QApplication>
 

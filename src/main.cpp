@@ -1,9 +1,9 @@
-#include "gui/shell/AppLook.h"
-#include "core/startup/ProcessSetup.h"
 #include "core/startup/CommandLine.h"
 #include "core/startup/DisplayCheck.h"
-#include "gui/shell/ProgramIdentity.h"
+#include "core/startup/ProcessSetup.h"
 #include "gui/main/frmVelumarkMain.h"
+#include "gui/shell/AppLook.h"
+#include "gui/shell/ProgramIdentity.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -35,14 +35,14 @@ FieldVerdict judgeField(const QString &text)
 {
     const std::optional<double> number = readNumber(text);
     if (!number)
-        return FieldVerdict{true, QStringLiteral("0"), 0};
+        return FieldVerdict { true, QStringLiteral("0"), 0 };
     // The cap compares the unrounded number, so 255.4 and 255.5 become "255" before any rounding.
     if (*number > maxChannel)
-        return FieldVerdict{false, QStringLiteral("255"), maxChannel};
+        return FieldVerdict { false, QStringLiteral("255"), maxChannel };
     const double rounded = roundHalfEven(*number);
     if (rounded < 0)
-        return FieldVerdict{false, QStringLiteral("0"), 0};
-    return FieldVerdict{false, QString(), static_cast<int>(rounded)};
+        return FieldVerdict { false, QStringLiteral("0"), 0 };
+    return FieldVerdict { false, QString(), static_cast<int>(rounded) };
 }
 
 QString hexDigits(int channel)

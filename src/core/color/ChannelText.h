@@ -24,8 +24,7 @@ double roundHalfEven(double value);
 // place of the typed one (empty when the typed text stays), and the channel the slider then takes.
 // Not numeric: a beep and "0". Above 255: "255". Rounding below 0: "0", without a beep, like the cap.
 // Otherwise the text stays and the channel is its value rounded half to even.
-struct FieldVerdict
-{
+struct FieldVerdict {
     bool beep = false;
     QString replacement;
     int channel = 0;

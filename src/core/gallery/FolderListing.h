@@ -5,7 +5,6 @@
 
 #include <QStringList>
 
-
 // Reads folders the way the Directories dialog shows them. Hidden entries are left out, and
 // names come in case-insensitive order with ties broken by the exact name, so that two images
 // that share a page name are always written in the same order. Large folders are read at the

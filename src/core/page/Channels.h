@@ -7,8 +7,7 @@ constexpr int packedColor(int red, int green, int blue)
 }
 
 // Red, green and blue of one BODY colour.
-struct Channels
-{
+struct Channels {
     int red = 0;
     int green = 0;
     int blue = 0;

@@ -8,8 +8,7 @@
 
 // One BODY colour as its channels; its hex text, the only part that reaches the HTML, is
 // derived from them.
-struct ColorSlot
-{
+struct ColorSlot {
     Channels channels;
 
     // "#" and two upper-case hexadecimal digits each for red, green and blue.

@@ -11,10 +11,9 @@
 enum class CheckState { Unchecked = 0, Checked = 1, Grayed = 2 };
 
 // Everything the user enters in the main window that reaches the HTML.
-struct PageSettings
-{
+struct PageSettings {
     QString title;
-    QString keywords;    // may hold CR LF
+    QString keywords; // may hold CR LF
     QString description; // may hold CR LF
     QString httpEquiv;
     QString content;

@@ -9,8 +9,8 @@
 // The five BODY colours, in the main window's reading order (the rows of slotTable()).
 enum class SlotId { BgColor, TextColor, AlinkColor, LinkColor, VlinkColor };
 
-inline constexpr std::array<SlotId, 5> allSlots{SlotId::BgColor, SlotId::TextColor, SlotId::AlinkColor,
-                                                 SlotId::LinkColor, SlotId::VlinkColor};
+inline constexpr std::array<SlotId, 5> allSlots { SlotId::BgColor, SlotId::TextColor, SlotId::AlinkColor,
+    SlotId::LinkColor, SlotId::VlinkColor };
 
 // One row of the table of the five BODY colour slots: the name the colour dialog is opened by
 // (the slot's two labels on the main window are named after it), the heading the main window

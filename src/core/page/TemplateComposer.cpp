@@ -50,7 +50,7 @@ bool clearPlaceholderHref(PageSettings &settings)
 
 QStringList headLines(const PageSettings &settings)
 {
-    QStringList lines{QStringLiteral("<HTML>"), QStringLiteral("<HEAD>")};
+    QStringList lines { QStringLiteral("<HTML>"), QStringLiteral("<HEAD>") };
     if (settings.isIndex == CheckState::Checked)
         lines << QStringLiteral("<ISINDEX>");
     lines << QStringLiteral("<TITLE>") + settings.title + QStringLiteral("</TITLE>");

@@ -24,10 +24,9 @@ QStringList templateFileLines(const PageSettings &settings);
 // The template page as written to disk: every line followed by CR LF, in UTF-8 without BOM.
 QByteArray templateFileBytes(const PageSettings &settings);
 
-struct GalleryTexts
-{
+struct GalleryTexts {
     QString before; // the head lines, each followed by CR LF
-    QString after;  // "</BODY>", CR LF, "</HTML>" with no line end after it
+    QString after; // "</BODY>", CR LF, "</HTML>" with no line end after it
 };
 
 GalleryTexts galleryTexts(const PageSettings &settings);

@@ -1,12 +1,12 @@
 #include "frmColorPicker.h"
 
+#include "ColorControls.h"
 #include "core/color/BasicColor.h"
 #include "core/color/ChannelText.h"
-#include "ColorControls.h"
+#include "core/page/PageSettings.h"
+#include "core/page/ProgramValues.h"
 #include "gui/shell/Beeper.h"
 #include "gui/shell/Controls.h"
-#include "core/page/ProgramValues.h"
-#include "core/page/PageSettings.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -76,8 +76,7 @@ void frmColorPicker::createControls()
 void frmColorPicker::setFocusOrder()
 {
     // The sliders take the blue channel before the green one.
-    setKeyboardOrder({ cmbBasicColors, cmdOK, cmdCancel, hsbRed, hsbBlue, hsbGreen, txtRed, txtGreen,
-        txtBlue });
+    setKeyboardOrder({ cmbBasicColors, cmdOK, cmdCancel, hsbRed, hsbBlue, hsbGreen, txtRed, txtGreen, txtBlue });
 }
 
 void frmColorPicker::connectHandlers()

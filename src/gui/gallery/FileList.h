@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/gallery/FolderListing.h"
 #include "core/files/Outcome.h"
+#include "core/gallery/FolderListing.h"
 
 #include <QListView>
 

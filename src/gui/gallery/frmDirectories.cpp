@@ -2,9 +2,9 @@
 
 #include "DriveList.h"
 #include "FileList.h"
-#include "core/gallery/FileName.h"
 #include "FolderList.h"
 #include "GalleryControls.h"
+#include "core/gallery/FileName.h"
 #include "core/gallery/Volumes.h"
 #include "gui/shell/Controls.h"
 #include "gui/shell/MessageBox.h"
@@ -86,8 +86,7 @@ void frmDirectories::createControls()
 
 void frmDirectories::setFocusOrder()
 {
-    setKeyboardOrder({ drvImg, dirImg, filImg, cmdAll, cmdNone, cboImg, drvExport, dirExport, cmdCancel,
-        cmdOk });
+    setKeyboardOrder({ drvImg, dirImg, filImg, cmdAll, cmdNone, cboImg, drvExport, dirExport, cmdCancel, cmdOk });
 }
 
 // Both sides start at the process's current folder. If it has vanished or cannot be read, they

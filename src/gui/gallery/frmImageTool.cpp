@@ -2,8 +2,8 @@
 
 #include "FileList.h"
 #include "FolderList.h"
-#include "core/gallery/GalleryGenerator.h"
 #include "GenerateProgress.h"
+#include "core/gallery/GalleryGenerator.h"
 #include "core/gallery/PageMaker.h"
 #include "frmDirectories.h"
 #include "gui/shell/Controls.h"

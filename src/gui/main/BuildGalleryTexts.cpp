@@ -1,9 +1,9 @@
 #include "BuildGalleryTexts.h"
 
 #include "core/page/TemplateComposer.h"
+#include "frmVelumarkMain.h"
 #include "gui/gallery/frmImageTool.h"
 #include "gui/shell/Controls.h"
-#include "frmVelumarkMain.h"
 
 #include <QLineEdit>
 

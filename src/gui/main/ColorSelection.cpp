@@ -1,10 +1,10 @@
 #include "ColorSelection.h"
 
+#include "core/page/ProgramValues.h"
+#include "core/page/SlotInfo.h"
+#include "frmVelumarkMain.h"
 #include "gui/color/ColorPickerValues.h"
 #include "gui/color/frmColorPicker.h"
-#include "core/page/ProgramValues.h"
-#include "frmVelumarkMain.h"
-#include "core/page/SlotInfo.h"
 
 #include <QScrollBar>
 
@@ -22,8 +22,8 @@ void openForSlot(SlotId slot)
     ColorPickerValues::program().activeSlot = slot;
     // The main window shows what OK writes; a dialog made anew after its close box is connected anew.
     frmVelumarkMain *main = FormInstance<frmVelumarkMain>::get();
-    QObject::connect(dialog, &frmColorPicker::slotColorChanged, main, &frmVelumarkMain::showSlotColor,
-        Qt::UniqueConnection);
+    QObject::connect(
+        dialog, &frmColorPicker::slotColorChanged, main, &frmVelumarkMain::showSlotColor, Qt::UniqueConnection);
     // The caption stays "Color Selection"; a screen reader learns from the description which colour it sets.
     dialog->setAccessibleDescription(QStringLiteral("Sets the ") + slotInfo(slot).heading);
     dialog->showModal();

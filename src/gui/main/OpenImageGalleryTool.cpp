@@ -1,8 +1,8 @@
 #include "OpenImageGalleryTool.h"
 
-#include "gui/gallery/frmImageTool.h"
-#include "frmVelumarkMain.h"
 #include "BuildGalleryTexts.h"
+#include "frmVelumarkMain.h"
+#include "gui/gallery/frmImageTool.h"
 
 void OpenImageGalleryTool(frmVelumarkMain *main)
 {

@@ -2,9 +2,9 @@
 
 #include "core/files/FileSaver.h"
 #include "core/page/TemplateComposer.h"
+#include "frmVelumarkMain.h"
 #include "gui/shell/FileDialog.h"
 #include "gui/shell/MessageBox.h"
-#include "frmVelumarkMain.h"
 
 #include <QLineEdit>
 
@@ -13,8 +13,7 @@ void WriteTemplateFile(frmVelumarkMain *main)
     if (!main->titleCheck())
         return;
 
-    const QString path =
-        FileDialog::saveFileName(main, QStringLiteral("HTM Files (*.htm);;All Files (*.*)"));
+    const QString path = FileDialog::saveFileName(main, QStringLiteral("HTM Files (*.htm);;All Files (*.*)"));
     if (path.isEmpty())
         return;
 

@@ -9,8 +9,7 @@ class QPushButton;
 
 // The About window: the program's name over its picture, the version and contact lines, and
 // "&OK", which hides the window.
-class frmVelumarkAbout : public FormWindow
-{
+class frmVelumarkAbout : public FormWindow {
     Q_OBJECT
 
 public:

@@ -1,16 +1,16 @@
 #include "frmVelumarkMain.h"
 
+#include "BuildGalleryTexts.h"
+#include "ColorSelection.h"
+#include "OpenImageGalleryTool.h"
+#include "WriteTemplateFile.h"
+#include "core/color/ChannelText.h"
+#include "core/page/ProgramValues.h"
+#include "core/page/SlotInfo.h"
+#include "frmVelumarkAbout.h"
+#include "gui/gallery/frmImageTool.h"
 #include "gui/shell/Controls.h"
 #include "gui/shell/MessageBox.h"
-#include "core/page/ProgramValues.h"
-#include "core/color/ChannelText.h"
-#include "ColorSelection.h"
-#include "frmVelumarkAbout.h"
-#include "OpenImageGalleryTool.h"
-#include "gui/gallery/frmImageTool.h"
-#include "BuildGalleryTexts.h"
-#include "core/page/SlotInfo.h"
-#include "WriteTemplateFile.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -38,8 +38,8 @@ CheckState checkState(const QCheckBox *box)
 } // namespace
 
 frmVelumarkMain::frmVelumarkMain()
-    : FormWindow(QStringLiteral("frmVelumarkMain"), QStringLiteral("Velumark"), QPoint(450, 675), QSize(8655, 4965),
-                 Kind::Main)
+    : FormWindow(
+        QStringLiteral("frmVelumarkMain"), QStringLiteral("Velumark"), QPoint(450, 675), QSize(8655, 4965), Kind::Main)
 {
     createControls();
     setFocusOrder();
@@ -89,7 +89,7 @@ void frmVelumarkMain::createControls()
 
     fmeBase = frame(this, "fmeBase", QStringLiteral("BASE Tags"), 120, 3600, 4455, 1215);
     Label2 = label(fmeBase, "Label2", QStringLiteral("BASE HREF (Addition to the beginning of all relative links):"),
-                   120, 240, 4215, 255);
+        120, 240, 4215, 255);
     txtBaseHref = textBox(fmeBase, "txtBaseHref", QStringLiteral("http://"), 120, 480, 4215, 285);
     Label3 = label(fmeBase, "Label3", QStringLiteral("BASE TARGET (Default Frame Target):"), 120, 840, 2895, 255);
     txtTarget = textBox(fmeBase, "txtTarget", QString(), 3000, 840, 1335, 285);
@@ -139,8 +139,8 @@ void frmVelumarkMain::createControls()
 
 void frmVelumarkMain::setFocusOrder()
 {
-    setKeyboardOrder({txtTitle, txtKeywords, txtDescription, txtHttpEquiv, txtContent, txtBaseHref, txtTarget,
-                      chkBgImage, txtBgImage, chkIsIndex, cmdAbout, cmdGenerate, cmdExit, Command1});
+    setKeyboardOrder({ txtTitle, txtKeywords, txtDescription, txtHttpEquiv, txtContent, txtBaseHref, txtTarget,
+        chkBgImage, txtBgImage, chkIsIndex, cmdAbout, cmdGenerate, cmdExit, Command1 });
 }
 
 void frmVelumarkMain::load()

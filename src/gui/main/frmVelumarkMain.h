@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/shell/FormWindow.h"
 #include "core/page/PageSettings.h"
+#include "gui/shell/FormWindow.h"
 
 #include <array>
 
@@ -15,8 +15,7 @@ class QPushButton;
 
 // The start-up window. Its controls are the page settings, and its buttons and colour labels
 // start every command of the program.
-class frmVelumarkMain : public FormWindow
-{
+class frmVelumarkMain : public FormWindow {
     Q_OBJECT
 
 public:

@@ -20,7 +20,7 @@ QFont compactFont()
 {
     QFont font = QApplication::font();
     // Arial-metric fonts come closest to the compact 8-point captions the windows were drawn for.
-    for (const char *family : {"Liberation Sans", "Arial", "Helvetica"}) {
+    for (const char *family : { "Liberation Sans", "Arial", "Helvetica" }) {
         if (QFontDatabase::hasFamily(QLatin1String(family))) {
             font.setFamily(QLatin1String(family));
             break;

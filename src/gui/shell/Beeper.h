@@ -3,8 +3,7 @@
 #include <functional>
 
 // The system beep. Tests replace the sound with a counter.
-class Beeper
-{
+class Beeper {
 public:
     static void beep();
 

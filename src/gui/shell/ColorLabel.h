@@ -4,8 +4,7 @@
 #include <QLabel>
 
 // A label that shows a packed colour in a thin border and reports clicks.
-class ColorLabel : public QLabel
-{
+class ColorLabel : public QLabel {
     Q_OBJECT
 
 public:

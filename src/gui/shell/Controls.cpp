@@ -31,14 +31,13 @@ QLineEdit *textBox(QWidget *parent, const char *name, const QString &text, int l
     return box;
 }
 
-MultiLineTextBox *multiLineTextBox(QWidget *parent, const char *name, MultiLineTextBox::ScrollBars scrollBars,
-                                   int left, int top, int width, int height)
+MultiLineTextBox *multiLineTextBox(QWidget *parent, const char *name, MultiLineTextBox::ScrollBars scrollBars, int left,
+    int top, int width, int height)
 {
     return placed(new MultiLineTextBox(scrollBars, parent), name, left, top, width, height);
 }
 
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
-                    int height)
+QPushButton *button(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height)
 {
     auto *button = placed(new QPushButton(caption, parent), name, left, top, width, height);
     // A focused button takes Enter, but no button is a window's default button.
@@ -46,14 +45,13 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, i
     return button;
 }
 
-QCheckBox *checkBox(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
-                    int height)
+QCheckBox *checkBox(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height)
 {
     return placed(new QCheckBox(caption, parent), name, left, top, width, height);
 }
 
-QComboBox *dropDownList(QWidget *parent, const char *name, const QStringList &entries, int left, int top, int width,
-                        int height)
+QComboBox *dropDownList(
+    QWidget *parent, const char *name, const QStringList &entries, int left, int top, int width, int height)
 {
     auto *list = placed(new QComboBox(parent), name, left, top, width, height);
     list->setEditable(false);
@@ -70,4 +68,3 @@ ColorLabel *colorLabel(QWidget *parent, const char *name, int packed, int left, 
 }
 
 } // namespace Controls
-

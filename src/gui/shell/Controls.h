@@ -27,17 +27,16 @@ template <class W> W *placed(W *widget, const char *name, int left, int top, int
 Frame *frame(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height);
 QLabel *label(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height);
 QLineEdit *textBox(QWidget *parent, const char *name, const QString &text, int left, int top, int width, int height);
-MultiLineTextBox *multiLineTextBox(QWidget *parent, const char *name, MultiLineTextBox::ScrollBars scrollBars,
-                                   int left, int top, int width, int height);
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
-                    int height);
-QCheckBox *checkBox(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
-                    int height);
+MultiLineTextBox *multiLineTextBox(QWidget *parent, const char *name, MultiLineTextBox::ScrollBars scrollBars, int left,
+    int top, int width, int height);
+QPushButton *button(
+    QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height);
+QCheckBox *checkBox(
+    QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height);
 // A drop-down list whose text cannot be typed, holding the entries in the order given, with nothing
 // selected.
-QComboBox *dropDownList(QWidget *parent, const char *name, const QStringList &entries, int left, int top, int width,
-                        int height);
+QComboBox *dropDownList(
+    QWidget *parent, const char *name, const QStringList &entries, int left, int top, int width, int height);
 ColorLabel *colorLabel(QWidget *parent, const char *name, int packed, int left, int top, int width, int height);
 
 } // namespace Controls
-

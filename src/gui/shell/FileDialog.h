@@ -7,8 +7,7 @@
 class QWidget;
 
 // The Save As question. Tests answer it through a handler instead of a real dialog.
-class FileDialog
-{
+class FileDialog {
 public:
     // The chosen path, or the empty text when the user cancelled. filter is in Qt's form,
     // for example "HTM Files (*.htm);;All Files (*.*)".

@@ -29,15 +29,15 @@ bool platformPlacesWindows()
 
 } // namespace
 
-FormWindow::FormWindow(const QString &formName, const QString &caption, QPoint positionTwips, QSize clientTwips,
-                       Kind kind)
+FormWindow::FormWindow(
+    const QString &formName, const QString &caption, QPoint positionTwips, QSize clientTwips, Kind kind)
     : m_kind(kind)
 {
     Accessibility::install();
     setObjectName(formName);
     setWindowTitle(caption);
-    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-        | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags
+        = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     flags |= kind == Kind::Main ? Qt::Window : Qt::Dialog;
     setWindowFlags(flags);
     setFixedSize(Twips::size(clientTwips.width(), clientTwips.height()));

@@ -9,13 +9,12 @@ class QAbstractButton;
 // stored screen position in twips, modal showing that returns once the window hides itself,
 // Hide keeping the controls' contents, a title-bar close that discards the window (the next use
 // creates it anew), and Esc pressing the window's cancel button.
-class FormWindow : public QWidget
-{
+class FormWindow : public QWidget {
     Q_OBJECT
 
 public:
     enum class Kind {
-        Main,  // fixed single border, minimise and maximise removed, own task-bar button
+        Main, // fixed single border, minimise and maximise removed, own task-bar button
         Dialog // fixed dialog border, no task-bar button
     };
 
@@ -54,8 +53,7 @@ private:
 
 // The one instance of a window class: created (its Load running in the constructor) at first
 // use, kept while hidden, and created anew after its close box discarded it.
-template <class T> class FormInstance
-{
+template <class T> class FormInstance {
 public:
     static T *get()
     {

@@ -1,5 +1,7 @@
 #include "Frame.h"
 
+#include "Twips.h"
+
 #include <QPainter>
 
 Frame::Frame(const QString &caption, QWidget *parent)

@@ -3,8 +3,7 @@
 #include <QGroupBox>
 
 // A frame with its caption set into the top border line, as the window tables draw it.
-class Frame : public QGroupBox
-{
+class Frame : public QGroupBox {
     Q_OBJECT
 
 public:

@@ -102,7 +102,7 @@ std::unique_ptr<QMessageBox> MessageBox::create(
 void MessageBox::show(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
 {
     if (handler()) {
-        handler()(Message{icon, title, text});
+        handler()(Message { icon, title, text });
         return;
     }
     create(parent, icon, title, text)->exec();

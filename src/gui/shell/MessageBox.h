@@ -7,11 +7,9 @@
 
 // Modal message boxes with one OK button. Tests replace the box with a recorder, so that no
 // test waits on a modal window.
-class MessageBox
-{
+class MessageBox {
 public:
-    struct Message
-    {
+    struct Message {
         QMessageBox::Icon icon;
         QString title;
         QString text;

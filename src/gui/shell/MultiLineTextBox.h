@@ -7,8 +7,7 @@ class QMimeData;
 // A multi-line text box whose text holds CR LF between lines, as the HTML wants it; Enter starts
 // a new line and Tab moves the focus on. Lines wrap at word boundaries, and a word longer than a
 // line is broken where the line is full.
-class MultiLineTextBox : public QPlainTextEdit
-{
+class MultiLineTextBox : public QPlainTextEdit {
     Q_OBJECT
 
 public:

@@ -49,7 +49,7 @@ QIcon icon()
     initResources();
     QIcon icon;
     icon.addFile(iconPath32());
-    for (int size : {16, 24, 48, 64, 128, 256})
+    for (int size : { 16, 24, 48, 64, 128, 256 })
         icon.addFile(QStringLiteral(":/velumark/icons/velumark-%1.png").arg(size));
     return icon;
 }

@@ -17,17 +17,17 @@ constexpr int toPixels(int twips)
 
 inline QPoint point(int left, int top)
 {
-    return {toPixels(left), toPixels(top)};
+    return { toPixels(left), toPixels(top) };
 }
 
 inline QSize size(int width, int height)
 {
-    return {toPixels(width), toPixels(height)};
+    return { toPixels(width), toPixels(height) };
 }
 
 inline QRect rect(int left, int top, int width, int height)
 {
-    return {point(left, top), size(width, height)};
+    return { point(left, top), size(width, height) };
 }
 
 } // namespace Twips

@@ -1,9 +1,9 @@
-#include "core/startup/ProcessSetup.h"
 #include "core/files/FileSaver.h"
 #include "core/files/SystemFile.h"
+#include "core/startup/ProcessSetup.h"
 
-#include "Unprivileged.h"
 #include "TestFiles.h"
+#include "Unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,15 +65,14 @@ QByteArray encoded(const QString &path)
 
 struct stat statOf(const QString &path)
 {
-    struct stat info {};
+    struct stat info { };
     ::stat(encoded(path).constData(), &info);
     return info;
 }
 
 } // namespace
 
-class TestFileSaver : public QObject
-{
+class TestFileSaver : public QObject {
     Q_OBJECT
 
 private slots:
@@ -130,7 +129,7 @@ void TestFileSaver::createsNewFile()
     const QString target = path(QStringLiteral("page"));
     QVERIFY(FileSaver::replace(target, newContent).ok);
     QCOMPARE(readAll(target), newContent);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("page")});
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList { QStringLiteral("page") });
 }
 
 void TestFileSaver::replacesLongerFileWithoutTail()
@@ -150,7 +149,7 @@ void TestFileSaver::keepsPermissions()
     QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
     QVERIFY(FileSaver::replace(target, newContent).ok);
     QCOMPARE(QFile::permissions(target) & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther),
-             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
 }
 
 void TestFileSaver::followsSymbolicLink()
@@ -199,10 +198,14 @@ void TestFileSaver::refusedAtOnce_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("pipe without reader") << "fifo" << "It is not a regular file";
-    QTest::newRow("pipe with a reader that never reads") << "fifo+reader" << "It is not a regular file";
-    QTest::newRow("socket") << "socket" << "It is not a regular file";
-    QTest::newRow("symbolic link loop") << "loop" << "Too many levels of symbolic links";
+    QTest::newRow("pipe without reader") << "fifo"
+                                         << "It is not a regular file";
+    QTest::newRow("pipe with a reader that never reads") << "fifo+reader"
+                                                         << "It is not a regular file";
+    QTest::newRow("socket") << "socket"
+                            << "It is not a regular file";
+    QTest::newRow("symbolic link loop") << "loop"
+                                        << "Too many levels of symbolic links";
 }
 
 void TestFileSaver::refusedAtOnce()

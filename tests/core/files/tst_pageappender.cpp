@@ -1,9 +1,9 @@
-#include "Unprivileged.h"
-#include "core/gallery/GalleryGenerator.h"
-#include "core/files/PageAppender.h"
-#include "core/startup/ProcessSetup.h"
-#include "core/files/SystemFile.h"
 #include "TestFiles.h"
+#include "Unprivileged.h"
+#include "core/files/PageAppender.h"
+#include "core/files/SystemFile.h"
+#include "core/gallery/GalleryGenerator.h"
+#include "core/startup/ProcessSetup.h"
 
 #include <QDir>
 #include <QFile>

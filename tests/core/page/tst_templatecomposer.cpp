@@ -21,8 +21,7 @@ PageSettings homePage()
 
 } // namespace
 
-class TestTemplateComposer : public QObject
-{
+class TestTemplateComposer : public QObject {
     Q_OBJECT
 
 private slots:
@@ -49,95 +48,106 @@ void TestTemplateComposer::headLines_data()
     const QString titleHome = QStringLiteral("<TITLE>Home</TITLE>");
 
     QTest::newRow("defaults") << Edit([](PageSettings &) {})
-                              << QStringList{html, head, titleHome, endHead, bodyDefault};
+                              << QStringList { html, head, titleHome, endHead, bodyDefault };
     QTest::newRow("empty title") << Edit([](PageSettings &s) { s.title.clear(); })
-                                 << QStringList{html, head, QStringLiteral("<TITLE></TITLE>"), endHead, bodyDefault};
-    QTest::newRow("title of one blank") << Edit([](PageSettings &s) { s.title = QStringLiteral(" "); })
-                                        << QStringList{html, head, QStringLiteral("<TITLE> </TITLE>"), endHead,
-                                                       bodyDefault};
-    QTest::newRow("isindex checked") << Edit([](PageSettings &s) { s.isIndex = CheckState::Checked; })
-                                     << QStringList{html, head, QStringLiteral("<ISINDEX>"), titleHome, endHead,
-                                                    bodyDefault};
+                                 << QStringList { html, head, QStringLiteral("<TITLE></TITLE>"), endHead, bodyDefault };
+    QTest::newRow("title of one blank") << Edit([](PageSettings &s) {
+        s.title = QStringLiteral(" ");
+    }) << QStringList { html, head, QStringLiteral("<TITLE> </TITLE>"), endHead, bodyDefault };
+    QTest::newRow("isindex checked") << Edit([](PageSettings &s) {
+        s.isIndex = CheckState::Checked;
+    }) << QStringList { html, head, QStringLiteral("<ISINDEX>"), titleHome, endHead, bodyDefault };
     QTest::newRow("isindex grayed") << Edit([](PageSettings &s) { s.isIndex = CheckState::Grayed; })
-                                    << QStringList{html, head, titleHome, endHead, bodyDefault};
+                                    << QStringList { html, head, titleHome, endHead, bodyDefault };
     QTest::newRow("keywords with a line break")
         << Edit([](PageSettings &s) { s.keywords = QStringLiteral("a, b\r\nc"); })
-        << QStringList{html, head, titleHome, QStringLiteral("<META NAME=\"keywords\" CONTENT=\"a, b\r\nc\">"), endHead,
-                       bodyDefault};
+        << QStringList { html, head, titleHome, QStringLiteral("<META NAME=\"keywords\" CONTENT=\"a, b\r\nc\">"),
+               endHead, bodyDefault };
     QTest::newRow("keywords of blanks are not empty")
         << Edit([](PageSettings &s) { s.keywords = QStringLiteral("  "); })
-        << QStringList{html, head, titleHome, QStringLiteral("<META NAME=\"keywords\" CONTENT=\"  \">"), endHead,
-                       bodyDefault};
+        << QStringList { html, head, titleHome, QStringLiteral("<META NAME=\"keywords\" CONTENT=\"  \">"), endHead,
+               bodyDefault };
     QTest::newRow("description") << Edit([](PageSettings &s) { s.description = QStringLiteral("About us"); })
-                                 << QStringList{html, head, titleHome,
-                                                QStringLiteral("<META NAME=\"description\" CONTENT=\"About us\">"),
-                                                endHead, bodyDefault};
+                                 << QStringList { html, head, titleHome,
+                                        QStringLiteral("<META NAME=\"description\" CONTENT=\"About us\">"), endHead,
+                                        bodyDefault };
     QTest::newRow("http-equiv with empty content")
         << Edit([](PageSettings &s) { s.httpEquiv = QStringLiteral("refresh"); })
-        << QStringList{html, head, titleHome, QStringLiteral("<META HTTP-EQUIV=\"refresh\" CONTENT=\"\">"), endHead,
-                       bodyDefault};
+        << QStringList { html, head, titleHome, QStringLiteral("<META HTTP-EQUIV=\"refresh\" CONTENT=\"\">"), endHead,
+               bodyDefault };
     QTest::newRow("content without http-equiv") << Edit([](PageSettings &s) { s.content = QStringLiteral("5"); })
-                                                << QStringList{html, head, titleHome, endHead, bodyDefault};
+                                                << QStringList { html, head, titleHome, endHead, bodyDefault };
     QTest::newRow("all meta in order") << Edit([](PageSettings &s) {
         s.keywords = QStringLiteral("k");
         s.description = QStringLiteral("d");
         s.httpEquiv = QStringLiteral("h");
         s.content = QStringLiteral("c");
-    }) << QStringList{html, head, titleHome, QStringLiteral("<META NAME=\"keywords\" CONTENT=\"k\">"),
-                      QStringLiteral("<META NAME=\"description\" CONTENT=\"d\">"),
-                      QStringLiteral("<META HTTP-EQUIV=\"h\" CONTENT=\"c\">"), endHead, bodyDefault};
+    })
+                                       << QStringList { html, head, titleHome,
+                                              QStringLiteral("<META NAME=\"keywords\" CONTENT=\"k\">"),
+                                              QStringLiteral("<META NAME=\"description\" CONTENT=\"d\">"),
+                                              QStringLiteral("<META HTTP-EQUIV=\"h\" CONTENT=\"c\">"), endHead,
+                                              bodyDefault };
     QTest::newRow("href only") << Edit([](PageSettings &s) { s.baseHref = QStringLiteral("http://a.example/"); })
-                               << QStringList{html, head, titleHome, QStringLiteral("<BASE HREF=\"http://a.example/\">"),
-                                              endHead, bodyDefault};
+                               << QStringList { html, head, titleHome,
+                                      QStringLiteral("<BASE HREF=\"http://a.example/\">"), endHead, bodyDefault };
     QTest::newRow("href differing in case is kept")
         << Edit([](PageSettings &s) { s.baseHref = QStringLiteral("HTTP://"); })
-        << QStringList{html, head, titleHome, QStringLiteral("<BASE HREF=\"HTTP://\">"), endHead, bodyDefault};
+        << QStringList { html, head, titleHome, QStringLiteral("<BASE HREF=\"HTTP://\">"), endHead, bodyDefault };
     QTest::newRow("href with a trailing blank is kept")
         << Edit([](PageSettings &s) { s.baseHref = QStringLiteral("http:// "); })
-        << QStringList{html, head, titleHome, QStringLiteral("<BASE HREF=\"http:// \">"), endHead, bodyDefault};
+        << QStringList { html, head, titleHome, QStringLiteral("<BASE HREF=\"http:// \">"), endHead, bodyDefault };
     QTest::newRow("placeholder href with target")
         << Edit([](PageSettings &s) { s.target = QStringLiteral("_top"); })
-        << QStringList{html, head, titleHome, QStringLiteral("<BASE TARGET=\"_top\">"), endHead, bodyDefault};
+        << QStringList { html, head, titleHome, QStringLiteral("<BASE TARGET=\"_top\">"), endHead, bodyDefault };
     QTest::newRow("empty href with target") << Edit([](PageSettings &s) {
         s.baseHref.clear();
         s.target = QStringLiteral("main");
-    }) << QStringList{html, head, titleHome, QStringLiteral("<BASE TARGET=\"main\">"), endHead, bodyDefault};
-    QTest::newRow("href and target in one element") << Edit([](PageSettings &s) {
-        s.baseHref = QStringLiteral("http://a.example/");
-        s.target = QStringLiteral("_blank");
-    }) << QStringList{html, head, titleHome, QStringLiteral("<BASE HREF=\"http://a.example/\" TARGET=\"_blank\">"),
-                      endHead, bodyDefault};
-    QTest::newRow("background image") << Edit([](PageSettings &s) {
-        s.bgImage = CheckState::Checked;
-        s.bgImageUrl = QStringLiteral("bg.gif");
-    }) << QStringList{html, head, titleHome, endHead,
-                      QStringLiteral("<BODY BACKGROUND=\"bg.gif\" TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\" LINK=\"#0000FF\" "
-                                     "VLINK=\"#FF00FF\" ALINK=\"#FF0000\">")};
+    }) << QStringList { html, head, titleHome, QStringLiteral("<BASE TARGET=\"main\">"), endHead, bodyDefault };
+    QTest::newRow("href and target in one element")
+        << Edit([](PageSettings &s) {
+               s.baseHref = QStringLiteral("http://a.example/");
+               s.target = QStringLiteral("_blank");
+           })
+        << QStringList { html, head, titleHome, QStringLiteral("<BASE HREF=\"http://a.example/\" TARGET=\"_blank\">"),
+               endHead, bodyDefault };
+    QTest::newRow("background image")
+        << Edit([](PageSettings &s) {
+               s.bgImage = CheckState::Checked;
+               s.bgImageUrl = QStringLiteral("bg.gif");
+           })
+        << QStringList { html, head, titleHome, endHead,
+               QStringLiteral("<BODY BACKGROUND=\"bg.gif\" TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\" LINK=\"#0000FF\" "
+                              "VLINK=\"#FF00FF\" ALINK=\"#FF0000\">") };
     QTest::newRow("background image with empty url") << Edit([](PageSettings &s) { s.bgImage = CheckState::Checked; })
-                                                     << QStringList{html, head, titleHome, endHead,
-                                                                    QStringLiteral("<BODY BACKGROUND=\"\" TEXT=\"#000000\" "
-                                                                                   "BGCOLOR=\"#FFFFFF\" LINK=\"#0000FF\" "
-                                                                                   "VLINK=\"#FF00FF\" ALINK=\"#FF0000\">")};
+                                                     << QStringList { html, head, titleHome, endHead,
+                                                            QStringLiteral("<BODY BACKGROUND=\"\" TEXT=\"#000000\" "
+                                                                           "BGCOLOR=\"#FFFFFF\" LINK=\"#0000FF\" "
+                                                                           "VLINK=\"#FF00FF\" ALINK=\"#FF0000\">") };
     QTest::newRow("url kept but unused while unchecked")
         << Edit([](PageSettings &s) { s.bgImageUrl = QStringLiteral("bg.gif"); })
-        << QStringList{html, head, titleHome, endHead, bodyDefault};
+        << QStringList { html, head, titleHome, endHead, bodyDefault };
     QTest::newRow("background grayed writes no body element")
         << Edit([](PageSettings &s) { s.bgImage = CheckState::Grayed; })
-        << QStringList{html, head, titleHome, endHead};
-    QTest::newRow("colours in attribute order") << Edit([](PageSettings &s) {
-        s.color(SlotId::BgColor).channels = {10, 200, 0};
-        s.color(SlotId::TextColor).channels = {17, 17, 17};
-        s.color(SlotId::LinkColor).channels = {153, 102, 51};
-        s.color(SlotId::VlinkColor).channels = {34, 34, 34};
-        s.color(SlotId::AlinkColor).channels = {51, 51, 51};
-    }) << QStringList{html, head, titleHome, endHead,
-                      QStringLiteral("<BODY TEXT=\"#111111\" BGCOLOR=\"#0AC800\" LINK=\"#996633\" VLINK=\"#222222\" "
-                                     "ALINK=\"#333333\">")};
-    QTest::newRow("user text is not escaped") << Edit([](PageSettings &s) {
-        s.title = QStringLiteral("A & <B> \"C\"");
-        s.keywords = QStringLiteral("x\" onload=\"y");
-    }) << QStringList{html, head, QStringLiteral("<TITLE>A & <B> \"C\"</TITLE>"),
-                      QStringLiteral("<META NAME=\"keywords\" CONTENT=\"x\" onload=\"y\">"), endHead, bodyDefault};
+        << QStringList { html, head, titleHome, endHead };
+    QTest::newRow("colours in attribute order")
+        << Edit([](PageSettings &s) {
+               s.color(SlotId::BgColor).channels = { 10, 200, 0 };
+               s.color(SlotId::TextColor).channels = { 17, 17, 17 };
+               s.color(SlotId::LinkColor).channels = { 153, 102, 51 };
+               s.color(SlotId::VlinkColor).channels = { 34, 34, 34 };
+               s.color(SlotId::AlinkColor).channels = { 51, 51, 51 };
+           })
+        << QStringList { html, head, titleHome, endHead,
+               QStringLiteral("<BODY TEXT=\"#111111\" BGCOLOR=\"#0AC800\" LINK=\"#996633\" VLINK=\"#222222\" "
+                              "ALINK=\"#333333\">") };
+    QTest::newRow("user text is not escaped")
+        << Edit([](PageSettings &s) {
+               s.title = QStringLiteral("A & <B> \"C\"");
+               s.keywords = QStringLiteral("x\" onload=\"y");
+           })
+        << QStringList { html, head, QStringLiteral("<TITLE>A & <B> \"C\"</TITLE>"),
+               QStringLiteral("<META NAME=\"keywords\" CONTENT=\"x\" onload=\"y\">"), endHead, bodyDefault };
 }
 
 void TestTemplateComposer::headLines()
@@ -153,8 +163,8 @@ void TestTemplateComposer::headLines()
     QStringList fileLines = TemplateComposer::templateFileLines(settings);
     QCOMPARE(fileLines.mid(0, expected.size()), expected);
     QCOMPARE(fileLines.mid(expected.size()),
-             (QStringList{QString(), QString(), QString(), QString(), QString(), QStringLiteral("</BODY>"),
-                          QStringLiteral("</HTML>")}));
+        (QStringList { QString(), QString(), QString(), QString(), QString(), QStringLiteral("</BODY>"),
+            QStringLiteral("</HTML>") }));
     QCOMPARE(TemplateComposer::galleryTexts(settings).before, expected.join(QStringLiteral("\r\n")) + "\r\n");
 }
 
@@ -170,8 +180,8 @@ void TestTemplateComposer::workedExampleFile()
 void TestTemplateComposer::workedExampleGalleryTexts()
 {
     const TemplateComposer::GalleryTexts texts = TemplateComposer::galleryTexts(homePage());
-    QCOMPARE(texts.before,
-             QStringLiteral("<HTML>\r\n<HEAD>\r\n<TITLE>Home</TITLE>\r\n</HEAD>\r\n") + bodyDefault + "\r\n");
+    QCOMPARE(
+        texts.before, QStringLiteral("<HTML>\r\n<HEAD>\r\n<TITLE>Home</TITLE>\r\n</HEAD>\r\n") + bodyDefault + "\r\n");
     QCOMPARE(texts.before.size(), 134);
     QCOMPARE(texts.after, QStringLiteral("</BODY>\r\n</HTML>"));
     QCOMPARE(texts.after.size(), 16);
@@ -182,7 +192,7 @@ void TestTemplateComposer::fileWithoutBodyElement()
     PageSettings settings = homePage();
     settings.bgImage = CheckState::Grayed;
     QCOMPARE(TemplateComposer::templateFileBytes(settings),
-             QByteArray("<HTML>\r\n<HEAD>\r\n<TITLE>Home</TITLE>\r\n</HEAD>\r\n\r\n\r\n\r\n\r\n\r\n</BODY>\r\n</HTML>\r\n"));
+        QByteArray("<HTML>\r\n<HEAD>\r\n<TITLE>Home</TITLE>\r\n</HEAD>\r\n\r\n\r\n\r\n\r\n\r\n</BODY>\r\n</HTML>\r\n"));
 }
 
 void TestTemplateComposer::galleryTextsWithoutBodyElement()

@@ -1,11 +1,11 @@
 #include "core/color/BasicColor.h"
 #include "core/color/ChannelText.h"
+#include "core/page/PageSettings.h"
 #include "gui/color/ColorPickerValues.h"
 #include "gui/color/frmColorPicker.h"
 #include "gui/shell/AppLook.h"
 #include "gui/shell/Beeper.h"
 #include "gui/shell/Controls.h"
-#include "core/page/PageSettings.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -655,16 +655,26 @@ void TestFrmColorPicker::accessibleNamesAndRoles_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("value");
 
-    QTest::newRow("window") << "frmColorPicker" << int(QAccessible::Dialog) << "Color Selection" << "";
-    QTest::newRow("basic colours") << "cmbBasicColors" << int(QAccessible::ComboBox) << "Basic Colors" << "";
-    QTest::newRow("red slider") << "hsbRed" << int(QAccessible::ScrollBar) << "Red" << "";
-    QTest::newRow("green slider") << "hsbGreen" << int(QAccessible::ScrollBar) << "Green" << "";
-    QTest::newRow("blue slider") << "hsbBlue" << int(QAccessible::ScrollBar) << "Blue" << "";
-    QTest::newRow("red field") << "txtRed" << int(QAccessible::EditableText) << "Red value" << "0";
-    QTest::newRow("hex caption") << "lblResultHex" << int(QAccessible::StaticText) << "#000000" << "";
-    QTest::newRow("preview") << "lblResultColor" << int(QAccessible::Graphic) << "Selected color" << "";
-    QTest::newRow("frame") << "FmeHex" << int(QAccessible::Grouping) << "RGB Values" << "";
-    QTest::newRow("OK") << "cmdOK" << int(QAccessible::Button) << "OK" << "";
+    QTest::newRow("window") << "frmColorPicker" << int(QAccessible::Dialog) << "Color Selection"
+                            << "";
+    QTest::newRow("basic colours") << "cmbBasicColors" << int(QAccessible::ComboBox) << "Basic Colors"
+                                   << "";
+    QTest::newRow("red slider") << "hsbRed" << int(QAccessible::ScrollBar) << "Red"
+                                << "";
+    QTest::newRow("green slider") << "hsbGreen" << int(QAccessible::ScrollBar) << "Green"
+                                  << "";
+    QTest::newRow("blue slider") << "hsbBlue" << int(QAccessible::ScrollBar) << "Blue"
+                                 << "";
+    QTest::newRow("red field") << "txtRed" << int(QAccessible::EditableText) << "Red value"
+                               << "0";
+    QTest::newRow("hex caption") << "lblResultHex" << int(QAccessible::StaticText) << "#000000"
+                                 << "";
+    QTest::newRow("preview") << "lblResultColor" << int(QAccessible::Graphic) << "Selected color"
+                             << "";
+    QTest::newRow("frame") << "FmeHex" << int(QAccessible::Grouping) << "RGB Values"
+                           << "";
+    QTest::newRow("OK") << "cmdOK" << int(QAccessible::Button) << "OK"
+                        << "";
 }
 
 void TestFrmColorPicker::accessibleNamesAndRoles()
@@ -692,7 +702,7 @@ void TestFrmColorPicker::sliderValuesAreAnnounced()
     QCOMPARE(iface->valueInterface()->currentValue().toInt(), 200);
     QCOMPARE(iface->valueInterface()->maximumValue().toInt(), 255);
     QCOMPARE(QAccessible::queryAccessibleInterface(dialog->lblResultHex)->text(QAccessible::Name),
-             QStringLiteral("#00C800"));
+        QStringLiteral("#00C800"));
 
     // A screen reader's value goes through the slider's own handler.
     iface->valueInterface()->setCurrentValue(16);
@@ -721,7 +731,7 @@ void TestFrmColorPicker::listOpensByItsAction()
 void TestFrmColorPicker::focusIsDrawn_data()
 {
     QTest::addColumn<QString>("object");
-    for (const char *name : {"cmbBasicColors", "cmdOK", "cmdCancel", "hsbRed", "hsbBlue", "hsbGreen", "txtRed"})
+    for (const char *name : { "cmbBasicColors", "cmdOK", "cmdCancel", "hsbRed", "hsbBlue", "hsbGreen", "txtRed" })
         QTest::newRow(name) << name;
 }
 

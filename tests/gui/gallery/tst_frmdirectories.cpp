@@ -464,7 +464,7 @@ void TestDirectories::accessibleNamesAndRoles()
 // The folder lists show no header, but a screen reader still reads one.
 void TestDirectories::folderListColumnIsNamed()
 {
-    for (FolderList *list : {dialog()->dirImg, dialog()->dirExport}) {
+    for (FolderList *list : { dialog()->dirImg, dialog()->dirExport }) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(list);
         QVERIFY(iface && iface->tableInterface());
         QCOMPARE(iface->tableInterface()->columnDescription(0), QStringLiteral("Folders"));
@@ -481,7 +481,7 @@ void TestDirectories::folderListColumnIsNamed()
 void TestDirectories::focusIsDrawn_data()
 {
     QTest::addColumn<QString>("object");
-    for (const char *name : {"drvImg", "dirImg", "filImg", "cmdAll", "cboImg", "drvExport", "dirExport", "cmdOk"})
+    for (const char *name : { "drvImg", "dirImg", "filImg", "cmdAll", "cboImg", "drvExport", "dirExport", "cmdOk" })
         QTest::newRow(name) << name;
 }
 

@@ -1,15 +1,15 @@
 #include "GalleryFixture.h"
 #include "RawNames.h"
 #include "TestFiles.h"
-#include "gui/gallery/FileList.h"
 #include "core/gallery/FileName.h"
+#include "core/startup/ProcessSetup.h"
+#include "gui/gallery/FileList.h"
 #include "gui/gallery/FolderList.h"
 #include "gui/gallery/GenerateProgress.h"
 #include "gui/gallery/frmDirectories.h"
 #include "gui/gallery/frmImageTool.h"
-#include "gui/shell/Controls.h"
-#include "core/startup/ProcessSetup.h"
 #include "gui/main/frmVelumarkMain.h"
+#include "gui/shell/Controls.h"
 
 #include <QApplication>
 #include <QLineEdit>

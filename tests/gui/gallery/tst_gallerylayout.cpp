@@ -1,9 +1,9 @@
 #include "GalleryFixture.h"
 #include "gui/gallery/frmDirectories.h"
 #include "gui/gallery/frmImageTool.h"
+#include "gui/main/frmVelumarkMain.h"
 #include "gui/shell/AppLook.h"
 #include "gui/shell/Twips.h"
-#include "gui/main/frmVelumarkMain.h"
 
 #include <QAbstractButton>
 #include <QApplication>

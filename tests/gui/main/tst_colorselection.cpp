@@ -1,13 +1,13 @@
 #include "TestFiles.h"
+#include "core/page/ProgramValues.h"
+#include "core/page/TemplateComposer.h"
 #include "gui/color/ColorPickerValues.h"
 #include "gui/color/frmColorPicker.h"
+#include "gui/main/frmVelumarkMain.h"
 #include "gui/shell/AppLook.h"
 #include "gui/shell/Beeper.h"
 #include "gui/shell/Controls.h"
 #include "gui/shell/FileDialog.h"
-#include "core/page/ProgramValues.h"
-#include "gui/main/frmVelumarkMain.h"
-#include "core/page/TemplateComposer.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

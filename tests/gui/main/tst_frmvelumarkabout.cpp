@@ -1,9 +1,9 @@
+#include "gui/main/frmVelumarkAbout.h"
+#include "gui/main/frmVelumarkMain.h"
 #include "gui/shell/AppLook.h"
 #include "gui/shell/FormWindow.h"
 #include "gui/shell/ProgramIdentity.h"
 #include "gui/shell/Twips.h"
-#include "gui/main/frmVelumarkAbout.h"
-#include "gui/main/frmVelumarkMain.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -38,8 +38,7 @@ void deleteDiscarded()
 
 } // namespace
 
-class TestFrmVelumarkAbout : public QObject
-{
+class TestFrmVelumarkAbout : public QObject {
     Q_OBJECT
 
 private slots:
@@ -93,11 +92,14 @@ void TestFrmVelumarkAbout::controls_data()
 
     QTest::newRow("Label1") << "Label1" << QStringLiteral("Velumark v0.92 - \u00A9 the Velumark developers")
                             << QRect(0, 392, 505, 17);
-    QTest::newRow("Label2") << "Label2" << "https://velumark.example.org/" << QRect(0, 408, 505, 17);
-    QTest::newRow("Label3") << "Label3" << "Send comments, questions, etc. to velumark@example.org."
-                            << QRect(0, 424, 505, 17);
-    QTest::newRow("Label4") << "Label4" << "View readme.txt for more information." << QRect(0, 440, 505, 17);
-    QTest::newRow("Command1") << "Command1" << "&OK" << QRect(200, 464, 105, 25);
+    QTest::newRow("Label2") << "Label2"
+                            << "https://velumark.example.org/" << QRect(0, 408, 505, 17);
+    QTest::newRow("Label3") << "Label3"
+                            << "Send comments, questions, etc. to velumark@example.org." << QRect(0, 424, 505, 17);
+    QTest::newRow("Label4") << "Label4"
+                            << "View readme.txt for more information." << QRect(0, 440, 505, 17);
+    QTest::newRow("Command1") << "Command1"
+                              << "&OK" << QRect(200, 464, 105, 25);
 }
 
 void TestFrmVelumarkAbout::controls()
@@ -135,7 +137,7 @@ void TestFrmVelumarkAbout::pictureIsTheBackgroundUnscaled()
     // Between the picture and the first line there is only the window's ordinary background.
     const QColor background = about->palette().color(QPalette::Window);
     for (int y = 384; y < 392; ++y) {
-        for (int x : {0, 100, 256, 511})
+        for (int x : { 0, 100, 256, 511 })
             QCOMPARE(shot.pixelColor(x, y), background);
     }
 }
@@ -166,9 +168,12 @@ void TestFrmVelumarkAbout::closingKeysAndClick_data()
 {
     QTest::addColumn<Action>("action");
 
-    QTest::newRow("Enter") << Action([](frmVelumarkAbout *) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
-    QTest::newRow("keypad Enter") << Action([](frmVelumarkAbout *) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter); });
-    QTest::newRow("space") << Action([](frmVelumarkAbout *) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); });
+    QTest::newRow("Enter") << Action(
+        [](frmVelumarkAbout *) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
+    QTest::newRow("keypad Enter") << Action(
+        [](frmVelumarkAbout *) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter); });
+    QTest::newRow("space") << Action(
+        [](frmVelumarkAbout *) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); });
     QTest::newRow("Alt+O") << Action([](frmVelumarkAbout *w) { QTest::keyClick(w, Qt::Key_O, Qt::AltModifier); });
     QTest::newRow("click") << Action([](frmVelumarkAbout *w) { QTest::mouseClick(w->Command1, Qt::LeftButton); });
 }

@@ -1,11 +1,11 @@
+#include "TestFiles.h"
+#include "core/page/ProgramValues.h"
 #include "gui/color/ColorPickerValues.h"
 #include "gui/color/frmColorPicker.h"
-#include "TestFiles.h"
+#include "gui/main/frmVelumarkMain.h"
 #include "gui/shell/AppLook.h"
 #include "gui/shell/Controls.h"
 #include "gui/shell/FileDialog.h"
-#include "core/page/ProgramValues.h"
-#include "gui/main/frmVelumarkMain.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -21,8 +21,7 @@
 Q_DECLARE_METATYPE(SlotId)
 Q_DECLARE_METATYPE(Channels)
 
-class TestMainWindow : public QObject
-{
+class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
@@ -110,11 +109,11 @@ void TestMainWindow::slotsAtStart_data()
     QTest::addColumn<QColor>("color");
     QTest::addColumn<Channels>("channels");
 
-    QTest::newRow("BgColor") << SlotId::BgColor << "#FFFFFF" << QColor(Qt::white) << Channels{255, 255, 255};
-    QTest::newRow("TextColor") << SlotId::TextColor << "#000000" << QColor(Qt::black) << Channels{0, 0, 0};
-    QTest::newRow("LinkColor") << SlotId::LinkColor << "#0000FF" << QColor(Qt::blue) << Channels{0, 0, 255};
-    QTest::newRow("VlinkColor") << SlotId::VlinkColor << "#FF00FF" << QColor(Qt::magenta) << Channels{255, 0, 255};
-    QTest::newRow("AlinkColor") << SlotId::AlinkColor << "#FF0000" << QColor(Qt::red) << Channels{255, 0, 0};
+    QTest::newRow("BgColor") << SlotId::BgColor << "#FFFFFF" << QColor(Qt::white) << Channels { 255, 255, 255 };
+    QTest::newRow("TextColor") << SlotId::TextColor << "#000000" << QColor(Qt::black) << Channels { 0, 0, 0 };
+    QTest::newRow("LinkColor") << SlotId::LinkColor << "#0000FF" << QColor(Qt::blue) << Channels { 0, 0, 255 };
+    QTest::newRow("VlinkColor") << SlotId::VlinkColor << "#FF00FF" << QColor(Qt::magenta) << Channels { 255, 0, 255 };
+    QTest::newRow("AlinkColor") << SlotId::AlinkColor << "#FF0000" << QColor(Qt::red) << Channels { 255, 0, 0 };
 }
 
 void TestMainWindow::slotsAtStart()
@@ -173,7 +172,7 @@ void TestMainWindow::captionsFitTheirLabels()
             continue;
         const QRect needed = label->fontMetrics().boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text());
         QVERIFY2(needed.width() <= label->contentsRect().width() && needed.height() <= label->contentsRect().height(),
-                 qPrintable(label->objectName()));
+            qPrintable(label->objectName()));
     }
 }
 
@@ -192,11 +191,11 @@ void TestMainWindow::focusOrder_data()
 {
     QTest::addColumn<bool>("urlEnabled");
     QTest::addColumn<QStringList>("order");
-    const QStringList front{"txtTitle", "txtKeywords", "txtDescription", "txtHttpEquiv", "txtContent", "txtBaseHref",
-                            "txtTarget", "chkBgImage"};
-    const QStringList back{"chkIsIndex", "cmdAbout", "cmdGenerate", "cmdExit", "Command1", "txtTitle"};
+    const QStringList front { "txtTitle", "txtKeywords", "txtDescription", "txtHttpEquiv", "txtContent", "txtBaseHref",
+        "txtTarget", "chkBgImage" };
+    const QStringList back { "chkIsIndex", "cmdAbout", "cmdGenerate", "cmdExit", "Command1", "txtTitle" };
     QTest::newRow("url box disabled") << false << front + back;
-    QTest::newRow("url box enabled") << true << front + QStringList{"txtBgImage"} + back;
+    QTest::newRow("url box enabled") << true << front + QStringList { "txtBgImage" } + back;
 }
 
 void TestMainWindow::focusOrder()
@@ -340,7 +339,7 @@ void TestMainWindow::swatchAccessibleNameFollowsColour()
 {
     QCOMPARE(m_main->lblBgColor->accessibleName(), QStringLiteral("Background Color, #FFFFFF"));
     QCOMPARE(m_main->lblVlinkColor->accessibleName(), QStringLiteral("Visited Link Color, #FF00FF"));
-    ProgramValues::slotChannels(SlotId::BgColor) = Channels{10, 200, 0};
+    ProgramValues::slotChannels(SlotId::BgColor) = Channels { 10, 200, 0 };
     m_main->showSlotColor(SlotId::BgColor);
     QCOMPARE(m_main->lblBgColor->accessibleName(), QStringLiteral("Background Color, #0AC800"));
     QCOMPARE(m_main->lblBgColorHex->text(), QStringLiteral("#0AC800"));
@@ -382,13 +381,13 @@ void TestMainWindow::colourLabelOpensTheDialog_data()
         SlotId slot;
         Qt::Key key;
         const char *fields;
-    } rows[] = {{"lblBgColor", SlotId::BgColor, Qt::Key_1, "255 255 255"},
-                {"lblTextColor", SlotId::TextColor, Qt::Key_2, "0 0 0"},
-                {"lblAlinkColor", SlotId::AlinkColor, Qt::Key_3, "255 0 0"},
-                {"lblLinkColor", SlotId::LinkColor, Qt::Key_4, "0 0 255"},
-                {"lblVlinkColor", SlotId::VlinkColor, Qt::Key_5, "255 0 255"}};
+    } rows[] = { { "lblBgColor", SlotId::BgColor, Qt::Key_1, "255 255 255" },
+        { "lblTextColor", SlotId::TextColor, Qt::Key_2, "0 0 0" },
+        { "lblAlinkColor", SlotId::AlinkColor, Qt::Key_3, "255 0 0" },
+        { "lblLinkColor", SlotId::LinkColor, Qt::Key_4, "0 0 255" },
+        { "lblVlinkColor", SlotId::VlinkColor, Qt::Key_5, "255 0 255" } };
     for (const auto &row : rows) {
-        for (const char *how : {"click", "press action"})
+        for (const char *how : { "click", "press action" })
             QTest::addRow("%s %s", row.label, how) << row.label << how << int(row.slot) << row.fields;
         const QString keys = QKeySequence(QKeyCombination(Qt::ControlModifier, row.key)).toString();
         QTest::addRow("%s %s", row.label, qPrintable(keys)) << row.label << keys << int(row.slot) << row.fields;
@@ -410,7 +409,8 @@ void TestMainWindow::colourLabelOpensTheDialog()
     QTimer::singleShot(0, this, [&] {
         frmColorPicker *dialog = FormInstance<frmColorPicker>::get();
         opened = dialog->isVisible() && dialog->isModal();
-        seenFields = QStringList{dialog->txtRed->text(), dialog->txtGreen->text(), dialog->txtBlue->text()}.join(' ');
+        seenFields
+            = QStringList { dialog->txtRed->text(), dialog->txtGreen->text(), dialog->txtBlue->text() }.join(' ');
         dialog->cmdCancel->click();
     });
     if (how == QLatin1String("click")) {
@@ -436,14 +436,26 @@ void TestMainWindow::colourLabelsAreNamedButtons_data()
     QTest::addColumn<QString>("toolTip");
     QTest::addColumn<QString>("key");
 
-    QTest::newRow("background") << "lblBgColor" << "Background Color, #FFFFFF" << "Background Color (Ctrl+1)"
+    QTest::newRow("background") << "lblBgColor"
+                                << "Background Color, #FFFFFF"
+                                << "Background Color (Ctrl+1)"
                                 << "Ctrl+1";
-    QTest::newRow("text") << "lblTextColor" << "Text Color, #000000" << "Text Color (Ctrl+2)" << "Ctrl+2";
-    QTest::newRow("active link") << "lblAlinkColor" << "Active Link Color, #FF0000" << "Active Link Color (Ctrl+3)"
+    QTest::newRow("text") << "lblTextColor"
+                          << "Text Color, #000000"
+                          << "Text Color (Ctrl+2)"
+                          << "Ctrl+2";
+    QTest::newRow("active link") << "lblAlinkColor"
+                                 << "Active Link Color, #FF0000"
+                                 << "Active Link Color (Ctrl+3)"
                                  << "Ctrl+3";
-    QTest::newRow("link") << "lblLinkColor" << "Link Color, #0000FF" << "Link Color (Ctrl+4)" << "Ctrl+4";
-    QTest::newRow("visited link") << "lblVlinkColor" << "Visited Link Color, #FF00FF"
-                                  << "Visited Link Color (Ctrl+5)" << "Ctrl+5";
+    QTest::newRow("link") << "lblLinkColor"
+                          << "Link Color, #0000FF"
+                          << "Link Color (Ctrl+4)"
+                          << "Ctrl+4";
+    QTest::newRow("visited link") << "lblVlinkColor"
+                                  << "Visited Link Color, #FF00FF"
+                                  << "Visited Link Color (Ctrl+5)"
+                                  << "Ctrl+5";
 }
 
 void TestMainWindow::colourLabelsAreNamedButtons()
@@ -464,8 +476,8 @@ void TestMainWindow::colourLabelsAreNamedButtons()
     QCOMPARE(iface->text(QAccessible::Name), name);
     QVERIFY(iface->actionInterface());
     QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    QCOMPARE(iface->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
-             QStringList{key});
+    QCOMPARE(
+        iface->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()), QStringList { key });
 }
 
 void TestMainWindow::accessibleNamesAndRoles_data()
@@ -475,14 +487,22 @@ void TestMainWindow::accessibleNamesAndRoles_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
 
-    QTest::newRow("window") << "frmVelumarkMain" << int(QAccessible::Window) << "Velumark" << "";
-    QTest::newRow("title") << "txtTitle" << int(QAccessible::EditableText) << "Page Title" << "";
-    QTest::newRow("keywords") << "txtKeywords" << int(QAccessible::EditableText) << "Page Keywords" << "";
-    QTest::newRow("base href") << "txtBaseHref" << int(QAccessible::EditableText) << "BASE HREF" << "";
-    QTest::newRow("image url") << "txtBgImage" << int(QAccessible::EditableText) << "Background Image URL" << "";
-    QTest::newRow("body frame") << "fmeBody" << int(QAccessible::Grouping) << "BODY Tag" << "";
-    QTest::newRow("check box") << "chkIsIndex" << int(QAccessible::CheckBox) << "Insert the ISINDEX Tag" << "";
-    QTest::newRow("button") << "cmdGenerate" << int(QAccessible::Button) << "Generate File" << "";
+    QTest::newRow("window") << "frmVelumarkMain" << int(QAccessible::Window) << "Velumark"
+                            << "";
+    QTest::newRow("title") << "txtTitle" << int(QAccessible::EditableText) << "Page Title"
+                           << "";
+    QTest::newRow("keywords") << "txtKeywords" << int(QAccessible::EditableText) << "Page Keywords"
+                              << "";
+    QTest::newRow("base href") << "txtBaseHref" << int(QAccessible::EditableText) << "BASE HREF"
+                               << "";
+    QTest::newRow("image url") << "txtBgImage" << int(QAccessible::EditableText) << "Background Image URL"
+                               << "";
+    QTest::newRow("body frame") << "fmeBody" << int(QAccessible::Grouping) << "BODY Tag"
+                                << "";
+    QTest::newRow("check box") << "chkIsIndex" << int(QAccessible::CheckBox) << "Insert the ISINDEX Tag"
+                               << "";
+    QTest::newRow("button") << "cmdGenerate" << int(QAccessible::Button) << "Generate File"
+                            << "";
     QTest::newRow("hex label") << "lblAlinkColorHex" << int(QAccessible::StaticText) << "#FF0000"
                                << "Active Link Color hex value";
 }

@@ -1,8 +1,8 @@
 #include "GalleryFixture.h"
 #include "gui/gallery/frmImageTool.h"
-#include "gui/shell/Controls.h"
-#include "gui/main/frmVelumarkMain.h"
 #include "gui/main/BuildGalleryTexts.h"
+#include "gui/main/frmVelumarkMain.h"
+#include "gui/shell/Controls.h"
 
 #include <QLineEdit>
 #include <QPushButton>

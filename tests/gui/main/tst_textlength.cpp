@@ -1,12 +1,12 @@
+#include "GalleryFixture.h"
 #include "TestFiles.h"
 #include "gui/color/frmColorPicker.h"
-#include "GalleryFixture.h"
 #include "gui/gallery/frmDirectories.h"
 #include "gui/gallery/frmImageTool.h"
+#include "gui/main/frmVelumarkMain.h"
 #include "gui/shell/Beeper.h"
 #include "gui/shell/Controls.h"
 #include "gui/shell/FileDialog.h"
-#include "gui/main/frmVelumarkMain.h"
 
 #include <QApplication>
 #include <QCheckBox>

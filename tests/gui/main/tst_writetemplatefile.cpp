@@ -1,9 +1,9 @@
+#include "TestFiles.h"
+#include "core/startup/ProcessSetup.h"
+#include "gui/main/WriteTemplateFile.h"
+#include "gui/main/frmVelumarkMain.h"
 #include "gui/shell/FileDialog.h"
 #include "gui/shell/MessageBox.h"
-#include "core/startup/ProcessSetup.h"
-#include "gui/main/frmVelumarkMain.h"
-#include "gui/main/WriteTemplateFile.h"
-#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,8 +29,7 @@ const QByteArray homePage = "<HTML>\r\n<HEAD>\r\n<TITLE>Home</TITLE>\r\n</HEAD>\
 
 } // namespace
 
-class TestWriteTemplateFile : public QObject
-{
+class TestWriteTemplateFile : public QObject {
     Q_OBJECT
 
 private slots:
@@ -130,7 +129,7 @@ void TestWriteTemplateFile::fileTypesOffered()
 {
     m_main->txtTitle->setText(QStringLiteral("Home"));
     m_main->cmdGenerate->click();
-    QCOMPARE(m_filters, QStringList{QStringLiteral("HTM Files (*.htm);;All Files (*.*)")});
+    QCOMPARE(m_filters, QStringList { QStringLiteral("HTM Files (*.htm);;All Files (*.*)") });
 }
 
 void TestWriteTemplateFile::cancelWritesNothing()
@@ -153,7 +152,7 @@ void TestWriteTemplateFile::secondGenerateLeavesNoTail()
     m_main->txtTitle->setText(QStringLiteral("Home"));
     m_main->cmdGenerate->click();
     QCOMPARE(readAll(path), homePage);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("home.htm")});
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("home.htm") });
 }
 
 void TestWriteTemplateFile::noExtensionIsAdded()
@@ -162,7 +161,7 @@ void TestWriteTemplateFile::noExtensionIsAdded()
     answerWith(path);
     m_main->txtTitle->setText(QStringLiteral("Home"));
     m_main->cmdGenerate->click();
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("index")});
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList { QStringLiteral("index") });
 }
 
 void TestWriteTemplateFile::failureIsReportedAndChangesNothing_data()
@@ -203,8 +202,8 @@ void TestWriteTemplateFile::failureIsReportedAndChangesNothing()
         QStringLiteral("The file could not be written:\n%1\n\n%2\n\nNothing was changed.")
             .arg(QDir::toNativeSeparators(path), reason));
     QCOMPARE(m_main->txtBaseHref->text(), QStringLiteral("http://"));
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
-        before);
+    QCOMPARE(
+        QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System), before);
     QVERIFY(QDir(m_dir->filePath(QStringLiteral("existing"))).isEmpty());
     if (name == QLatin1String("/dev/full")) {
         struct stat info;

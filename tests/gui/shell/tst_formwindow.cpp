@@ -12,12 +12,11 @@ namespace {
 int loadCount = 0;
 
 // A small dialog with a text box and a cancel button that hides it.
-class frmProbe : public FormWindow
-{
+class frmProbe : public FormWindow {
 public:
     frmProbe()
-        : FormWindow(QStringLiteral("frmProbe"), QStringLiteral("Probe"), QPoint(1500, 1500), QSize(3000, 1500),
-                     Kind::Dialog)
+        : FormWindow(
+            QStringLiteral("frmProbe"), QStringLiteral("Probe"), QPoint(1500, 1500), QSize(3000, 1500), Kind::Dialog)
     {
         txtValue = Controls::textBox(this, "txtValue", QStringLiteral("start"), 120, 120, 1500, 285);
         cmdCancel = Controls::button(this, "cmdCancel", QStringLiteral("&Cancel"), 120, 600, 1095, 375);
@@ -40,8 +39,7 @@ private:
 
 } // namespace
 
-class TestFormWindow : public QObject
-{
+class TestFormWindow : public QObject {
     Q_OBJECT
 
 private slots:

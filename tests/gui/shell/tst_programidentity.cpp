@@ -1,10 +1,10 @@
 #include "gui/color/frmColorPicker.h"
 #include "gui/gallery/frmDirectories.h"
 #include "gui/gallery/frmImageTool.h"
-#include "gui/shell/FormWindow.h"
-#include "gui/shell/ProgramIdentity.h"
 #include "gui/main/frmVelumarkAbout.h"
 #include "gui/main/frmVelumarkMain.h"
+#include "gui/shell/FormWindow.h"
+#include "gui/shell/ProgramIdentity.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,8 +13,7 @@
 #include <QTest>
 #include <QWindow>
 
-class TestProgramIdentity : public QObject
-{
+class TestProgramIdentity : public QObject {
     Q_OBJECT
 
 private slots:
@@ -73,7 +72,7 @@ void TestProgramIdentity::iconIs32PixelsInSixteenColours()
             used.insert(qAlpha(pixel) == 0 ? 0 : pixel);
         }
     }
-    const QSet<QRgb> expected{0, qRgb(0, 0, 0), qRgb(0x80, 0, 0)};
+    const QSet<QRgb> expected { 0, qRgb(0, 0, 0), qRgb(0x80, 0, 0) };
     QCOMPARE(used, expected);
     QCOMPARE(icon.pixel(0, 0), 0u); // a corner shows what lies below
 }
@@ -82,10 +81,10 @@ void TestProgramIdentity::iconComesInDesktopSizes()
 {
     const QIcon icon = ProgramIdentity::icon();
     const QList<QSize> sizes = icon.availableSizes();
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
+    for (int size : { 16, 24, 32, 48, 64, 128, 256 })
         QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
     QCOMPARE(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32),
-             QImage(ProgramIdentity::iconPath32()).convertToFormat(QImage::Format_ARGB32));
+        QImage(ProgramIdentity::iconPath32()).convertToFormat(QImage::Format_ARGB32));
 }
 
 void TestProgramIdentity::everyWindowCarriesTheIcon_data()

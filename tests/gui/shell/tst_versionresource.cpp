@@ -114,8 +114,7 @@ VersionNode readVersionNode(const QByteArray &bytes, qsizetype start)
 
 } // namespace
 
-class TestVersionResource : public QObject
-{
+class TestVersionResource : public QObject {
     Q_OBJECT
 
 private slots:
@@ -164,7 +163,7 @@ void TestVersionResource::oneOfEachResource()
     for (const Resource &resource : m_resources)
         types.append(resource.type);
     std::sort(types.begin(), types.end());
-    QCOMPARE(types, (QList<quint16>{rtIcon, rtGroupIcon, rtVersion}));
+    QCOMPARE(types, (QList<quint16> { rtIcon, rtGroupIcon, rtVersion }));
 }
 
 void TestVersionResource::fixedVersionInfo_data()
@@ -200,12 +199,18 @@ void TestVersionResource::stringTable_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("FileDescription") << "FileDescription" << "Velumark v0.92";
-    QTest::newRow("ProductName") << "ProductName" << "Velumark v0.92";
-    QTest::newRow("FileVersion") << "FileVersion" << "0.09.0002";
-    QTest::newRow("ProductVersion") << "ProductVersion" << "0.09.0002";
-    QTest::newRow("InternalName") << "InternalName" << "Velumark";
-    QTest::newRow("OriginalFilename") << "OriginalFilename" << "Velumark.exe";
+    QTest::newRow("FileDescription") << "FileDescription"
+                                     << "Velumark v0.92";
+    QTest::newRow("ProductName") << "ProductName"
+                                 << "Velumark v0.92";
+    QTest::newRow("FileVersion") << "FileVersion"
+                                 << "0.09.0002";
+    QTest::newRow("ProductVersion") << "ProductVersion"
+                                    << "0.09.0002";
+    QTest::newRow("InternalName") << "InternalName"
+                                  << "Velumark";
+    QTest::newRow("OriginalFilename") << "OriginalFilename"
+                                      << "Velumark.exe";
 }
 
 void TestVersionResource::stringTable()
@@ -244,7 +249,7 @@ void TestVersionResource::translation()
     QCOMPARE(translation.key, QStringLiteral("Translation"));
     QCOMPARE(translation.value.size(), 4);
     QCOMPARE(word(translation.value, 0), quint16(0x0409)); // U.S. English
-    QCOMPARE(word(translation.value, 2), quint16(1200));   // Unicode
+    QCOMPARE(word(translation.value, 2), quint16(1200)); // Unicode
 }
 
 void TestVersionResource::iconIs32PixelsInSixteenColours()
@@ -257,7 +262,7 @@ void TestVersionResource::iconIs32PixelsInSixteenColours()
     QCOMPARE(quint8(group->data.at(6)), quint8(32));
     QCOMPARE(quint8(group->data.at(7)), quint8(32));
     QCOMPARE(quint8(group->data.at(8)), quint8(16)); // colours
-    QCOMPARE(word(group->data, 12), quint16(4));     // bits per pixel
+    QCOMPARE(word(group->data, 12), quint16(4)); // bits per pixel
 
     // The picture itself: a bitmap whose height counts the colour bits and the mask.
     const Resource *icon = find(rtIcon);
