@@ -6,6 +6,7 @@
 // than the entries.
 
 #include "BenchUtil.h"
+#include "PaintWatch.h"
 
 #include "gui/gallery/FileList.h"
 #include "gui/gallery/FolderList.h"
@@ -33,30 +34,6 @@ namespace {
 
 constexpr int refillRounds = 15;
 constexpr int clickRounds = 31;
-
-// Notes when the watched widget paints; armed before each measured step.
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(QWidget *widget) { widget->installEventFilter(this); }
-
-    void arm() { m_painted = false; }
-    void wait() const
-    {
-        while (!m_painted)
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            m_painted = true;
-        return false;
-    }
-
-private:
-    bool m_painted = true;
-};
 
 // files of each kind in turn: two of every three are images under "*.gif;*.jpg".
 void makeFolder(const QString &folder, int files)

@@ -4,6 +4,7 @@
 // pasted list without blanks is: that is where wrapping at word boundaries is costliest.
 
 #include "BenchUtil.h"
+#include "PaintWatch.h"
 
 #include "gui/main/frmVelumarkMain.h"
 #include "gui/shell/AppLook.h"
@@ -22,30 +23,6 @@
 namespace {
 
 constexpr int oursRounds = 5;
-
-// Notes when the watched widget paints; armed before each measured step.
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(QWidget *widget) { widget->installEventFilter(this); }
-
-    void arm() { m_painted = false; }
-    void wait() const
-    {
-        while (!m_painted)
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            m_painted = true;
-        return false;
-    }
-
-private:
-    bool m_painted = true;
-};
 
 struct Times {
     double paste;
