@@ -366,12 +366,10 @@ void TestDirectories::unreadableDriveFallsBackSilently()
 
 void TestDirectories::driveRemembersItsLastFolder()
 {
+    // The second volume is mounted inside the first, so both stay within the test's own folder.
     const QString first = m_fixture.path();
-    const QString second
-        = m_fixture.folderWith(QStringLiteral("../") + QFileInfo(first).fileName() + QStringLiteral("-second"), {});
-    QVERIFY(QFileInfo(second).isDir());
-    const QString inner = m_fixture.folderWith(
-        QStringLiteral("../") + QFileInfo(second).fileName() + QStringLiteral("/inner"), { "i.gif" });
+    const QString second = m_fixture.folderWith(QStringLiteral("second"), {});
+    const QString inner = m_fixture.folderWith(QStringLiteral("second/inner"), { "i.gif" });
     Volumes::setOverride(QList<Volume> { { first, QString() }, { second, QString() } });
 
     frmDirectories *dlg = dialog();
@@ -383,7 +381,6 @@ void TestDirectories::driveRemembersItsLastFolder()
     dlg->drvImg->setCurrentIndex(dlg->drvImg->findData(second));
     QCOMPARE(dlg->dirImg->path(), inner);
     QCOMPARE(entries(dlg->filImg), QStringList { "i.gif" });
-    QDir(second).removeRecursively();
 }
 
 void TestDirectories::escapeOnAnOpenListClosesOnlyTheList_data()
