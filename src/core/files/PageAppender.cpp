@@ -1,6 +1,6 @@
 #include "PageAppender.h"
 
-#include "core/gallery/FileName.h"
+#include "FileName.h"
 
 #include <QFile>
 #include <QFileInfo>

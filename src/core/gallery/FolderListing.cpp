@@ -1,6 +1,6 @@
 #include "FolderListing.h"
 
-#include "FileName.h"
+#include "core/files/FileName.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,7 +1,7 @@
 #include "GalleryGenerator.h"
 
-#include "FileName.h"
 #include "GalleryPage.h"
+#include "core/files/FileName.h"
 #include "core/files/PageAppender.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "GalleryPage.h"
 
-#include "FileName.h"
+#include "core/files/FileName.h"
 
 #include <QDir>
 

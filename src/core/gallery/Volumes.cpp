@@ -1,6 +1,6 @@
 #include "Volumes.h"
 
-#include "FileName.h"
+#include "core/files/FileName.h"
 
 #include <QDir>
 #include <QFileInfo>

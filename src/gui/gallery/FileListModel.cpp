@@ -1,6 +1,6 @@
 #include "FileListModel.h"
 
-#include "core/gallery/FileName.h"
+#include "core/files/FileName.h"
 
 void FileListModel::setNames(QStringList names)
 {

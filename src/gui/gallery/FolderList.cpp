@@ -1,6 +1,6 @@
 #include "FolderList.h"
 
-#include "core/gallery/FileName.h"
+#include "core/files/FileName.h"
 #include "core/gallery/FolderListing.h"
 #include "core/gallery/Volumes.h"
 #include "gui/shell/FocusStyle.h"

@@ -4,7 +4,7 @@
 #include "FileList.h"
 #include "FolderList.h"
 #include "GalleryControls.h"
-#include "core/gallery/FileName.h"
+#include "core/files/FileName.h"
 #include "core/gallery/Volumes.h"
 #include "gui/shell/Controls.h"
 #include "gui/shell/MessageBox.h"

@@ -1,6 +1,6 @@
 #include "RawNames.h"
 #include "Unprivileged.h"
-#include "core/gallery/FileName.h"
+#include "core/files/FileName.h"
 #include "core/gallery/FolderListing.h"
 
 #include <QDir>

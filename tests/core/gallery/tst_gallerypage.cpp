@@ -1,6 +1,6 @@
 #include "RawNames.h"
 #include "TestFiles.h"
-#include "core/gallery/FileName.h"
+#include "core/files/FileName.h"
 #include "core/gallery/GalleryGenerator.h"
 #include "core/gallery/GalleryPage.h"
 #include "core/gallery/PageMaker.h"

@@ -1,7 +1,7 @@
 #include "GalleryFixture.h"
 #include "RawNames.h"
 #include "TestFiles.h"
-#include "core/gallery/FileName.h"
+#include "core/files/FileName.h"
 #include "core/startup/ProcessSetup.h"
 #include "gui/gallery/FileList.h"
 #include "gui/gallery/FolderList.h"

@@ -1,5 +1,5 @@
 #include "RawNames.h"
-#include "core/gallery/FileName.h"
+#include "core/files/FileName.h"
 
 #include <QFile>
 #include <QTemporaryDir>
