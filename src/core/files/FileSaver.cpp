@@ -22,8 +22,6 @@ namespace {
 
 const QString keptAftermath = QStringLiteral("The file was left as it was.");
 const QString untouchedAftermath = QStringLiteral("Nothing was changed.");
-// The gallery refuses such a page in the same words.
-const QString notAFileReason = QStringLiteral("It is not a regular file");
 
 FileSaver::Result failed(const Outcome &outcome, const QString &aftermath)
 {
@@ -253,7 +251,7 @@ FileSaver::Result replaceExisting(const Place &place, const QByteArray &content)
         return failed(EISDIR, untouchedAftermath);
     // A pipe, socket or device is never opened: a pipe could block, and none can be given back.
     if (!S_ISREG(info.st_mode))
-        return failed(Outcome::failure(notAFileReason), untouchedAftermath);
+        return failed(Outcome::notARegularFile(), untouchedAftermath);
 
     // Opening it is the test that it may be written at all; without read rights it can still
     // be replaced, but not written in place, which needs the old bytes.
@@ -268,7 +266,7 @@ FileSaver::Result replaceExisting(const Place &place, const QByteArray &content)
         const int error = errno;
         SystemFile::close(fd);
         return S_ISREG(info.st_mode) ? failed(error, keptAftermath)
-                                     : failed(Outcome::failure(notAFileReason), untouchedAftermath);
+                                     : failed(Outcome::notARegularFile(), untouchedAftermath);
     }
 
     // A second name would keep the old content under a rename.
@@ -313,7 +311,7 @@ FileSaver::Result replaceWithSaveFile(const QString &path, const QByteArray &con
     if (target.isDir())
         return failed(Outcome::failure(QStringLiteral("It is a folder, not a file")), untouchedAftermath);
     if (target.exists() && !target.isFile())
-        return failed(Outcome::failure(notAFileReason), untouchedAftermath);
+        return failed(Outcome::notARegularFile(), untouchedAftermath);
     const QString aftermath = target.exists() ? keptAftermath : untouchedAftermath;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -13,4 +13,7 @@ struct Outcome {
 
     // A failed system call, in the words the system gives its error number.
     static Outcome systemError(int error) { return failure(QString::fromLocal8Bit(std::strerror(error))); }
+
+    // A pipe, socket or device where only a plain file is written; saving and the gallery say it alike.
+    static Outcome notARegularFile() { return failure(QStringLiteral("It is not a regular file")); }
 };

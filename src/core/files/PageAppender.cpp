@@ -25,7 +25,6 @@ namespace PageAppender {
 namespace {
 
 const QString folderReason = QStringLiteral("A folder of that name exists");
-const QString notAFileReason = QStringLiteral("It is not a regular file");
 
 // The reason for a failed open, in the words of the other failures where the system's would
 // mislead: a FIFO without a reader answers "No such device or address".
@@ -35,7 +34,7 @@ QString openFailureReason(const QByteArray &path, int error)
         return folderReason;
     struct stat info;
     if (error == ENXIO && ::stat(path.constData(), &info) == 0 && !S_ISREG(info.st_mode))
-        return notAFileReason;
+        return Outcome::notARegularFile().reason;
     return Outcome::systemError(error).reason;
 }
 
@@ -92,7 +91,7 @@ Outcome append(const QString &path, const QByteArray &bytes, bool &missing)
         // Appending to a device or a pipe could block or could not be undone: only plain files.
         if (!S_ISREG(info.st_mode)) {
             ::close(fd);
-            return Outcome::failure(notAFileReason);
+            return Outcome::notARegularFile();
         }
         oldSize = info.st_size;
     }
@@ -143,7 +142,7 @@ Outcome append(const QString &path, const QByteArray &bytes)
     if (existed && target.isDir())
         return Outcome::failure(QStringLiteral("A folder of that name exists"));
     if (existed && !target.isFile())
-        return Outcome::failure(QStringLiteral("It is not a regular file"));
+        return Outcome::notARegularFile();
 
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
