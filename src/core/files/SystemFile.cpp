@@ -25,37 +25,34 @@ int takeFault(Call call)
     return error;
 }
 
-} // namespace
-
-int writeAll(int fd, const char *data, qint64 size)
+// Writes until all is written or a call fails; a call cut short by a signal is made again.
+template <class WriteOnce> int writeInFull(const char *data, qint64 size, WriteOnce writeOnce)
 {
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, static_cast<size_t>(size));
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t written = writeOnce(data + done, static_cast<size_t>(size - done), done);
         if (written < 0) {
             if (errno == EINTR)
                 continue;
             return errno;
         }
-        data += written;
-        size -= written;
+        done += written;
     }
     return 0;
 }
 
+} // namespace
+
+int writeAll(int fd, const char *data, qint64 size)
+{
+    return writeInFull(data, size, [fd](const char *from, size_t length, qint64) { return ::write(fd, from, length); });
+}
+
 int writeAllAt(int fd, const char *data, qint64 size, qint64 offset)
 {
-    while (size > 0) {
-        const ssize_t written = ::pwrite(fd, data, static_cast<size_t>(size), static_cast<off_t>(offset));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        data += written;
-        size -= written;
-        offset += written;
-    }
-    return 0;
+    return writeInFull(data, size, [fd, offset](const char *from, size_t length, qint64 done) {
+        return ::pwrite(fd, from, length, static_cast<off_t>(offset + done));
+    });
 }
 
 int syncData(int fd)
