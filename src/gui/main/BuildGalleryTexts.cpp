@@ -3,7 +3,7 @@
 #include "core/page/TemplateComposer.h"
 #include "frmVelumarkMain.h"
 #include "gui/gallery/frmImageTool.h"
-#include "gui/shell/Controls.h"
+#include "gui/shell/MultiLineTextBox.h"
 
 #include <QLineEdit>
 

@@ -1,8 +1,8 @@
 #include "Accessibility.h"
 
+#include "ColorLabel.h"
 #include "ColorLabelAccessible.h"
 #include "ComboBoxAccessible.h"
-#include "Controls.h"
 #include "FormWindow.h"
 
 #include <QAccessible>

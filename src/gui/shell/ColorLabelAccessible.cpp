@@ -1,6 +1,6 @@
 #include "ColorLabelAccessible.h"
 
-#include "Controls.h"
+#include "ColorLabel.h"
 
 ColorLabelAccessible::ColorLabelAccessible(ColorLabel *label)
     : QAccessibleWidget(label, QAccessible::Graphic)
