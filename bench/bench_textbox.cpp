@@ -8,7 +8,7 @@
 
 #include "gui/main/frmVelumarkMain.h"
 #include "gui/shell/AppLook.h"
-#include "gui/shell/Controls.h"
+#include "gui/shell/MultiLineTextBox.h"
 #include "gui/shell/Twips.h"
 
 #include <QApplication>
@@ -29,8 +29,18 @@ struct Times {
     double key;
 };
 
+qsizetype lengthOf(const QPlainTextEdit *box)
+{
+    return box->document()->characterCount() - 1; // less the closing separator
+}
+
+qsizetype lengthOf(const MultiLineTextBox *box)
+{
+    return box->toPlainText().size();
+}
+
 // Pastes the clipboard into the empty box, then types one letter at the end.
-Times pasteAndType(QPlainTextEdit *box, PaintWatch &watch, qsizetype expectedLength)
+template <typename Box> Times pasteAndType(Box *box, PaintWatch &watch, qsizetype expectedLength)
 {
     box->clear();
     QCoreApplication::processEvents();
@@ -49,7 +59,7 @@ Times pasteAndType(QPlainTextEdit *box, PaintWatch &watch, qsizetype expectedLen
     QApplication::sendEvent(box, &release);
     watch.wait();
     times.key = bench::microsecondsSince(start) / 1000.0;
-    if (box->document()->characterCount() != expectedLength + 2) // the letter and the closing separator
+    if (lengthOf(box) != expectedLength + 1) // and the letter
         std::abort();
     return times;
 }
@@ -70,7 +80,7 @@ int main(int argc, char **argv)
 
     frmVelumarkMain *main = FormInstance<frmVelumarkMain>::get();
     main->show();
-    QPlainTextEdit *ours = main->txtKeywords;
+    MultiLineTextBox *ours = main->txtKeywords;
     ours->setFocus();
     PaintWatch oursWatch(ours->viewport());
 

@@ -14,8 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTextBlock>
-#include <QTextLayout>
 
 using TestFiles::readAll;
 
@@ -212,10 +210,9 @@ void TestTextLength::multiLineBoxWrapsAtWordBoundaries()
         words += QStringLiteral("alpha beta gamma delta epsilon ");
     pasteInto(&box, words);
     QCOMPARE(box.text(), words);
-    const QTextLayout *layout = box.document()->firstBlock().layout();
-    QVERIFY(layout->lineCount() > 5);
-    for (int i = 1; i < layout->lineCount(); ++i)
-        QCOMPARE(words.at(layout->lineAt(i).textStart() - 1), QLatin1Char(' '));
+    QVERIFY(box.lineCount() > 5);
+    for (qsizetype line = 1; line < box.lineCount(); ++line)
+        QCOMPARE(words.at(box.lineStart(line) - 1), QLatin1Char(' '));
 }
 
 QTEST_MAIN(TestTextLength)

@@ -154,7 +154,7 @@ void TestFormWindow::settingSameTextRaisesNothing()
 {
     MultiLineTextBox box(MultiLineTextBox::ScrollBars::Vertical);
     box.setText(QStringLiteral("a\r\nb"));
-    QSignalSpy changes(&box, &QPlainTextEdit::textChanged);
+    QSignalSpy changes(&box, &MultiLineTextBox::textChanged);
     box.setText(QStringLiteral("a\r\nb"));
     QCOMPARE(changes.count(), 0);
     box.setText(QStringLiteral("c"));
