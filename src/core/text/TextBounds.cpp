@@ -22,11 +22,13 @@ Class classOf(QChar c)
 bool belongsBefore(QStringView text, qsizetype i)
 {
     const QChar c = text.at(i);
+    if (i > 0 && text.at(i - 1).unicode() == 0x200D)
+        return true;
     if (c.isLowSurrogate())
         return i > 0 && text.at(i - 1).isHighSurrogate();
     if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
         return QChar::isMark(QChar::surrogateToUcs4(c, text.at(i + 1)));
-    return c.isMark() || c.unicode() == 0x200D || (i > 0 && text.at(i - 1).unicode() == 0x200D);
+    return c.isMark() || c.unicode() == 0x200D;
 }
 
 } // namespace
