@@ -1,7 +1,8 @@
 // The keywords box of the main window with 1 MB of text without a line break: a paste of it into
-// the empty box and a key press at its end, each up to the box's repaint, against the same in a
-// bare Qt multi-line text box of the same kind, size and settings. The text is one word, as a
-// pasted list without blanks is: that is where wrapping at word boundaries is costliest.
+// the empty box, a key press at its end and one at its start (the whole paragraph wraps again),
+// each up to the box's repaint, against the same in a bare Qt multi-line text box of the same kind,
+// size and settings. The text is one word, as a pasted list without blanks is: that is where
+// wrapping at word boundaries is costliest. The goal is an answer within two frames at 60 Hz.
 
 #include "BenchUtil.h"
 #include "PaintWatch.h"
@@ -24,10 +25,26 @@ namespace {
 
 constexpr int oursRounds = 5;
 
+constexpr double twoFrames = 2000.0 / 60;
+
 struct Times {
     double paste;
     double key;
+    double keyAtStart;
 };
+
+// Sends one key press and release to the box and waits for its repaint.
+double pressKey(QWidget *box, PaintWatch &watch, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text)
+{
+    const auto start = bench::Clock::now();
+    watch.arm();
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(box, &press);
+    QApplication::sendEvent(box, &release);
+    watch.wait();
+    return bench::microsecondsSince(start) / 1000.0;
+}
 
 qsizetype lengthOf(const QPlainTextEdit *box)
 {
@@ -51,15 +68,10 @@ template <typename Box> Times pasteAndType(Box *box, PaintWatch &watch, qsizetyp
     watch.wait();
     times.paste = bench::microsecondsSince(start) / 1000.0;
 
-    start = bench::Clock::now();
-    watch.arm();
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
-    QApplication::sendEvent(box, &press);
-    QApplication::sendEvent(box, &release);
-    watch.wait();
-    times.key = bench::microsecondsSince(start) / 1000.0;
-    if (lengthOf(box) != expectedLength + 1) // and the letter
+    times.key = pressKey(box, watch, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    pressKey(box, watch, Qt::Key_Home, Qt::ControlModifier, QString());
+    times.keyAtStart = pressKey(box, watch, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    if (lengthOf(box) != expectedLength + 2) // and the two letters
         std::abort();
     return times;
 }
@@ -97,28 +109,35 @@ int main(int argc, char **argv)
     PaintWatch floorWatch(floor->viewport());
     QCoreApplication::processEvents();
 
-    std::vector<double> oursPaste, oursKey;
+    std::vector<double> oursPaste, oursKey, oursKeyAtStart;
     for (int round = 0; round < oursRounds; ++round) {
         const Times times = pasteAndType(ours, oursWatch, text.size());
         oursPaste.push_back(times.paste);
         oursKey.push_back(times.key);
+        oursKeyAtStart.push_back(times.keyAtStart);
     }
-    std::fprintf(stderr, "keywords box: paste %.1f ms, key press %.1f ms (medians of %d); the bare box follows\n",
-        bench::median(oursPaste), bench::median(oursKey), oursRounds);
+    std::printf("keywords box 1 MB: paste %.1f ms, key press at the end %.1f ms, at the start %.1f ms "
+                "(medians of %d; goal <= %.1f ms each)\n",
+        bench::median(oursPaste), bench::median(oursKey), bench::median(oursKeyAtStart), oursRounds, twoFrames);
+    std::fflush(stdout);
     // The bare box takes minutes a round; "0" as the first argument leaves it out.
     const int floorRounds = argc > 1 ? std::atoi(argv[1]) : 1;
     if (floorRounds <= 0)
         return 0;
-    std::vector<double> floorPaste, floorKey;
+    std::fprintf(stderr, "the bare box takes minutes a round\n");
+    std::vector<double> floorPaste, floorKey, floorKeyAtStart;
     for (int round = 0; round < floorRounds; ++round) {
         const Times times = pasteAndType(floor, floorWatch, text.size());
         floorPaste.push_back(times.paste);
         floorKey.push_back(times.key);
+        floorKeyAtStart.push_back(times.keyAtStart);
     }
 
     bench::report(
         "keywords box 1 MB paste (to repaint)", bench::median(oursPaste), bench::median(floorPaste), 1.0, "ms");
     bench::report(
         "keywords box key press after 1 MB (to repaint)", bench::median(oursKey), bench::median(floorKey), 1.0, "ms");
+    bench::report("keywords box key press before 1 MB (to repaint)", bench::median(oursKeyAtStart),
+        bench::median(floorKeyAtStart), 1.0, "ms");
     return 0;
 }
