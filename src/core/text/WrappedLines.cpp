@@ -33,20 +33,20 @@ bool continuesCluster(char32_t c)
 } // namespace
 
 WrappedLines::WrappedLines()
-    : m_starts { 0 }
+    : m_lines { Line { 0, 1 } }
 {
 }
 
 template <typename Stop>
 void WrappedLines::wrap(
-    QStringView text, qsizetype from, const CharWidths &widths, std::vector<qsizetype> &out, Stop stop) const
+    QStringView text, qsizetype from, const CharWidths &widths, std::vector<Line> &out, Stop stop) const
 {
     const qreal width = m_width > 0 ? m_width : std::numeric_limits<qreal>::infinity();
     const qreal tab = widths.tabDistance() > 0 ? widths.tabDistance() : 1;
     const char16_t *data = text.utf16();
     const qsizetype size = text.size();
 
-    out.push_back(from);
+    out.push_back(Line { from, 0 });
     qsizetype lineStart = from;
     qsizetype i = from;
     qreal x = 0;
@@ -61,6 +61,17 @@ void WrappedLines::wrap(
         afterBlank = afterJoiner = false;
     };
 
+    // Ends the line where its last character looked at ends, and begins the next one at `next`
+    // unless that is where the old lines are met again.
+    const auto endLine = [&](qsizetype reach, qsizetype next) {
+        out.back().reach = reach;
+        if (stop(next))
+            return true;
+        out.push_back(Line { next, 0 });
+        beginLine(next);
+        return false;
+    };
+
     while (i < size) {
         char32_t c = data[i];
         qsizetype units = 1;
@@ -69,10 +80,8 @@ void WrappedLines::wrap(
             units = 2;
         }
         if (c == u'\n') {
-            if (stop(i + 1))
+            if (endLine(i + 1, i + 1))
                 return;
-            out.push_back(i + 1);
-            beginLine(i + 1);
             continue;
         }
         if (isBlank(c)) {
@@ -92,67 +101,74 @@ void WrappedLines::wrap(
             clusterStart = i;
         const qreal advance = widths.advance(c);
         if (x + advance > width && clusterStart > lineStart) {
-            const qsizetype next = breakAt > lineStart ? breakAt : clusterStart;
-            if (stop(next))
+            // Deciding to break looked at this character, and at the one after a high surrogate.
+            const qsizetype reach = i + (QChar::isHighSurrogate(data[i]) && i + 1 < size ? 2 : 1);
+            if (endLine(reach, breakAt > lineStart ? breakAt : clusterStart))
                 return;
-            out.push_back(next);
-            beginLine(next);
             continue;
         }
         x += advance;
         i += units;
     }
+    // The last line takes in whatever is added at the text's end.
+    out.back().reach = size + 1;
 }
 
 void WrappedLines::layOut(QStringView text, qreal width, const CharWidths &widths)
 {
     m_width = width;
     m_length = text.size();
-    m_starts.clear();
-    wrap(text, 0, widths, m_starts, [](qsizetype) { return false; });
+    m_lines.clear();
+    wrap(text, 0, widths, m_lines, [](qsizetype) { return false; });
 }
 
 void WrappedLines::update(
     QStringView text, qsizetype start, qsizetype removed, qsizetype inserted, const CharWidths &widths)
 {
     const qsizetype delta = inserted - removed;
-    // The line that holds the edit, and the one before it in the same paragraph: a word made
-    // shorter may now fit at the end of that one.
+    // The first line whose breaking looked at the changed text: the line that holds the edit, or
+    // one before it in the same paragraph that measured past its own end to decide where to break.
     qsizetype first = lineOf(start);
-    if (first > 0 && text.at(m_starts[size_t(first)] - 1) != u'\n')
-        --first;
+    for (qsizetype line = first - 1; line >= 0; --line) {
+        if (text.at(m_lines[size_t(line + 1)].start - 1) == u'\n')
+            break;
+        if (m_lines[size_t(line)].reach > start)
+            first = line;
+    }
 
-    // Old line starts after the edit are where the new breaks may meet the old ones again: from
-    // a line start on, the lines depend only on the text that follows it, which is unchanged.
-    auto old = std::lower_bound(m_starts.begin(), m_starts.end(), start + removed);
-    std::vector<qsizetype> fresh;
+    // Old lines after the edit are where the new breaks may meet the old ones again: from a line
+    // start on, the lines depend only on the text that follows it, which is unchanged.
+    auto old = std::lower_bound(m_lines.begin(), m_lines.end(), start + removed,
+        [](const Line &line, qsizetype position) { return line.start < position; });
+    std::vector<Line> fresh;
     bool met = false;
     m_length = text.size();
-    wrap(text, m_starts[size_t(first)], widths, fresh, [&](qsizetype lineStart) {
-        while (old != m_starts.end() && *old + delta < lineStart)
+    wrap(text, m_lines[size_t(first)].start, widths, fresh, [&](qsizetype lineStart) {
+        while (old != m_lines.end() && old->start + delta < lineStart)
             ++old;
-        met = old != m_starts.end() && *old + delta == lineStart;
+        met = old != m_lines.end() && old->start + delta == lineStart;
         return met;
     });
 
-    std::vector<qsizetype> starts;
-    starts.reserve(size_t(first) + fresh.size() + size_t(met ? m_starts.end() - old : 0));
-    starts.insert(starts.end(), m_starts.begin(), m_starts.begin() + first);
-    starts.insert(starts.end(), fresh.begin(), fresh.end());
+    std::vector<Line> lines;
+    lines.reserve(size_t(first) + fresh.size() + size_t(met ? m_lines.end() - old : 0));
+    lines.insert(lines.end(), m_lines.begin(), m_lines.begin() + first);
+    lines.insert(lines.end(), fresh.begin(), fresh.end());
     if (met) {
-        for (; old != m_starts.end(); ++old)
-            starts.push_back(*old + delta);
+        for (; old != m_lines.end(); ++old)
+            lines.push_back(Line { old->start + delta, old->reach + delta });
     }
-    m_starts = std::move(starts);
+    m_lines = std::move(lines);
 }
 
 qsizetype WrappedLines::next(qsizetype line) const
 {
-    return line + 1 < count() ? m_starts[size_t(line + 1)] : m_length;
+    return line + 1 < count() ? m_lines[size_t(line + 1)].start : m_length;
 }
 
 qsizetype WrappedLines::lineOf(qsizetype position) const
 {
-    const auto after = std::upper_bound(m_starts.begin(), m_starts.end(), position);
-    return std::max<qsizetype>(0, (after - m_starts.begin()) - 1);
+    const auto after = std::upper_bound(
+        m_lines.begin(), m_lines.end(), position, [](qsizetype at, const Line &line) { return at < line.start; });
+    return std::max<qsizetype>(0, (after - m_lines.begin()) - 1);
 }

@@ -11,7 +11,8 @@ class CharWidths;
 // longer than a whole line breaks where the line is full. Blanks at a line's end hang past it.
 //
 // Measuring goes character by character, so laying out a text costs its length once, and after an
-// edit only the lines from the edit to the point where the old breaks come back are laid out again.
+// edit only the lines from the first one that looked at the change to the point where the old
+// breaks come back are laid out again.
 class WrappedLines {
 public:
     WrappedLines();
@@ -23,9 +24,9 @@ public:
     void update(QStringView text, qsizetype start, qsizetype removed, qsizetype inserted, const CharWidths &widths);
 
     qreal width() const { return m_width; }
-    qsizetype count() const { return qsizetype(m_starts.size()); }
+    qsizetype count() const { return qsizetype(m_lines.size()); }
     // Where line `line` begins.
-    qsizetype start(qsizetype line) const { return m_starts[size_t(line)]; }
+    qsizetype start(qsizetype line) const { return m_lines[size_t(line)].start; }
     // Where the next line begins, or the text's length after the last line; a line ended by a line
     // break holds it.
     qsizetype next(qsizetype line) const;
@@ -34,12 +35,19 @@ public:
     qsizetype lineOf(qsizetype position) const;
 
 private:
-    // Wraps from `from`, which begins a line, appending line starts to `out` until the text ends or
+    struct Line {
+        qsizetype start;
+        // Where the text looked at to end this line ends: the line break, or the character that no
+        // longer fitted. A change before this point may move the line's end.
+        qsizetype reach;
+    };
+
+    // Wraps from `from`, which begins a line, appending lines to `out` until the text ends or
     // `stop` answers true for a new line start.
     template <typename Stop>
-    void wrap(QStringView text, qsizetype from, const CharWidths &widths, std::vector<qsizetype> &out, Stop stop) const;
+    void wrap(QStringView text, qsizetype from, const CharWidths &widths, std::vector<Line> &out, Stop stop) const;
 
-    std::vector<qsizetype> m_starts;
+    std::vector<Line> m_lines;
     qsizetype m_length = 0;
     qreal m_width = 0;
 };

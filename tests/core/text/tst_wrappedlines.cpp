@@ -11,10 +11,11 @@ using Starts = std::vector<qsizetype>;
 
 namespace {
 
-// Every character one unit wide, tab stops every four units.
+// Every character one unit wide but "0", which takes no room, and "W", five units wide; tab stops
+// every four units.
 class UnitWidths : public CharWidths {
 public:
-    qreal advance(char32_t) const override { return 1; }
+    qreal advance(char32_t c) const override { return c == u'0' ? 0 : c == u'W' ? 5 : 1; }
     qreal tabDistance() const override { return 4; }
 };
 
@@ -38,6 +39,7 @@ private slots:
     void lineOf();
     void update_data();
     void update();
+    void updateLooksBackPastShortLines();
     void updateMatchesFreshLayout();
 
 private:
@@ -153,6 +155,17 @@ void TestWrappedLines::update()
     QCOMPARE(lines.next(lines.count() - 1), after.size());
 }
 
+// At width 2, "a 0W" shows "a ", "0" and "W": the first line broke because "W" did not fit, two
+// lines further on. Without "W" the text fits on one line again.
+void TestWrappedLines::updateLooksBackPastShortLines()
+{
+    WrappedLines lines;
+    lines.layOut(QStringLiteral("a 0W"), 2, m_widths);
+    QCOMPARE(startsOf(lines), (Starts { 0, 2, 3 }));
+    lines.update(QStringLiteral("a 0"), 3, 1, 0, m_widths);
+    QCOMPARE(startsOf(lines), Starts { 0 });
+}
+
 // Many random edits of a text of short and long words, blanks, marks and line breaks: after each,
 // the lines laid out again from the edit are the lines of the whole text laid out afresh.
 void TestWrappedLines::updateMatchesFreshLayout()
@@ -160,7 +173,7 @@ void TestWrappedLines::updateMatchesFreshLayout()
     QRandomGenerator random(20261214);
     const QString pieces[] = { QStringLiteral("a"), QStringLiteral("bb"), QStringLiteral(" "), QStringLiteral("  "),
         QStringLiteral("\n"), QStringLiteral("e\u0301"), QStringLiteral("\U0001F600"), QStringLiteral("\t"),
-        QStringLiteral("wordwordword") };
+        QStringLiteral("wordwordword"), QStringLiteral("0"), QStringLiteral("W") };
     QString text;
     WrappedLines incremental;
     incremental.layOut(text, 7, m_widths);
