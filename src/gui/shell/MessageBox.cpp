@@ -1,5 +1,7 @@
 #include "MessageBox.h"
 
+#include "core/files/FileName.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -99,13 +101,16 @@ std::unique_ptr<QMessageBox> MessageBox::create(
     return box;
 }
 
+// Paths in a message may hold bytes of a name that is not UTF-8; they show as U+FFFD, as in the
+// folder and file lists.
 void MessageBox::show(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
 {
+    const QString readable = FileName::shown(text);
     if (handler()) {
-        handler()(Message { icon, title, text });
+        handler()(Message { icon, title, readable });
         return;
     }
-    create(parent, icon, title, text)->exec();
+    create(parent, icon, title, readable)->exec();
 }
 
 void MessageBox::error(QWidget *parent, const QString &text)

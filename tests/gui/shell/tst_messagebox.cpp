@@ -1,3 +1,4 @@
+#include "core/files/FileName.h"
 #include "gui/shell/MessageBox.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@ class TestMessageBox : public QObject {
 private slots:
     void cleanup();
     void failureNamesPathAndReason();
+    void strayBytesShowAsReplacement();
     void longTextWrapsWithinTheScreen_data();
     void longTextWrapsWithinTheScreen();
 };
@@ -38,6 +40,19 @@ void TestMessageBox::failureNamesPathAndReason()
     QCOMPARE(messages[1].icon, QMessageBox::Warning);
     QCOMPARE(messages[1].title, QStringLiteral("Error Message"));
     QCOMPARE(messages[1].text, QStringLiteral("Please add a title."));
+}
+
+// A folder named in Latin-1 ("caf\xE9") is held with its byte kept; the message shows U+FFFD for it.
+void TestMessageBox::strayBytesShowAsReplacement()
+{
+    QList<MessageBox::Message> messages;
+    MessageBox::setHandler([&messages](const MessageBox::Message &message) { messages << message; });
+    MessageBox::failure(nullptr, QStringLiteral("The folder cannot be opened"),
+        FileName::fromSystem(QByteArray("/srv/caf\xE9/pics")), QStringLiteral("Permission denied"));
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].text,
+        QStringLiteral("The folder cannot be opened:\n%1\n\nPermission denied")
+            .arg(QDir::toNativeSeparators(QStringLiteral("/srv/caf\uFFFD/pics"))));
 }
 
 void TestMessageBox::longTextWrapsWithinTheScreen_data()
