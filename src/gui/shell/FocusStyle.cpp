@@ -1,5 +1,7 @@
 #include "FocusStyle.h"
 
+#include "MultiLineTextBox.h"
+
 #include <QAbstractItemView>
 #include <QPainter>
 #include <QStyleOption>
@@ -21,9 +23,10 @@ void FocusStyle::drawControl(
     ControlElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     QProxyStyle::drawControl(element, option, painter, widget);
-    // The frame of a folder or file list; the list's own items are drawn inside it.
+    // The frame of a folder or file list, or of a multi-line text box, whose caret alone is easy
+    // to miss; what the frame holds is drawn inside it.
     if (element == CE_ShapedFrame && (option->state & State_HasFocus)
-        && qobject_cast<const QAbstractItemView *>(widget))
+        && (qobject_cast<const QAbstractItemView *>(widget) || qobject_cast<const MultiLineTextBox *>(widget)))
         drawFocusMark(option, painter);
 }
 

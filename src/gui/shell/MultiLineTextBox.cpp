@@ -458,6 +458,7 @@ void MultiLineTextBox::timerEvent(QTimerEvent *event)
 void MultiLineTextBox::focusInEvent(QFocusEvent *event)
 {
     QAbstractScrollArea::focusInEvent(event);
+    update(); // the frame shows the focus
     restartBlink();
 }
 
@@ -467,6 +468,7 @@ void MultiLineTextBox::focusOutEvent(QFocusEvent *event)
     m_blink.stop();
     m_caretShown = false;
     m_history.seal();
+    update();
     viewport()->update();
 }
 

@@ -37,6 +37,8 @@ private slots:
     void focusOrder_data();
     void focusOrder();
     void enterAndTabInMultiLineBoxes();
+    void multiLineFrameShowsFocus_data();
+    void multiLineFrameShowsFocus();
     void enterInTitlePressesNoButton();
     void backgroundImageLineKeepsUrl();
     void checkBoxesReachTheWrittenFile_data();
@@ -223,6 +225,31 @@ void TestMainWindow::enterAndTabInMultiLineBoxes()
     QTest::keyClick(m_main->txtDescription, Qt::Key_Enter);
     QTest::keyClicks(m_main->txtDescription, QStringLiteral("b"));
     QCOMPARE(m_main->pageSettings().description, QStringLiteral("a\r\nb"));
+}
+
+void TestMainWindow::multiLineFrameShowsFocus_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("keywords") << "txtKeywords";
+    QTest::newRow("description") << "txtDescription";
+}
+
+// Not only the blinking caret: the box's frame shows the focus, on its left edge too, where no
+// text or scroll bar is drawn.
+void TestMainWindow::multiLineFrameShowsFocus()
+{
+    QFETCH(QString, box);
+    auto *widget = m_main->findChild<QWidget *>(box);
+    QVERIFY(widget);
+    m_main->txtTitle->setFocus();
+    QTRY_VERIFY(m_main->txtTitle->hasFocus());
+    const QPoint edge(0, widget->height() / 2);
+    const QColor without = widget->grab().toImage().pixelColor(edge);
+    widget->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(widget->hasFocus());
+    const QColor with = widget->grab().toImage().pixelColor(edge);
+    QCOMPARE(with, widget->palette().color(QPalette::Active, QPalette::Highlight));
+    QVERIFY(without != with);
 }
 
 void TestMainWindow::enterInTitlePressesNoButton()
