@@ -53,7 +53,7 @@ public:
     qsizetype lineCount() const { return m_lines.count(); }
     qsizetype lineStart(qsizetype line) const { return m_lines.start(line); }
     // The line that shows the caret at `position`.
-    qsizetype lineOf(qsizetype position) const { return m_lines.lineOf(position); }
+    qsizetype lineHolding(qsizetype position) const { return m_lines.lineOf(position); }
     qsizetype firstVisibleLine() const;
     // The rectangle of the character at `position` in the viewport's coordinates; a caret's width
     // at the end of a line.

@@ -86,7 +86,7 @@ QString MultiLineTextBoxAccessible::text(int startOffset, int endOffset) const
     return all.mid(start, end - start);
 }
 
-QString MultiLineTextBoxAccessible::lineAt(qsizetype line, int *startOffset, int *endOffset) const
+QString MultiLineTextBoxAccessible::shownLine(qsizetype line, int *startOffset, int *endOffset) const
 {
     const MultiLineTextBox *shown = box();
     if (line < 0 || line >= shown->lineCount()) {
@@ -104,7 +104,7 @@ QString MultiLineTextBoxAccessible::textBeforeOffset(
 {
     if (boundaryType != QAccessible::LineBoundary)
         return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
-    return lineAt(box()->lineOf(offset) - 1, startOffset, endOffset);
+    return shownLine(box()->lineHolding(offset) - 1, startOffset, endOffset);
 }
 
 QString MultiLineTextBoxAccessible::textAfterOffset(
@@ -112,7 +112,7 @@ QString MultiLineTextBoxAccessible::textAfterOffset(
 {
     if (boundaryType != QAccessible::LineBoundary)
         return QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset, endOffset);
-    return lineAt(box()->lineOf(offset) + 1, startOffset, endOffset);
+    return shownLine(box()->lineHolding(offset) + 1, startOffset, endOffset);
 }
 
 QString MultiLineTextBoxAccessible::textAtOffset(
@@ -120,7 +120,7 @@ QString MultiLineTextBoxAccessible::textAtOffset(
 {
     if (boundaryType != QAccessible::LineBoundary)
         return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
-    return lineAt(box()->lineOf(offset), startOffset, endOffset);
+    return shownLine(box()->lineHolding(offset), startOffset, endOffset);
 }
 
 int MultiLineTextBoxAccessible::characterCount() const

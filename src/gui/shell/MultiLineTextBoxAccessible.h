@@ -45,5 +45,5 @@ public:
 private:
     MultiLineTextBox *box() const;
     // The shown line `line`, with where it begins and ends.
-    QString lineAt(qsizetype line, int *startOffset, int *endOffset) const;
+    QString shownLine(qsizetype line, int *startOffset, int *endOffset) const;
 };
