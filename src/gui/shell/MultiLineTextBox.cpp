@@ -627,7 +627,11 @@ bool MultiLineTextBox::handleMove(QKeyEvent *event)
         target = m_lines.start(line);
         break;
     case Step::LineEnd:
-        target = positionOnLine(line, std::numeric_limits<int>::max() / 2);
+        // Asked for by position, not by a far x: the text layout cannot place a point that far.
+        target = lineEnd(line);
+        // A wrapped line's end is the next line's start, so the caret stays before its last character.
+        if (target == m_lines.next(line) && line + 1 < lineCount())
+            target = std::max(m_lines.start(line), TextBounds::previousCharacter(m_text, target));
         break;
     case Step::TextStart:
         target = 0;

@@ -472,7 +472,13 @@ void TestMultiLineTextBox::keys_data()
         { "Ctrl+Shift+Left", 40, "one two|", { "[Ctrl+Shift+Left]" }, "one |two^" },
         // Lines
         { "Home", 40, "ab\ncd|ef", { "[Home]" }, "ab\n|cdef" },
+        { "End", 40, "ab\n|cdef\ngh", { "[End]" }, "ab\ncdef|\ngh" },
         { "Home on a wrapped line", 10, "aaaa bbbb cccc d|ddd", { "[Home]" }, "aaaa bbbb |cccc dddd" },
+        { "End stays on a wrapped line", 10, "a|aaa bbbb cccc dddd", { "[End]" }, "aaaa bbbb| cccc dddd" },
+        { "End on the last wrapped line", 10, "aaaa bbbb c|ccc dddd", { "[End]" }, "aaaa bbbb cccc dddd|" },
+        { "End in a broken word stays on its line", 10, "|abcdefghijklmno", { "[End]" }, "abcdefghi|jklmno" },
+        { "End on an empty line", 40, "ab\n|\ncd", { "[End]" }, "ab\n|\ncd" },
+        { "Shift+End", 40, "a|bc\nd", { "[Shift+End]" }, "a^bc|\nd" },
         { "Shift+Home", 40, "a\nbc|d", { "[Shift+Home]" }, "a\n|bc^d" },
         { "Down", 40, "a|bc\ndef", { "[Down]" }, "abc\nd|ef" },
         { "Up", 40, "abc\nde|f", { "[Up]" }, "ab|c\ndef" },
