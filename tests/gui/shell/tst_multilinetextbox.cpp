@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
@@ -197,9 +198,12 @@ private slots:
     void clipboard();
     void wrapping_data();
     void wrapping();
+    void wrapsAgainAfterAnEdit_data();
+    void wrapsAgainAfterAnEdit();
     void shownLinesFitTheBox();
     void resizingWrapsAgain();
     void caretIsScrolledIntoView();
+    void boxWithoutScrollBarsScrollsToo();
     void scrollRangeFollowsTheLines();
     void clickPlacesTheCaret_data();
     void clickPlacesTheCaret();
@@ -222,6 +226,8 @@ private slots:
     void selectionIsHighlighted();
     void megabyteWithoutLineBreaks_data();
     void megabyteWithoutLineBreaks();
+    void windowShortcuts_data();
+    void windowShortcuts();
     void mainWindowShortcutsStillWork();
 
 private:
@@ -761,6 +767,62 @@ void TestMultiLineTextBox::wrapping()
     QCOMPARE(lineStarts(*m_box), starts);
 }
 
+// After an edit the box lays out again only what the edit touches; the lines must come out as if
+// the whole text had been laid out afresh.
+void TestMultiLineTextBox::wrapsAgainAfterAnEdit_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QList<qsizetype>>("starts");
+
+    using Starts = QList<qsizetype>;
+    // All at 10 columns.
+    QTest::newRow("a shorter word moves up a line")
+        << "aaaa bbbbbb| cc" << QStringList { "[Backspace]" } << "aaaa bbbbb| cc" << Starts { 0, 11 };
+    QTest::newRow("a longer word moves down a line")
+        << "aaaa bbbbb| cc" << QStringList { "b" } << "aaaa bbbbbb| cc" << Starts { 0, 5 };
+    QTest::newRow("a word typed onto a full line")
+        << "aaaa bbbb|" << QStringList { " cc" } << "aaaa bbbb cc|" << Starts { 0, 10 };
+    QTest::newRow("joined paragraphs") << "aaaa\n|bbbb cccc" << QStringList { "[Backspace]" } << "aaaa|bbbb cccc"
+                                       << Starts { 0, 9 };
+    QTest::newRow("a paragraph split") << "aa|aa bbbb cccc dddd" << QStringList { "[Return]" }
+                                       << "aa\n|aa bbbb cccc dddd" << Starts { 0, 3, 11 };
+    QTest::newRow("a blank typed into a long word")
+        << "abc|defghijklmn" << QStringList { " " } << "abc |defghijklmn" << Starts { 0, 4, 14 };
+    QTest::newRow("a blank taken out of a long word")
+        << "abc |defghijklmn" << QStringList { "[Backspace]" } << "abc|defghijklmn" << Starts { 0, 10 };
+    QTest::newRow("a letter typed at the start of a long word")
+        << "|abcdefghijklmnopqrstu" << QStringList { "x" } << "x|abcdefghijklmnopqrstu" << Starts { 0, 10, 20 };
+    QTest::newRow("a whole wrapped line taken out")
+        << "aaaa bbbb ^cccc dddd |eeee ffff" << QStringList { "[Del]" } << "aaaa bbbb |eeee ffff" << Starts { 0, 10 };
+    QTest::newRow("an edit in a later paragraph") << "aaaa bbbb cccc\ndddd eeee ff|" << QStringList { "ff" }
+                                                  << "aaaa bbbb cccc\ndddd eeee ffff|" << Starts { 0, 10, 15, 25 };
+    QTest::newRow("an edit in an earlier paragraph") << "aaaa bbbb c|\ndddd eeee ffff" << QStringList { "c" }
+                                                     << "aaaa bbbb cc|\ndddd eeee ffff" << Starts { 0, 10, 13, 23 };
+    QTest::newRow("a paste of lines") << "aaaa |bbbb" << QStringList { "[Ctrl+V]" } << "aaaa 1\n22 33333333|bbbb"
+                                      << Starts { 0, 7, 10, 20 };
+    QTest::newRow("Undo brings the lines back")
+        << "aaaa bbbbb| cc" << QStringList { "b", "[Undo]" } << "aaaa bbbbb| cc" << Starts { 0, 11 };
+    QTest::newRow("everything taken out")
+        << "^aaaa bbbb cccc dddd\neeee|" << QStringList { "[Del]" } << "|" << Starts { 0 };
+}
+
+void TestMultiLineTextBox::wrapsAgainAfterAnEdit()
+{
+    QFETCH(QString, before);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, after);
+    QFETCH(QList<qsizetype>, starts);
+
+    fit(10);
+    QGuiApplication::clipboard()->setText(QStringLiteral("1\r\n22 33333333"));
+    load(*m_box, before);
+    press(m_box, steps);
+    QCOMPARE(describe(*m_box), after);
+    QCOMPARE(lineStarts(*m_box), starts);
+}
+
 // Whatever the font, the text a line shows ends inside the box, and the next line begins where
 // this one ends.
 void TestMultiLineTextBox::shownLinesFitTheBox()
@@ -834,6 +896,28 @@ void TestMultiLineTextBox::caretIsScrolledIntoView()
     QCOMPARE(m_box->lineCount(), qsizetype(4));
     QCOMPARE(m_box->firstVisibleLine(), qsizetype(1));
     QCOMPARE(m_box->lineOf(m_box->caretPosition()), qsizetype(3));
+}
+
+// The Image Gallery Tool's boxes show no scroll bar, yet the caret stays in sight.
+void TestMultiLineTextBox::boxWithoutScrollBarsScrollsToo()
+{
+    auto *box = new MultiLineTextBox(MultiLineTextBox::ScrollBars::None, m_window.get());
+    box->setFont(m_box->font());
+    box->resize(m_box->size());
+    box->show();
+    box->setFocus();
+    QVERIFY(box->hasFocus());
+    QVERIFY(!box->verticalScrollBar()->isVisible());
+    box->setText(QStringLiteral("0\n1\n2\n3\n4\n5\n6\n7\n8\n9"));
+    press(box, { "[Ctrl+End]" });
+    QVERIFY(box->firstVisibleLine() > 0);
+    QVERIFY(box->firstVisibleLine() <= 9);
+    const int shown = box->viewport()->height();
+    const QRect caret = box->characterRect(box->caretPosition());
+    QVERIFY(caret.top() >= 0);
+    QVERIFY(caret.bottom() < shown);
+    press(box, { "[Ctrl+Home]" });
+    QCOMPARE(box->firstVisibleLine(), qsizetype(0));
 }
 
 void TestMultiLineTextBox::scrollRangeFollowsTheLines()
@@ -1385,6 +1469,54 @@ void TestMultiLineTextBox::megabyteWithoutLineBreaks()
 }
 
 // ---- In a window ----
+
+// A key the box acts on is the box's, even where its window has a shortcut on it; any other key
+// reaches the window's shortcut.
+void TestMultiLineTextBox::windowShortcuts_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("window");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("Esc") << "Esc" << true << "a^b|";
+    QTest::newRow("Ctrl+1") << "Ctrl+1" << true << "a^b|";
+    QTest::newRow("Alt+G") << "Alt+G" << true << "a^b|";
+    QTest::newRow("F1") << "F1" << true << "a^b|";
+    QTest::newRow("Ctrl+Return") << "Ctrl+Return" << true << "a^b|";
+    QTest::newRow("a letter") << "G" << false << "ag|";
+    QTest::newRow("a blank") << "Space" << false << "a |";
+    QTest::newRow("Return") << "Return" << false << "a\n|";
+    QTest::newRow("Del") << "Del" << false << "a|";
+    QTest::newRow("Left") << "Left" << false << "a|b";
+    QTest::newRow("Shift+Home") << "Shift+Home" << false << "|a^b";
+    QTest::newRow("Ctrl+Home") << "Ctrl+Home" << false << "|ab";
+    QTest::newRow("Ctrl+A") << "Ctrl+A" << false << "^ab|";
+    QTest::newRow("Ctrl+C") << "Ctrl+C" << false << "a^b|";
+    QTest::newRow("Ctrl+X") << "Ctrl+X" << false << "a|";
+    QTest::newRow("Ctrl+V") << "Ctrl+V" << false << "ax|";
+    QTest::newRow("Shift+Ins") << "Shift+Ins" << false << "ax|";
+    QTest::newRow("Shift+Del") << "Shift+Del" << false << "a|";
+    QTest::newRow("Ctrl+Z") << "Ctrl+Z" << false << "a^b|";
+    QTest::newRow("Ctrl+Backspace") << "Ctrl+Backspace" << false << "a|";
+}
+
+void TestMultiLineTextBox::windowShortcuts()
+{
+    QFETCH(QString, keys);
+    QFETCH(bool, window);
+    QFETCH(QString, after);
+
+    const QKeySequence sequence = QKeySequence::fromString(keys, QKeySequence::PortableText);
+    QVERIFY(!sequence.isEmpty());
+    auto *shortcut = new QShortcut(sequence, m_window.get());
+    int fired = 0;
+    connect(shortcut, &QShortcut::activated, this, [&fired] { ++fired; });
+    QGuiApplication::clipboard()->setText(QStringLiteral("x"));
+    load(*m_box, QStringLiteral("a^b|"));
+    QTest::keySequence(m_box, sequence);
+    QCOMPARE(fired, window ? 1 : 0);
+    QCOMPARE(describe(*m_box), after);
+}
 
 // Inside the main window a box takes its own keys, and the window's Ctrl+digit shortcuts still
 // reach the colour labels.
