@@ -495,7 +495,8 @@ bool MultiLineTextBox::event(QEvent *event)
     if (event->type() == QEvent::ShortcutOverride) {
         auto *key = static_cast<QKeyEvent *>(event);
         const Qt::KeyboardModifiers modifiers = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-        bool own = modifiers == Qt::NoModifier && typesText(key->text());
+        // Backspace is no standard key on every platform, so it is named here as handleEdit names it.
+        bool own = modifiers == Qt::NoModifier && (typesText(key->text()) || key->key() == Qt::Key_Backspace);
         for (const QKeySequence::StandardKey standard : ownKeys)
             own = own || key->matches(standard);
         if (own) {

@@ -1486,6 +1486,8 @@ void TestMultiLineTextBox::windowShortcuts_data()
     QTest::newRow("a letter") << "G" << false << "ag|";
     QTest::newRow("a blank") << "Space" << false << "a |";
     QTest::newRow("Return") << "Return" << false << "a\n|";
+    QTest::newRow("Backspace") << "Backspace" << false << "a|";
+    QTest::newRow("Shift+Backspace") << "Shift+Backspace" << false << "a|";
     QTest::newRow("Del") << "Del" << false << "a|";
     QTest::newRow("Left") << "Left" << false << "a|b";
     QTest::newRow("Shift+Home") << "Shift+Home" << false << "|a^b";
