@@ -324,7 +324,11 @@ QString MultiLineTextBox::lineText(qsizetype line) const
 
 std::unique_ptr<QTextLayout> MultiLineTextBox::layoutLine(qsizetype line) const
 {
-    auto layout = std::make_unique<QTextLayout>(lineText(line), font());
+    // A text layout ends its line at a Unicode line separator; the box shows it as a blank instead,
+    // as GlyphAdvances measures it, and keeps it in the text.
+    QString shown = lineText(line);
+    shown.replace(QChar::LineSeparator, QLatin1Char(' '));
+    auto layout = std::make_unique<QTextLayout>(shown, font());
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     option.setTabStopDistance(tabDistance);

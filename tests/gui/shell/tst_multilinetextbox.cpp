@@ -201,6 +201,7 @@ private slots:
     void wrapsAgainAfterAnEdit_data();
     void wrapsAgainAfterAnEdit();
     void shownLinesFitTheBox();
+    void lineSeparatorIsShownInItsLine();
     void resizingWrapsAgain();
     void caretIsScrolledIntoView();
     void boxWithoutScrollBarsScrollsToo();
@@ -850,6 +851,36 @@ void TestMultiLineTextBox::shownLinesFitTheBox()
         QVERIFY2(rect.right() < right,
             qPrintable(QStringLiteral("line %1 ends at %2, the box at %3").arg(line).arg(rect.right()).arg(right)));
     }
+}
+
+// A Unicode line separator is the user's character, kept as it is and shown within its line like
+// a blank: only CR and LF begin a new line.
+void TestMultiLineTextBox::lineSeparatorIsShownInItsLine()
+{
+    m_box->setText(QStringLiteral("ab\u2028cd"));
+    QCOMPARE(m_box->text(), QStringLiteral("ab\u2028cd"));
+    QCOMPARE(m_box->lineCount(), qsizetype(1));
+    const QRect space = m_box->characterRect(2);
+    const QRect c = m_box->characterRect(3);
+    const QRect d = m_box->characterRect(4);
+    QCOMPARE(c.top(), space.top());
+    QVERIFY(c.left() > space.left());
+    QVERIFY(d.left() > c.left());
+    QVERIFY(m_box->characterRect(5).left() > d.left());
+    QTest::mouseClick(m_box->viewport(), Qt::LeftButton, Qt::NoModifier, d.topLeft() + QPoint(1, 2));
+    QCOMPARE(describe(*m_box), QStringLiteral("ab\u2028c|d"));
+    // The letters after it are drawn.
+    QPalette colors = m_box->palette();
+    colors.setColor(QPalette::Base, QColor(255, 255, 255));
+    m_box->setPalette(colors);
+    m_box->clearFocus();
+    const QImage image = m_box->viewport()->grab().toImage();
+    int ink = 0;
+    for (int x = c.left(); x <= d.right(); ++x) {
+        for (int y = c.top(); y <= c.bottom(); ++y)
+            ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    QVERIFY(ink > 0);
 }
 
 void TestMultiLineTextBox::resizingWrapsAgain()
