@@ -116,10 +116,12 @@ void WrappedLines::update(
     QStringView text, qsizetype start, qsizetype removed, qsizetype inserted, const CharWidths &widths)
 {
     const qsizetype delta = inserted - removed;
-    // The line that holds the edit, and the one before it in the same paragraph: a word made
-    // shorter may now fit at the end of that one.
+    // The line that holds the edit, and the two before it in the same paragraph: a word made
+    // shorter may now fit at the end of the line before; and a character at a line's start may be
+    // the one that did not fit on the line two above, which broke that line before a word too
+    // long for the line between.
     qsizetype first = lineOf(start);
-    if (first > 0 && text.at(m_starts[size_t(first)] - 1) != u'\n')
+    for (int back = 0; back < 2 && first > 0 && text.at(m_starts[size_t(first)] - 1) != u'\n'; ++back)
         --first;
 
     // Old line starts after the edit are where the new breaks may meet the old ones again: from

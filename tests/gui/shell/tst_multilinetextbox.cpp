@@ -200,6 +200,7 @@ private slots:
     void wrapping();
     void wrapsAgainAfterAnEdit_data();
     void wrapsAgainAfterAnEdit();
+    void wideCharacterAtALineStart();
     void shownLinesFitTheBox();
     void lineSeparatorIsShownInItsLine();
     void resizingWrapsAgain();
@@ -234,6 +235,8 @@ private slots:
 private:
     // Fits the box to `columns` characters of its fixed-pitch font and `lines` lines.
     void fit(int columns, int lines = 3);
+    // Sizes the box so that its lines are `width` pixels wide, with `lines` lines.
+    void setLineWidth(int width, int lines = 3);
 
     std::unique_ptr<QWidget> m_window;
     MultiLineTextBox *m_box = nullptr;
@@ -282,14 +285,19 @@ void TestMultiLineTextBox::fit(int columns, int lines)
 {
     const qreal advance = QFontMetricsF(m_box->font()).horizontalAdvance(QLatin1Char('x'));
     QCOMPARE(QFontMetricsF(m_box->font()).horizontalAdvance(QLatin1Char('W')), advance);
+    setLineWidth(int(std::floor((columns + 0.5) * advance)), lines);
+}
+
+void TestMultiLineTextBox::setLineWidth(int width, int lines)
+{
     const QRect first = m_box->characterRect(0);
     const int margin = first.left();
     const int lineHeight = first.height();
     const int caretWidth = m_box->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, m_box);
     const int frameWidth = m_box->width() - m_box->viewport()->width();
     const int frameHeight = m_box->height() - m_box->viewport()->height();
-    m_box->resize(frameWidth + 2 * margin + caretWidth + int(std::floor((columns + 0.5) * advance)),
-        frameHeight + 2 * margin + lines * lineHeight + lineHeight / 2);
+    m_box->resize(
+        frameWidth + 2 * margin + caretWidth + width, frameHeight + 2 * margin + lines * lineHeight + lineHeight / 2);
 }
 
 // ---- Text in and out ----
@@ -822,6 +830,36 @@ void TestMultiLineTextBox::wrapsAgainAfterAnEdit()
     press(m_box, steps);
     QCOMPARE(describe(*m_box), after);
     QCOMPARE(lineStarts(*m_box), starts);
+}
+
+// A character too wide for what is left of a line can break the line two above it: "i " and a
+// word of ten narrow letters and a W, where the W fits on neither line, shows as "i ", the ten
+// letters, then the W. Without the W the word fits after the "i ".
+void TestMultiLineTextBox::wideCharacterAtALineStart()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(13);
+    m_box->setFont(font);
+    const QFontMetricsF metrics(font);
+    const qreal start = metrics.horizontalAdvance(QStringLiteral("i "));
+    const qreal word = 10 * metrics.horizontalAdvance(QLatin1Char('l'));
+    const qreal wide = metrics.horizontalAdvance(QLatin1Char('W'));
+    const int width = int(std::ceil(start + word));
+    // What the case needs of the font.
+    QVERIFY(word + wide > width);
+    QVERIFY(start + word + metrics.horizontalAdvance(QStringLiteral(" c")) > width);
+    QVERIFY(metrics.horizontalAdvance(QStringLiteral("W ccc")) <= width);
+    setLineWidth(width);
+
+    load(*m_box, QStringLiteral("i llllllllll|W ccc"));
+    QCOMPARE(lineStarts(*m_box), (QList<qsizetype> { 0, 2, 12 }));
+    press(m_box, { "[Del]" });
+    QCOMPARE(describe(*m_box), QStringLiteral("i llllllllll| ccc"));
+    QCOMPARE(lineStarts(*m_box), (QList<qsizetype> { 0, 13 }));
+    press(m_box, { "W" });
+    QCOMPARE(lineStarts(*m_box), (QList<qsizetype> { 0, 2, 12 }));
+    m_box->setText(QStringLiteral("i llllllllll ccc"));
+    QCOMPARE(lineStarts(*m_box), (QList<qsizetype> { 0, 13 }));
 }
 
 // Whatever the font, the text a line shows ends inside the box, and the next line begins where
