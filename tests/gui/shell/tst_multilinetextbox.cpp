@@ -209,6 +209,7 @@ private slots:
     void scrollRangeFollowsTheLines();
     void clickPlacesTheCaret_data();
     void clickPlacesTheCaret();
+    void clickInAScrolledBox();
     void shiftClickAndDragSelect();
     void doubleClickSelectsAWord_data();
     void doubleClickSelectsAWord();
@@ -934,6 +935,11 @@ void TestMultiLineTextBox::resizingWrapsAgain()
     QCOMPARE(lineStarts(*m_box), (QList<qsizetype> { 0, 15 }));
     fit(12);
     QCOMPARE(lineStarts(*m_box), (QList<qsizetype> { 0, 10 }));
+    // A font twice as wide fits six letters on the same line.
+    QFont font = m_box->font();
+    font.setPixelSize(2 * font.pixelSize());
+    m_box->setFont(font);
+    QCOMPARE(lineStarts(*m_box), (QList<qsizetype> { 0, 5, 10, 15 }));
 }
 
 void TestMultiLineTextBox::caretIsScrolledIntoView()
@@ -1062,13 +1068,28 @@ void TestMultiLineTextBox::clickPlacesTheCaret()
     QCOMPARE(describe(*m_box), after);
 }
 
+// A click counts lines from the first one shown.
+void TestMultiLineTextBox::clickInAScrolledBox()
+{
+    m_box->setText(QStringLiteral("l0\nl1\nl2\nl3\nl4\nl5\nl6"));
+    const QPoint firstShown = m_box->characterRect(1).topLeft() + QPoint(1, 2);
+    m_box->verticalScrollBar()->setValue(4);
+    QCOMPARE(m_box->firstVisibleLine(), qsizetype(4));
+    QCOMPARE(m_box->characterRect(13).topLeft() + QPoint(1, 2), firstShown);
+    QTest::mouseClick(m_box->viewport(), Qt::LeftButton, Qt::NoModifier, firstShown);
+    QCOMPARE(describe(*m_box), QStringLiteral("l0\nl1\nl2\nl3\nl|4\nl5\nl6"));
+    QCOMPARE(m_box->firstVisibleLine(), qsizetype(4));
+}
+
 void TestMultiLineTextBox::shiftClickAndDragSelect()
 {
     m_box->setText(QStringLiteral("one two\nthree"));
+    m_next->setFocus();
     QWidget *viewport = m_box->viewport();
     const auto leftOf = [&](qsizetype position) { return m_box->characterRect(position).topLeft() + QPoint(1, 2); };
 
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, leftOf(1));
+    QCOMPARE(QApplication::focusWidget(), m_box);
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, leftOf(10));
     QCOMPARE(describe(*m_box), QStringLiteral("o^ne two\nth|ree"));
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, leftOf(4));
@@ -1416,7 +1437,7 @@ void TestMultiLineTextBox::accessibleEvents()
 
     // Events go out only while a screen reader listens, which the platform tells.
     if (!QAccessible::isActive())
-        QSKIP("No screen reader listens on this platform (offscreen has none)");
+        QSKIP("No screen reader listens in this session; the offscreen platform has none");
     load(*m_box, before);
     heard.clear();
     const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(listen);
