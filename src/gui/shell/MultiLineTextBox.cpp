@@ -48,6 +48,15 @@ bool typesText(const QString &text)
     return true;
 }
 
+// Ctrl and Ctrl+Shift (and Meta) with a letter make a shortcut, not the letter. Ctrl+Alt types:
+// Windows reports AltGr, which makes characters such as "@" and "{" on many keyboards, as Ctrl+Alt.
+bool makesShortcut(Qt::KeyboardModifiers modifiers)
+{
+    modifiers &= ~Qt::KeypadModifier;
+    return (modifiers & Qt::MetaModifier) || modifiers == Qt::ControlModifier
+        || modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+}
+
 // The keys the box acts on itself, before any shortcut of its window.
 constexpr QKeySequence::StandardKey ownKeys[] = {
     QKeySequence::Undo,
@@ -686,7 +695,7 @@ bool MultiLineTextBox::handleEdit(QKeyEvent *event)
     } else if (event->matches(QKeySequence::InsertParagraphSeparator)
         || event->matches(QKeySequence::InsertLineSeparator))
         edit(selectionStart(), selectionEnd(), QStringLiteral("\n"), EditHistory::Kind::Typing);
-    else if (typesText(event->text()) && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+    else if (typesText(event->text()) && !makesShortcut(event->modifiers()))
         edit(selectionStart(), selectionEnd(), event->text(), EditHistory::Kind::Typing);
     else
         return false;

@@ -189,6 +189,8 @@ private slots:
     void tabMovesTheFocusOn();
     void controlKeysTypeNothing_data();
     void controlKeysTypeNothing();
+    void altGrTypes_data();
+    void altGrTypes();
     void keys_data();
     void keys();
     void undoRedo_data();
@@ -431,6 +433,44 @@ void TestMultiLineTextBox::controlKeysTypeNothing()
     QTest::sendKeyEvent(QTest::Click, m_box, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(describe(*m_box), QStringLiteral("ab|c"));
     QCOMPARE(changed.count(), 0);
+}
+
+// Windows reports AltGr as Ctrl+Alt: the characters it makes are typed, while Ctrl alone and
+// Ctrl+Shift make shortcuts, not letters.
+void TestMultiLineTextBox::altGrTypes_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");
+
+    const int ctrlAlt = int(Qt::ControlModifier | Qt::AltModifier);
+    QTest::newRow("AltGr+Q") << int(Qt::Key_Q) << ctrlAlt << "@"
+                             << "ab@|";
+    QTest::newRow("AltGr+E") << int(Qt::Key_E) << ctrlAlt << "\u20AC"
+                             << "ab\u20AC|";
+    QTest::newRow("AltGr+7") << int(Qt::Key_7) << ctrlAlt << "{"
+                             << "ab{|";
+    QTest::newRow("AltGr+Shift+D") << int(Qt::Key_D) << ctrlAlt + int(Qt::ShiftModifier) << "\u00D0"
+                                   << "ab\u00D0|";
+    QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << int(Qt::ControlModifier) << "q"
+                            << "ab|";
+    QTest::newRow("Ctrl+Shift+Q") << int(Qt::Key_Q) << int(Qt::ControlModifier | Qt::ShiftModifier) << "Q"
+                                  << "ab|";
+    QTest::newRow("Ctrl+Alt with no character") << int(Qt::Key_Q) << ctrlAlt << ""
+                                                << "ab|";
+}
+
+void TestMultiLineTextBox::altGrTypes()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+
+    load(*m_box, QStringLiteral("ab|"));
+    QTest::sendKeyEvent(QTest::Click, m_box, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(describe(*m_box), after);
 }
 
 // ---- Keys ----
