@@ -99,6 +99,15 @@ QList<qsizetype> lineStarts(const MultiLineTextBox &box)
     return starts;
 }
 
+// The shown line that holds the caret: the last one that begins at it or before it.
+qsizetype caretLine(const MultiLineTextBox &box)
+{
+    qsizetype line = box.lineCount() - 1;
+    while (line > 0 && box.lineStart(line) > box.caretPosition())
+        --line;
+    return line;
+}
+
 // The events a screen reader is sent, while a test listens.
 std::vector<std::unique_ptr<QAccessibleEvent>> heard;
 
@@ -1010,7 +1019,7 @@ void TestMultiLineTextBox::caretIsScrolledIntoView()
     press(m_box, { "abcdefghijabcdefghijabcdefghijabcdefghij" });
     QCOMPARE(m_box->lineCount(), qsizetype(4));
     QCOMPARE(m_box->firstVisibleLine(), qsizetype(1));
-    QCOMPARE(m_box->lineOf(m_box->caretPosition()), qsizetype(3));
+    QCOMPARE(caretLine(*m_box), qsizetype(3));
 }
 
 // The Image Gallery Tool's boxes show no scroll bar, yet the caret stays in sight.
@@ -1582,7 +1591,7 @@ void TestMultiLineTextBox::megabyteWithoutLineBreaks()
     press(m_box, { "[Ctrl+End]", "!" });
     QCOMPARE(m_box->text(), big + QLatin1Char('!'));
     QCOMPARE(m_box->lineCount(), lines);
-    QCOMPARE(m_box->lineOf(m_box->caretPosition()), lines - 1);
+    QCOMPARE(caretLine(*m_box), lines - 1);
     QCOMPARE(m_box->firstVisibleLine(), lines - 3);
 
     press(m_box, { "[Ctrl+Home]", "z" });
