@@ -190,6 +190,7 @@ void MultiLineTextBox::apply(const TextEdit &change)
     updateScrollRange();
     scrollToPosition(m_caret);
     restartBlink();
+    updateMicroFocus(); // an input method shows its candidates at the caret
     notifyAccessibility(change);
     emit textChanged();
 }
@@ -316,6 +317,7 @@ void MultiLineTextBox::scrollToPosition(qsizetype position)
 void MultiLineTextBox::scrollContentsBy(int, int)
 {
     viewport()->update();
+    updateMicroFocus();
 }
 
 // Where the text shown on a line ends: before its line break, or where the next line begins.
@@ -531,6 +533,7 @@ void MultiLineTextBox::moveCaret(qsizetype position, Move move, bool keepGoalX)
     m_history.seal();
     scrollToPosition(m_caret);
     restartBlink();
+    updateMicroFocus();
     if (move == Move::Extend)
         copyToSelection();
     if (QAccessible::isActive()) {

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,6 +23,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <cmath>
 #include <memory>
@@ -229,6 +231,7 @@ private slots:
     void contextMenuActionsAct();
     void inputMethod();
     void inputMethodSeesTheCaretLine();
+    void inputMethodFollowsTheCaret();
     void accessibleIdentity();
     void accessibleText();
     void accessibleLinesAreTheShownLines_data();
@@ -1328,6 +1331,50 @@ void TestMultiLineTextBox::inputMethodSeesTheCaretLine()
     const QRect character = m_box->characterRect(2).translated(m_box->viewport()->pos());
     QCOMPARE(caret.topLeft(), character.topLeft());
     QCOMPARE(caret.height(), character.height());
+}
+
+// An input method shows its candidates beside the caret, so it is told of every move of the
+// caret, and asked, finds it where it is drawn.
+void TestMultiLineTextBox::inputMethodFollowsTheCaret()
+{
+    fit(10, 3);
+    m_box->setText(QStringLiteral("one\ntwo\nthree\nfour\nfive"));
+    QInputMethod *method = QGuiApplication::inputMethod();
+    QSignalSpy told(method, &QInputMethod::cursorRectangleChanged);
+    const auto check = [&](const char *what) {
+        QVERIFY2(told.count() > 0, what);
+        told.clear();
+        const QRect caret = m_box->characterRect(m_box->caretPosition()).translated(m_box->viewport()->pos());
+        const QRectF seen = method->cursorRectangle();
+        QCOMPARE(m_window->windowHandle()->mapToGlobal(seen.topLeft().toPoint()), m_box->mapToGlobal(caret.topLeft()));
+    };
+    press(m_box, { "[Right]" });
+    check("Right");
+    if (QTest::currentTestFailed())
+        return;
+    press(m_box, { "[Down]" });
+    check("Down");
+    if (QTest::currentTestFailed())
+        return;
+    press(m_box, { "x" });
+    check("typing");
+    if (QTest::currentTestFailed())
+        return;
+    QTest::mouseClick(
+        m_box->viewport(), Qt::LeftButton, Qt::NoModifier, m_box->characterRect(12).topLeft() + QPoint(1, 2));
+    check("a click");
+    if (QTest::currentTestFailed())
+        return;
+    press(m_box, { "[Ctrl+End]" });
+    check("Ctrl+End");
+    if (QTest::currentTestFailed())
+        return;
+    m_box->verticalScrollBar()->setValue(0);
+    check("scrolling");
+    if (QTest::currentTestFailed())
+        return;
+    press(m_box, { "[Undo]" });
+    check("Undo");
 }
 
 // ---- Accessibility ----
