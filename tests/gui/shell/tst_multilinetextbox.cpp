@@ -207,6 +207,7 @@ private slots:
     void undoRedo_data();
     void undoRedo();
     void settingTheTextForgetsUndo();
+    void leavingTheBoxEndsAStep();
     void clipboard_data();
     void clipboard();
     void wrapping_data();
@@ -680,6 +681,19 @@ void TestMultiLineTextBox::settingTheTextForgetsUndo()
     QVERIFY(m_box->isRedoAvailable());
     m_box->setText(QStringLiteral("newer"));
     QVERIFY(!m_box->isRedoAvailable());
+}
+
+void TestMultiLineTextBox::leavingTheBoxEndsAStep()
+{
+    press(m_box, { "ab" });
+    QTest::keyClick(m_box, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_next);
+    QTest::keyClick(m_next, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), m_box);
+    press(m_box, { "cd", "[Undo]" });
+    QCOMPARE(describe(*m_box), QStringLiteral("ab|"));
+    press(m_box, { "[Undo]" });
+    QCOMPARE(describe(*m_box), QStringLiteral("|"));
 }
 
 // ---- Clipboard ----
