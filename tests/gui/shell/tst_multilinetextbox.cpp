@@ -2,7 +2,6 @@
 #include "gui/color/frmColorPicker.h"
 #include "gui/main/frmVelumarkMain.h"
 #include "gui/shell/Accessibility.h"
-#include "gui/shell/ColorLabel.h"
 #include "gui/shell/FormWindow.h"
 #include "gui/shell/MultiLineTextBox.h"
 
@@ -929,8 +928,8 @@ void TestMultiLineTextBox::wideCharacterAtALineStart()
     QCOMPARE(lineStarts(*m_box), (QList<qsizetype> { 0, 13 }));
 }
 
-// Whatever the font, the text a line shows ends inside the box, and the next line begins where
-// this one ends.
+// In a proportional font too, with kerning and ligatures, the text a line shows ends inside the
+// box: the widths the lines are broken by are the widths the line is drawn with.
 void TestMultiLineTextBox::shownLinesFitTheBox()
 {
     QFont font = QApplication::font();
