@@ -568,6 +568,7 @@ void TestMultiLineTextBox::keys_data()
         { "PgDown on the last page", 40, "0\n1\n2\n3\n4\n5\n6\n7\n|8\n9", { "[PgDown]" }, tenLines + "|" },
         { "PgUp on the first page", 40, "0\n1|\n2\n3\n4\n5\n6\n7\n8\n9", { "[PgUp]" }, "|" + tenLines },
         { "Shift+PgDown", 40, "|" + tenLines, { "[Shift+PgDown]" }, "^0\n1\n2\n|3\n4\n5\n6\n7\n8\n9" },
+        { "Shift+PgUp", 40, "0\n1\n2\n3\n|4\n5\n6\n7\n8\n9", { "[Shift+PgUp]" }, "0\n|1\n2\n3\n^4\n5\n6\n7\n8\n9" },
         // The whole text
         { "Ctrl+Home", 40, "ab\ncd|", { "[Ctrl+Home]" }, "|ab\ncd" },
         { "Ctrl+End", 40, "|ab\ncd", { "[Ctrl+End]" }, "ab\ncd|" },
