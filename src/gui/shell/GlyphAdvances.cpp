@@ -17,6 +17,9 @@ qreal GlyphAdvances::advance(char32_t character) const
 {
     if (character >= 0x110000)
         character = 0xFFFD;
+    // The text box shows a line separator as a blank.
+    if (character == QChar::LineSeparator)
+        character = u' ';
     std::unique_ptr<Page> &page = m_pages[character >> 8];
     if (!page) {
         page = std::make_unique<Page>();

@@ -48,6 +48,15 @@ bool typesText(const QString &text)
     return true;
 }
 
+// Ctrl and Ctrl+Shift (and Meta) with a letter make a shortcut, not the letter. Ctrl+Alt types:
+// Windows reports AltGr, which makes characters such as "@" and "{" on many keyboards, as Ctrl+Alt.
+bool makesShortcut(Qt::KeyboardModifiers modifiers)
+{
+    modifiers &= ~Qt::KeypadModifier;
+    return (modifiers & Qt::MetaModifier) || modifiers == Qt::ControlModifier
+        || modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+}
+
 // The keys the box acts on itself, before any shortcut of its window.
 constexpr QKeySequence::StandardKey ownKeys[] = {
     QKeySequence::Undo,
@@ -181,6 +190,7 @@ void MultiLineTextBox::apply(const TextEdit &change)
     updateScrollRange();
     scrollToPosition(m_caret);
     restartBlink();
+    updateMicroFocus(); // an input method shows its candidates at the caret
     notifyAccessibility(change);
     emit textChanged();
 }
@@ -307,6 +317,7 @@ void MultiLineTextBox::scrollToPosition(qsizetype position)
 void MultiLineTextBox::scrollContentsBy(int, int)
 {
     viewport()->update();
+    updateMicroFocus();
 }
 
 // Where the text shown on a line ends: before its line break, or where the next line begins.
@@ -324,7 +335,11 @@ QString MultiLineTextBox::lineText(qsizetype line) const
 
 std::unique_ptr<QTextLayout> MultiLineTextBox::layoutLine(qsizetype line) const
 {
-    auto layout = std::make_unique<QTextLayout>(lineText(line), font());
+    // A text layout ends its line at a Unicode line separator; the box shows it as a blank instead,
+    // as GlyphAdvances measures it, and keeps it in the text.
+    QString shown = lineText(line);
+    shown.replace(QChar::LineSeparator, QLatin1Char(' '));
+    auto layout = std::make_unique<QTextLayout>(shown, font());
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     option.setTabStopDistance(tabDistance);
@@ -497,7 +512,8 @@ bool MultiLineTextBox::event(QEvent *event)
     if (event->type() == QEvent::ShortcutOverride) {
         auto *key = static_cast<QKeyEvent *>(event);
         const Qt::KeyboardModifiers modifiers = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-        bool own = modifiers == Qt::NoModifier && typesText(key->text());
+        // Backspace is no standard key on every platform, so it is named here as handleEdit names it.
+        bool own = modifiers == Qt::NoModifier && (typesText(key->text()) || key->key() == Qt::Key_Backspace);
         for (const QKeySequence::StandardKey standard : ownKeys)
             own = own || key->matches(standard);
         if (own) {
@@ -519,6 +535,7 @@ void MultiLineTextBox::moveCaret(qsizetype position, Move move, bool keepGoalX)
     m_history.seal();
     scrollToPosition(m_caret);
     restartBlink();
+    updateMicroFocus();
     if (move == Move::Extend)
         copyToSelection();
     if (QAccessible::isActive()) {
@@ -629,7 +646,11 @@ bool MultiLineTextBox::handleMove(QKeyEvent *event)
         target = m_lines.start(line);
         break;
     case Step::LineEnd:
-        target = positionOnLine(line, std::numeric_limits<int>::max() / 2);
+        // Asked for by position, not by a far x: the text layout cannot place a point that far.
+        target = lineEnd(line);
+        // A wrapped line's end is the next line's start, so the caret stays before its last character.
+        if (target == m_lines.next(line) && line + 1 < lineCount())
+            target = std::max(m_lines.start(line), TextBounds::previousCharacter(m_text, target));
         break;
     case Step::TextStart:
         target = 0;
@@ -679,7 +700,7 @@ bool MultiLineTextBox::handleEdit(QKeyEvent *event)
     } else if (event->matches(QKeySequence::InsertParagraphSeparator)
         || event->matches(QKeySequence::InsertLineSeparator))
         edit(selectionStart(), selectionEnd(), QStringLiteral("\n"), EditHistory::Kind::Typing);
-    else if (typesText(event->text()) && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+    else if (typesText(event->text()) && !makesShortcut(event->modifiers()))
         edit(selectionStart(), selectionEnd(), event->text(), EditHistory::Kind::Typing);
     else
         return false;
