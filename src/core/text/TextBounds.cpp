@@ -26,8 +26,10 @@ bool belongsBefore(QStringView text, qsizetype i)
         return true;
     if (c.isLowSurrogate())
         return i > 0 && text.at(i - 1).isHighSurrogate();
-    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-        return QChar::isMark(QChar::surrogateToUcs4(c, text.at(i + 1)));
+    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+        const char32_t pair = QChar::surrogateToUcs4(c, text.at(i + 1));
+        return QChar::isMark(pair) || (pair >= 0x1F3FB && pair <= 0x1F3FF); // marks, skin tones
+    }
     return c.isMark() || c.unicode() == 0x200D;
 }
 

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -137,7 +138,11 @@ void MultiLineTextBox::setText(const QString &text)
     m_history.clear();
     m_caret = m_anchor = 0;
     m_goalX = -1;
-    m_preedit.clear();
+    if (!m_preedit.isEmpty()) {
+        // What an input method was composing belongs to the old text.
+        m_preedit.clear();
+        QGuiApplication::inputMethod()->reset();
+    }
     m_lines.layOut(m_text, wrapWidth(), *m_widths);
     updateScrollRange();
     verticalScrollBar()->setValue(0);
@@ -490,10 +495,12 @@ void MultiLineTextBox::focusOutEvent(QFocusEvent *event)
 void MultiLineTextBox::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    if (wrapWidth() != m_lines.width())
+    if (wrapWidth() != m_lines.width()) {
         layOutAll();
-    else
+    } else {
         updateScrollRange();
+        scrollToPosition(m_caret);
+    }
 }
 
 void MultiLineTextBox::changeEvent(QEvent *event)
@@ -719,6 +726,9 @@ void MultiLineTextBox::keyPressEvent(QKeyEvent *event)
 
 void MultiLineTextBox::mousePressEvent(QMouseEvent *event)
 {
+    // A click ends the composing: what is composed so far goes in where it was composed.
+    if (!m_preedit.isEmpty())
+        QGuiApplication::inputMethod()->commit();
     const qsizetype position = positionAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton) {
         moveCaret(position, event->modifiers() & Qt::ShiftModifier ? Move::Extend : Move::Keep);

@@ -31,6 +31,8 @@ void TestTextBounds::characters_data()
     QTest::newRow("back over marks") << QStringLiteral("xe\u0301") << qsizetype(3) << qsizetype(3) << qsizetype(1);
     QTest::newRow("joined emoji") << QStringLiteral("\U0001F469\u200D\U0001F4BBz") << qsizetype(0) << qsizetype(5)
                                   << qsizetype(0);
+    QTest::newRow("skin tone stays with its emoji")
+        << QStringLiteral("\U0001F44D\U0001F3FDz") << qsizetype(0) << qsizetype(4) << qsizetype(0);
     QTest::newRow("line break") << QStringLiteral("a\nb") << qsizetype(1) << qsizetype(2) << qsizetype(0);
 }
 

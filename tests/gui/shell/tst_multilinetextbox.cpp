@@ -1037,6 +1037,13 @@ void TestMultiLineTextBox::caretIsScrolledIntoView()
     QCOMPARE(m_box->lineCount(), qsizetype(4));
     QCOMPARE(m_box->firstVisibleLine(), qsizetype(1));
     QCOMPARE(caretLine(*m_box), qsizetype(3));
+
+    // A box made shorter keeps the caret in sight.
+    m_box->setText(QStringLiteral("0\n1\n2\n3\n4\n5"));
+    press(m_box, { "[Down]", "[Down]" });
+    QCOMPARE(m_box->firstVisibleLine(), qsizetype(0));
+    fit(10, 1);
+    QCOMPARE(m_box->firstVisibleLine(), qsizetype(2));
 }
 
 // The Image Gallery Tool's boxes show no scroll bar, yet the caret stays in sight.
