@@ -6,11 +6,13 @@
 #include "gui/shell/AppLook.h"
 #include "gui/shell/Controls.h"
 #include "gui/shell/FileDialog.h"
+#include "gui/shell/MultiLineTextBox.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -39,6 +41,7 @@ private slots:
     void enterAndTabInMultiLineBoxes();
     void multiLineFrameShowsFocus_data();
     void multiLineFrameShowsFocus();
+    void multiLineBoxKeysBesideShortcuts();
     void enterInTitlePressesNoButton();
     void backgroundImageLineKeepsUrl();
     void checkBoxesReachTheWrittenFile_data();
@@ -250,6 +253,42 @@ void TestMainWindow::multiLineFrameShowsFocus()
     const QColor with = widget->grab().toImage().pixelColor(edge);
     QCOMPARE(with, widget->palette().color(QPalette::Active, QPalette::Highlight));
     QVERIFY(without != with);
+}
+
+// In the keywords box the editing keys edit, while the window's Ctrl+1 still opens the colour
+// dialog and types nothing.
+void TestMainWindow::multiLineBoxKeysBesideShortcuts()
+{
+    MultiLineTextBox *box = m_main->txtKeywords;
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    QTest::keyClicks(box, QStringLiteral("abc"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClicks(box, QStringLiteral("def"));
+    QCOMPARE(box->text(), QStringLiteral("abc\r\ndef"));
+    QGuiApplication::clipboard()->clear();
+    QTest::keySequence(box, QKeySequence::SelectAll);
+    QTest::keySequence(box, QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("abc\ndef"));
+    QTest::keySequence(box, QKeySequence::Cut);
+    QCOMPARE(box->text(), QString());
+    QTest::keySequence(box, QKeySequence::Undo);
+    QCOMPARE(box->text(), QStringLiteral("abc\r\ndef"));
+    QTest::keySequence(box, QKeySequence::MoveToEndOfDocument);
+    QTest::keySequence(box, QKeySequence::Paste);
+    QCOMPARE(box->text(), QStringLiteral("abc\r\ndefabc\r\ndef"));
+
+    ColorPickerValues::program() = ColorPickerValues();
+    bool opened = false;
+    QTimer::singleShot(0, this, [&] {
+        frmColorPicker *dialog = FormInstance<frmColorPicker>::get();
+        opened = dialog->isVisible();
+        dialog->cmdCancel->click();
+    });
+    QTest::keySequence(box, QKeySequence(QStringLiteral("Ctrl+1")));
+    QVERIFY(opened);
+    QVERIFY(ColorPickerValues::program().activeSlot == SlotId::BgColor);
+    QCOMPARE(box->text(), QStringLiteral("abc\r\ndefabc\r\ndef"));
 }
 
 void TestMainWindow::enterInTitlePressesNoButton()

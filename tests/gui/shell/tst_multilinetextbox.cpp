@@ -1,8 +1,4 @@
-#include "gui/color/ColorPickerValues.h"
-#include "gui/color/frmColorPicker.h"
-#include "gui/main/frmVelumarkMain.h"
 #include "gui/shell/Accessibility.h"
-#include "gui/shell/FormWindow.h"
 #include "gui/shell/MultiLineTextBox.h"
 
 #include <QAccessible>
@@ -15,13 +11,11 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 #include <cmath>
@@ -245,7 +239,6 @@ private slots:
     void megabyteWithoutLineBreaks();
     void windowShortcuts_data();
     void windowShortcuts();
-    void mainWindowShortcutsStillWork();
 
 private:
     // Fits the box to `columns` characters of its fixed-pitch font and `lines` lines.
@@ -289,7 +282,6 @@ void TestMultiLineTextBox::init()
 
 void TestMultiLineTextBox::cleanup()
 {
-    FormWindow::discardAll();
     m_window.reset();
     m_box = nullptr;
     m_next = nullptr;
@@ -1725,44 +1717,6 @@ void TestMultiLineTextBox::windowShortcuts()
     QTest::keySequence(m_box, sequence);
     QCOMPARE(fired, window ? 1 : 0);
     QCOMPARE(describe(*m_box), after);
-}
-
-// Inside the main window a box takes its own keys, and the window's Ctrl+digit shortcuts still
-// reach the colour labels.
-void TestMultiLineTextBox::mainWindowShortcutsStillWork()
-{
-    auto *main = FormInstance<frmVelumarkMain>::get();
-    main->show();
-    main->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(main));
-    MultiLineTextBox *box = main->txtKeywords;
-    box->setFocus();
-    QVERIFY(box->hasFocus());
-
-    press(box, { "abc", "[Return]", "def" });
-    QCOMPARE(box->text(), QStringLiteral("abc\r\ndef"));
-    QGuiApplication::clipboard()->clear();
-    press(box, { "[Ctrl+A]", "[Ctrl+C]" });
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("abc\ndef"));
-    press(box, { "[Ctrl+X]" });
-    QCOMPARE(box->text(), QString());
-    press(box, { "[Ctrl+Z]" });
-    QCOMPARE(box->text(), QStringLiteral("abc\r\ndef"));
-    press(box, { "[Ctrl+End]", "[Ctrl+V]" });
-    QCOMPARE(box->text(), QStringLiteral("abc\r\ndefabc\r\ndef"));
-
-    ColorPickerValues::program() = ColorPickerValues();
-    bool opened = false;
-    QTimer::singleShot(0, this, [&] {
-        frmColorPicker *dialog = FormInstance<frmColorPicker>::get();
-        opened = dialog->isVisible();
-        dialog->cmdCancel->click();
-    });
-    press(box, { "[Ctrl+1]" });
-    QVERIFY(opened);
-    QVERIFY(ColorPickerValues::program().activeSlot == SlotId::BgColor);
-    QCOMPARE(box->text(), QStringLiteral("abc\r\ndefabc\r\ndef"));
-    FormWindow::discardAll();
 }
 
 QTEST_MAIN(TestMultiLineTextBox)
