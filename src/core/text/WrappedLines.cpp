@@ -85,7 +85,15 @@ void WrappedLines::wrap(
             continue;
         }
         if (isBlank(c)) {
-            x = c == u'\t' ? (std::floor(x / tab) + 1) * tab : x + widths.advance(c);
+            const qreal after = c == u'\t' ? (std::floor(x / tab) + 1) * tab : x + widths.advance(c);
+            // Blanks hang past the line's end, but by no more than another line's width: a run of
+            // thousands of them still wraps, and no shown line grows without bound.
+            if (after > 2 * width && i > lineStart) {
+                if (endLine(i + units, i))
+                    return;
+                continue;
+            }
+            x = after;
             afterBlank = true;
             afterJoiner = false;
             i += units;

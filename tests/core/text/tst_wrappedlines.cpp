@@ -62,7 +62,9 @@ void TestWrappedLines::layOut_data()
     QTest::newRow("long word broken where full") << QStringLiteral("abcdefghij") << 4.0 << Starts { 0, 4, 8 };
     QTest::newRow("long word after a short one") << QStringLiteral("ab cdefghij") << 4.0 << Starts { 0, 3, 7 };
     QTest::newRow("blanks hang past the edge") << QStringLiteral("ab     cd") << 4.0 << Starts { 0, 7 };
-    QTest::newRow("only blanks") << QStringLiteral("          ") << 4.0 << Starts { 0 };
+    QTest::newRow("only blanks") << QStringLiteral("        ") << 4.0 << Starts { 0 };
+    QTest::newRow("long run of blanks wraps")
+        << QStringLiteral("a%1b").arg(QString(14, QLatin1Char(' '))) << 3.0 << Starts { 0, 6, 12, 15 };
     QTest::newRow("mark stays with its letter") << QStringLiteral("ab\u0301c") << 2.0 << Starts { 0, 1, 3 };
     QTest::newRow("joined emoji stay whole") << QStringLiteral("a\U0001F469\u200D\U0001F4BB") << 2.0 << Starts { 0, 1 };
     QTest::newRow("surrogate pairs") << QStringLiteral("\U0001F600\U0001F600\U0001F600") << 2.0 << Starts { 0, 4 };

@@ -237,6 +237,7 @@ private slots:
     void selectionIsHighlighted();
     void megabyteWithoutLineBreaks_data();
     void megabyteWithoutLineBreaks();
+    void longRunOfBlanksWraps();
     void windowShortcuts_data();
     void windowShortcuts();
 
@@ -1610,6 +1611,16 @@ void TestMultiLineTextBox::selectionIsHighlighted()
 }
 
 // ---- Long texts ----
+
+// Blanks hang past a line's end by up to another line's width (40 columns here); a longer run goes
+// on in the next line, so no shown line, and no caret move on it, costs the whole run.
+void TestMultiLineTextBox::longRunOfBlanksWraps()
+{
+    m_box->setText(QLatin1Char('a') + QString(999, QLatin1Char(' ')));
+    QCOMPARE(m_box->lineCount(), qsizetype(13));
+    QCOMPARE(m_box->lineStart(1), qsizetype(80));
+    QCOMPARE(m_box->lineStart(12), qsizetype(960));
+}
 
 void TestMultiLineTextBox::megabyteWithoutLineBreaks_data()
 {
