@@ -30,6 +30,9 @@ bool continuesCluster(char32_t c)
     return QChar::isMark(c) || c == 0x200D || (c >= 0x1F3FB && c <= 0x1F3FF);
 }
 
+// The most code units a line holds whatever their widths.
+constexpr qsizetype longestLine = 1000;
+
 } // namespace
 
 WrappedLines::WrappedLines()
@@ -72,6 +75,10 @@ void WrappedLines::wrap(
         return false;
     };
 
+    // Where the text looked at to place character `at` ends: the character, and the code unit after
+    // a high surrogate, looked at to pair it.
+    const auto reachOf = [&](qsizetype at) { return at + (QChar::isHighSurrogate(data[at]) && at + 1 < size ? 2 : 1); };
+
     while (i < size) {
         char32_t c = data[i];
         qsizetype units = 1;
@@ -84,12 +91,19 @@ void WrappedLines::wrap(
                 return;
             continue;
         }
+        // Characters of no width (joiners, marks on one letter) never fill a line; past this many a
+        // line ends anyway, so that no shown line grows without bound.
+        if (i - lineStart >= longestLine) {
+            if (endLine(reachOf(i), i))
+                return;
+            continue;
+        }
         if (isBlank(c)) {
             const qreal after = c == u'\t' ? (std::floor(x / tab) + 1) * tab : x + widths.advance(c);
             // Blanks hang past the line's end, but by no more than another line's width: a run of
             // thousands of them still wraps, and no shown line grows without bound.
             if (after > 2 * width && i > lineStart) {
-                if (endLine(i + units, i))
+                if (endLine(reachOf(i), i))
                     return;
                 continue;
             }
@@ -109,9 +123,7 @@ void WrappedLines::wrap(
             clusterStart = i;
         const qreal advance = widths.advance(c);
         if (x + advance > width && clusterStart > lineStart) {
-            // Deciding to break looked at this character, and at the one after a high surrogate.
-            const qsizetype reach = i + (QChar::isHighSurrogate(data[i]) && i + 1 < size ? 2 : 1);
-            if (endLine(reach, breakAt > lineStart ? breakAt : clusterStart))
+            if (endLine(reachOf(i), breakAt > lineStart ? breakAt : clusterStart))
                 return;
             continue;
         }

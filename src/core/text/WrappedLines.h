@@ -9,7 +9,7 @@ class CharWidths;
 // Where a text's lines begin when it is shown in lines of a given width. A line break ("\n") always
 // ends a line; a paragraph longer than the width breaks after the last blank that fits, and a word
 // longer than a whole line breaks where the line is full. Blanks at a line's end hang past it, up
-// to another line's width.
+// to another line's width; and no line holds more than 1,000 code units, however narrow they are.
 //
 // Measuring goes character by character, so laying out a text costs its length once, and after an
 // edit only the lines from the first one that looked at the change to the point where the old

@@ -73,6 +73,9 @@ void TestWrappedLines::layOut_data()
     QTest::newRow("ideographic space breaks") << QStringLiteral("aa\u3000bb") << 3.0 << Starts { 0, 3 };
     QTest::newRow("paragraphs wrap apart") << QStringLiteral("aaaa\nbb") << 2.0 << Starts { 0, 2, 5 };
     QTest::newRow("narrower than a letter") << QStringLiteral("abc") << 0.5 << Starts { 0, 1, 2 };
+    QTest::newRow("characters of no width") << QString(2500, QLatin1Char('0')) << 4.0 << Starts { 0, 1000, 2000 };
+    QTest::newRow("a thousand and one marks")
+        << QLatin1Char('e') + QString(1000, QChar(0x301)) << 4.0 << Starts { 0, 1000 };
     QTest::newRow("no width: no wrapping") << QStringLiteral("abc def") << 0.0 << Starts { 0 };
 }
 
