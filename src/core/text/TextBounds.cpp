@@ -18,7 +18,7 @@ Class classOf(QChar c)
 }
 
 // Whether the code unit at `i` goes with the one before it: the second half of a surrogate pair,
-// or a mark on the character before.
+// or a character that joins the one before.
 bool belongsBefore(QStringView text, qsizetype i)
 {
     const QChar c = text.at(i);
@@ -26,14 +26,19 @@ bool belongsBefore(QStringView text, qsizetype i)
         return true;
     if (c.isLowSurrogate())
         return i > 0 && text.at(i - 1).isHighSurrogate();
-    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-        const char32_t pair = QChar::surrogateToUcs4(c, text.at(i + 1));
-        return QChar::isMark(pair) || (pair >= 0x1F3FB && pair <= 0x1F3FF); // marks, skin tones
-    }
-    return c.isMark() || c.unicode() == 0x200D;
+    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+        return joinsPrevious(QChar::surrogateToUcs4(c, text.at(i + 1)));
+    return joinsPrevious(c.unicode());
 }
 
 } // namespace
+
+bool joinsPrevious(char32_t character)
+{
+    if (character < 0x300)
+        return false;
+    return QChar::isMark(character) || character == 0x200D || (character >= 0x1F3FB && character <= 0x1F3FF);
+}
 
 qsizetype nextCharacter(QStringView text, qsizetype position)
 {

@@ -10,6 +10,11 @@
 // between words.
 namespace TextBounds {
 
+// Whether a character goes with the one before it and never stands alone: a combining mark
+// (variation selectors among them), the zero-width joiner or a skin-tone modifier. The character
+// after a joiner goes with it too.
+bool joinsPrevious(char32_t character);
+
 // The caret position after the character at `position` and any marks on it, or the text's end.
 qsizetype nextCharacter(QStringView text, qsizetype position);
 // The caret position before the character that ends at `position`, with its marks.

@@ -1,6 +1,7 @@
 #include "WrappedLines.h"
 
 #include "CharWidths.h"
+#include "TextBounds.h"
 
 #include <QChar>
 
@@ -19,15 +20,6 @@ bool isBlank(char32_t c)
     if (c < 0x80)
         return false;
     return QChar::category(c) == QChar::Separator_Space && QChar::decompositionTag(c) != QChar::NoBreak;
-}
-
-// Characters that belong to the one before them and never begin a line: combining marks
-// (variation selectors among them), the zero-width joiner and skin-tone modifiers.
-bool continuesCluster(char32_t c)
-{
-    if (c < 0x300)
-        return false;
-    return QChar::isMark(c) || c == 0x200D || (c >= 0x1F3FB && c <= 0x1F3FF);
 }
 
 // The most code units a line holds whatever their widths.
@@ -117,7 +109,7 @@ void WrappedLines::wrap(
             breakAt = i;
             afterBlank = false;
         }
-        const bool joined = afterJoiner || continuesCluster(c);
+        const bool joined = afterJoiner || TextBounds::joinsPrevious(c);
         afterJoiner = c == 0x200D;
         if (!joined)
             clusterStart = i;

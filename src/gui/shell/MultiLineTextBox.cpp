@@ -143,10 +143,7 @@ void MultiLineTextBox::setText(const QString &text)
         m_preedit.clear();
         QGuiApplication::inputMethod()->reset();
     }
-    m_lines.layOut(m_text, wrapWidth(), *m_widths);
-    updateScrollRange();
-    verticalScrollBar()->setValue(0);
-    viewport()->update();
+    layOutAll();
     if (QAccessible::isActive()) {
         QAccessibleTextUpdateEvent event(this, 0, old, m_text);
         QAccessible::updateAccessibility(&event);
@@ -283,10 +280,14 @@ int MultiLineTextBox::visibleLines() const
     return std::max(1, (viewport()->height() - 2 * margin) / lineHeight());
 }
 
+int MultiLineTextBox::caretWidth() const
+{
+    return style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+}
+
 qreal MultiLineTextBox::wrapWidth() const
 {
-    const int caretWidth = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
-    return std::max(1, viewport()->width() - 2 * margin - caretWidth);
+    return std::max(1, viewport()->width() - 2 * margin - caretWidth());
 }
 
 qsizetype MultiLineTextBox::firstVisibleLine() const
@@ -396,7 +397,7 @@ QRect MultiLineTextBox::characterRect(qsizetype position) const
     const QTextLine textLine = layout->lineAt(0);
     const qreal left = textLine.cursorToX(int(position - start));
     const qsizetype after = TextBounds::nextCharacter(m_text, position);
-    qreal right = left + style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+    qreal right = left + caretWidth();
     if (position < lineEnd(line))
         right = std::max(right, textLine.cursorToX(int(std::min(after, lineEnd(line)) - start)));
     const int top = margin + int(line - firstVisibleLine()) * lineHeight();
@@ -421,7 +422,6 @@ void MultiLineTextBox::paintEvent(QPaintEvent *event)
     const qsizetype first = firstVisibleLine();
     const qsizetype caretLine = m_lines.lineOf(m_caret);
     const bool showCaret = hasFocus() && m_caretShown;
-    const int caretWidth = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
     for (qsizetype line = first; line < lineCount(); ++line) {
         const int top = margin + int(line - first) * height;
         if (top >= viewport()->height())
@@ -449,7 +449,7 @@ void MultiLineTextBox::paintEvent(QPaintEvent *event)
         layout->draw(&painter, QPointF(margin, top), selection);
         if (showCaret && line == caretLine) {
             const int at = int(m_caret - start) + (m_preedit.isEmpty() ? 0 : m_preeditCaret);
-            layout->drawCursor(&painter, QPointF(margin, top), at, caretWidth);
+            layout->drawCursor(&painter, QPointF(margin, top), at, caretWidth());
         }
     }
 }

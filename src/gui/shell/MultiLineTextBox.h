@@ -116,6 +116,7 @@ private:
     std::unique_ptr<QTextLayout> layoutLine(qsizetype line) const;
     int lineHeight() const;
     int visibleLines() const;
+    int caretWidth() const;
     qreal wrapWidth() const;
     void layOutAll();
     void updateScrollRange();
