@@ -144,10 +144,7 @@ void MultiLineTextBox::setText(const QString &text)
         QGuiApplication::inputMethod()->reset();
     }
     layOutAll();
-    if (QAccessible::isActive()) {
-        QAccessibleTextUpdateEvent event(this, 0, old, m_text);
-        QAccessible::updateAccessibility(&event);
-    }
+    notifyAccessibility(TextEdit { 0, old, m_text, 0, 0 });
     emit textChanged();
 }
 
@@ -162,9 +159,9 @@ void MultiLineTextBox::setSelection(qsizetype anchor, qsizetype caret)
     moveCaret(caret, Move::Extend);
 }
 
-void MultiLineTextBox::insert(const QString &text)
+void MultiLineTextBox::replaceSelection(const QString &text)
 {
-    edit(selectionStart(), selectionEnd(), withNewlines(text), EditHistory::Kind::Other);
+    replace(selectionStart(), selectionEnd(), text);
 }
 
 void MultiLineTextBox::replace(qsizetype start, qsizetype end, const QString &text)
@@ -248,7 +245,7 @@ void MultiLineTextBox::paste()
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     if (data && data->hasText())
-        insert(data->text());
+        replaceSelection(data->text());
 }
 
 void MultiLineTextBox::selectAll()
@@ -735,7 +732,7 @@ void MultiLineTextBox::mousePressEvent(QMouseEvent *event)
         m_selecting = true;
     } else if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
         moveCaret(position, Move::Keep);
-        insert(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        replaceSelection(QGuiApplication::clipboard()->text(QClipboard::Selection));
     }
     event->accept();
 }
@@ -779,7 +776,7 @@ QMenu *MultiLineTextBox::createStandardContextMenu()
     const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
     menu->addAction(withKey(tr("&Paste"), QKeySequence::Paste), this, &MultiLineTextBox::paste)
         ->setEnabled(clipboard && clipboard->hasText());
-    menu->addAction(tr("Delete"), this, [this] { insert(QString()); })->setEnabled(hasSelection());
+    menu->addAction(tr("Delete"), this, [this] { replaceSelection(QString()); })->setEnabled(hasSelection());
     menu->addSeparator();
     menu->addAction(withKey(tr("Select All"), QKeySequence::SelectAll), this, &MultiLineTextBox::selectAll)
         ->setEnabled(!m_text.isEmpty());

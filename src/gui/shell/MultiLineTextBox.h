@@ -45,7 +45,7 @@ public:
     // Selects from `anchor` to `caret` (equal for no selection) and scrolls the caret into view.
     void setSelection(qsizetype anchor, qsizetype caret);
     // Replaces the selection with `text`, as typing or a paste does.
-    void insert(const QString &text);
+    void replaceSelection(const QString &text);
     // Replaces the characters [start, end) with `text`, as one step of Undo.
     void replace(qsizetype start, qsizetype end, const QString &text);
 
