@@ -5,12 +5,16 @@
 // The rules of one gallery page: how the image's name stands in SRC, and the file the page goes into.
 namespace GalleryPage {
 
-// The image name as it stands inside SRC, %XX in upper-case hex for the bytes a browser would
-// misread: a double quote, "<", ">", CR or LF would end the attribute early or break the IMG
-// line; "%" would start an escape, "#" a fragment and "?" a query, and "\" reads as "/"; and a
-// byte that is not valid UTF-8 (see FileName) has no character to stand for it. Every other
-// name passes unchanged.
-QString srcName(const QString &name);
+// The image name as it stands inside SRC behind the folder text, so that every browser asks
+// for the real file over file:// and http:// alike, whatever encoding it reads the page in.
+// As %XX in upper-case hex: every byte outside ASCII (a character's UTF-8 bytes, or the name's
+// own byte where it is not valid UTF-8, see FileName); every control character, tab, CR and LF
+// included; blanks at either end of the name, which a URL loses; a double quote, "<" and ">",
+// which end the attribute early or the IMG element; "&", which starts a character reference;
+// "%", "#" and "?", which start an escape, a fragment and a query; "\", which reads as "/"; and
+// the colon that would end a scheme begun by the folder text and the name (an empty folder
+// text and "colon:x.gif"). Every other name, and the folder text itself, stands unchanged.
+QString srcName(const QString &folderText, const QString &name);
 
 // The page path in two steps, for many names in one folder: pageFolder gives the folder as
 // every page path begins (native separators, one trailing separator; a volume root such as "/"

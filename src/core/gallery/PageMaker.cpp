@@ -43,13 +43,14 @@ PageMaker::PageMaker(const QString &before, const QString &folderText, const QSt
     const QString lineEnd = QStringLiteral("\r\n");
     const QString extra = trimSpaces(extraText);
     const QString imgEnd = extra.isEmpty() ? QStringLiteral("\">") : QLatin1String("\" ") + extra + QLatin1Char('>');
-    m_head = (withCrLf(before) + lineEnd + QLatin1String("<IMG SRC=\"") + trimSpaces(folderText)).toUtf8();
+    m_folderText = trimSpaces(folderText);
+    m_head = (withCrLf(before) + lineEnd + QLatin1String("<IMG SRC=\"") + m_folderText).toUtf8();
     m_tail = (imgEnd + lineEnd + withCrLf(after) + lineEnd).toUtf8();
 }
 
 QByteArray PageMaker::page(const QString &name) const
 {
-    const QByteArray nameBytes = GalleryPage::srcName(name).toUtf8();
+    const QByteArray nameBytes = GalleryPage::srcName(m_folderText, name).toLatin1(); // all ASCII
     QByteArray page;
     page.reserve(m_head.size() + nameBytes.size() + m_tail.size());
     page.append(m_head).append(nameBytes).append(m_tail);

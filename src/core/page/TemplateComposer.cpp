@@ -1,5 +1,7 @@
 #include "TemplateComposer.h"
 
+#include "PageEncoding.h"
+
 namespace TemplateComposer {
 
 namespace {
@@ -84,7 +86,8 @@ QByteArray templateFileBytes(const PageSettings &settings)
     QString text;
     for (const QString &line : templateFileLines(settings))
         text += line + lineEnd;
-    return text.toUtf8();
+    // The file is always written anew, so it is the page's start that declares the encoding.
+    return PageEncoding::declared(text.toUtf8());
 }
 
 GalleryTexts galleryTexts(const PageSettings &settings)

@@ -21,7 +21,8 @@ QStringList headLines(const PageSettings &settings);
 // The whole template page: head lines, five empty lines, "</BODY>", "</HTML>".
 QStringList templateFileLines(const PageSettings &settings);
 
-// The template page as written to disk: every line followed by CR LF, in UTF-8 without BOM.
+// The template page as written to disk: every line followed by CR LF, in UTF-8, with a byte order
+// mark in front when the bytes are not all ASCII (see PageEncoding).
 QByteArray templateFileBytes(const PageSettings &settings);
 
 struct GalleryTexts {

@@ -40,6 +40,8 @@ private slots:
     void imgLine();
     void srcEncodesEachCharacterOnItsOwn_data();
     void srcEncodesEachCharacterOnItsOwn();
+    void srcValue_data();
+    void srcValue();
     void pagePath_data();
     void pagePath();
     void pageNameKeepsTheImageNameBytes_data();
@@ -50,6 +52,8 @@ private slots:
     void wholePage();
     void workedExample();
     void secondGenerateAppends();
+    void pageFileDeclaresItsEncoding_data();
+    void pageFileDeclaresItsEncoding();
     void twoImagesShareOnePageInListOrder();
     void namesThatAreNotUtf8GetPagesOfTheirOwn();
     void failingPageDoesNotStopTheRest();
@@ -97,10 +101,10 @@ void TestGalleryPage::imgLine_data()
                                                        << "\timages/"
                                                        << "\t"
                                                        << "<IMG SRC=\"\timages/cat.gif\" \t>";
-    QTest::newRow("characters HTML would escape pass unchanged") << "a&b 'c'.gif"
-                                                                 << "x&y/"
-                                                                 << ""
-                                                                 << "<IMG SRC=\"x&y/a&b 'c'.gif\">";
+    QTest::newRow("ampersand: the folder text's kept, the name's encoded") << "a&b 'c'.gif"
+                                                                           << "x&y/"
+                                                                           << ""
+                                                                           << "<IMG SRC=\"x&y/a%26b 'c'.gif\">";
     QTest::newRow("quote and angle brackets in a name") << "say \"hi\" <b>.gif"
                                                         << ""
                                                         << ""
@@ -152,14 +156,30 @@ void TestGalleryPage::srcEncodesEachCharacterOnItsOwn_data()
     QTest::newRow("byte FE") << QByteArray("bad\xFE.gif") << QByteArray("bad%FE.gif");
     QTest::newRow("overlong form, every byte") << QByteArray("a\xC0\xAF.gif") << QByteArray("a%C0%AF.gif");
     QTest::newRow("cut-off sequence") << QByteArray("a\xE2\x82.gif") << QByteArray("a%E2%82.gif");
-    // Everything else stands as it is, valid UTF-8 included.
-    QTest::newRow("ampersand, space, apostrophe") << QByteArray("a& 'b'.gif") << QByteArray("a& 'b'.gif");
+    QTest::newRow("ampersand") << QByteArray("a&b.gif") << QByteArray("a%26b.gif");
+    QTest::newRow("tab") << QByteArray("a\tb.gif") << QByteArray("a%09b.gif");
+    QTest::newRow("control 01") << QByteArray("a\x01"
+                                              "b.gif")
+                                << QByteArray("a%01b.gif");
+    QTest::newRow("control 1F") << QByteArray("a\x1F"
+                                              "b.gif")
+                                << QByteArray("a%1Fb.gif");
+    QTest::newRow("delete") << QByteArray("a\x7F"
+                                          "b.gif")
+                            << QByteArray("a%7Fb.gif");
+    QTest::newRow("leading blank") << QByteArray(" a.gif") << QByteArray("%20a.gif");
+    QTest::newRow("trailing blank") << QByteArray("a.gif ") << QByteArray("a.gif%20");
+    QTest::newRow("valid UTF-8") << QByteArray("caf\xC3\xA9.gif") << QByteArray("caf%C3%A9.gif");
+    QTest::newRow("C1 control U+0085") << QByteArray("a\xC2\x85.gif") << QByteArray("a%C2%85.gif");
+    QTest::newRow("no-break space") << QByteArray("a\xC2\xA0.gif") << QByteArray("a%C2%A0.gif");
+    QTest::newRow("valid four-byte character") << QByteArray("\xF0\x90\x82\x80.gif") << QByteArray("%F0%90%82%80.gif");
+    QTest::newRow("valid replacement character") << QByteArray("a\xEF\xBF\xBD.gif") << QByteArray("a%EF%BF%BD.gif");
+    QTest::newRow("colon that would end a scheme") << QByteArray("c:x.gif") << QByteArray("c%3Ax.gif");
+    // Everything else stands as it is.
+    QTest::newRow("inner space, apostrophe") << QByteArray("a 'b'.gif") << QByteArray("a 'b'.gif");
     QTest::newRow("slash-free punctuation")
         << QByteArray("a;b=c,d+e!(f)[g]{h}~$@.gif") << QByteArray("a;b=c,d+e!(f)[g]{h}~$@.gif");
-    QTest::newRow("valid UTF-8") << QByteArray("caf\xC3\xA9.gif") << QByteArray("caf\xC3\xA9.gif");
-    QTest::newRow("valid four-byte character")
-        << QByteArray("\xF0\x90\x82\x80.gif") << QByteArray("\xF0\x90\x82\x80.gif");
-    QTest::newRow("valid replacement character") << QByteArray("a\xEF\xBF\xBD.gif") << QByteArray("a\xEF\xBF\xBD.gif");
+    QTest::newRow("colon after a character no scheme holds") << QByteArray("a_b:c.gif") << QByteArray("a_b:c.gif");
 }
 
 void TestGalleryPage::srcEncodesEachCharacterOnItsOwn()
@@ -167,6 +187,60 @@ void TestGalleryPage::srcEncodesEachCharacterOnItsOwn()
     QFETCH(QByteArray, name);
     QFETCH(QByteArray, src);
     QCOMPARE(PageMaker(QString(), QString(), QString(), QString()).page(FileName::fromSystem(name)),
+        "\r\n<IMG SRC=\"" + src + "\">\r\n\r\n");
+}
+
+// The whole SRC value for a folder text and a name: the names that once pointed elsewhere, the
+// plain ones that stay as they were, and the folder text that always stays as typed.
+void TestGalleryPage::srcValue_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("src");
+
+    QTest::newRow("cat.gif") << "" << QByteArray("cat.gif") << QByteArray("cat.gif");
+    QTest::newRow("My Photo.jpg") << "" << QByteArray("My Photo.jpg") << QByteArray("My Photo.jpg");
+    QTest::newRow("semi;colon.gif") << "" << QByteArray("semi;colon.gif") << QByteArray("semi;colon.gif");
+    QTest::newRow("plus+sign.gif") << "" << QByteArray("plus+sign.gif") << QByteArray("plus+sign.gif");
+    QTest::newRow("a&copy.gif") << "" << QByteArray("a&copy.gif") << QByteArray("a%26copy.gif");
+    QTest::newRow("x&amp;y.gif") << "" << QByteArray("x&amp;y.gif") << QByteArray("x%26amp;y.gif");
+    QTest::newRow("leading blank") << "" << QByteArray(" lead.gif") << QByteArray("%20lead.gif");
+    QTest::newRow("blanks at both ends, inner kept")
+        << "pics/" << QByteArray("  a b.gif  ") << QByteArray("pics/%20%20a b.gif%20%20");
+    QTest::newRow("name of blanks only") << "" << QByteArray("  ") << QByteArray("%20%20");
+    QTest::newRow("tab") << "" << QByteArray("tab\tx.gif") << QByteArray("tab%09x.gif");
+    QTest::newRow("colon, no folder text") << "" << QByteArray("colon:x.gif") << QByteArray("colon%3Ax.gif");
+    QTest::newRow("colon behind a folder")
+        << "images/" << QByteArray("colon:x.gif") << QByteArray("images/colon:x.gif");
+    QTest::newRow("colon behind a folder text it would glue to")
+        << "pics" << QByteArray("x:y.gif") << QByteArray("picsx%3Ay.gif");
+    QTest::newRow("colon behind a folder text with a tab, which a URL drops")
+        << "\tpi\tcs" << QByteArray("x:y.gif") << QByteArray("\tpi\tcsx%3Ay.gif");
+    QTest::newRow("colon behind a folder text with its own colon")
+        << "http:" << QByteArray("x:y.gif") << QByteArray("http:x:y.gif");
+    QTest::newRow("only the first colon") << "" << QByteArray("a:b:c.gif") << QByteArray("a%3Ab:c.gif");
+    QTest::newRow("every character a scheme may hold")
+        << "" << QByteArray("Az09+-.:x.gif") << QByteArray("Az09+-.%3Ax.gif");
+    QTest::newRow("colon after a digit first") << "" << QByteArray("2x:y.gif") << QByteArray("2x:y.gif");
+    QTest::newRow("colon first") << "" << QByteArray(":x.gif") << QByteArray(":x.gif");
+    QTest::newRow("colon after an encoded blank") << "" << QByteArray(" a:x.gif") << QByteArray("%20a:x.gif");
+    QTest::newRow("caf\u00e9.gif") << "" << QByteArray("caf\xC3\xA9.gif") << QByteArray("caf%C3%A9.gif");
+    QTest::newRow("Latin-1 caf\xe9.gif") << "" << QByteArray("caf\xE9.gif") << QByteArray("caf%E9.gif");
+    QTest::newRow("\u4e2d\u6587.gif") << "" << QByteArray("\xE4\xB8\xAD\xE6\x96\x87.gif")
+                                      << QByteArray("%E4%B8%AD%E6%96%87.gif");
+    QTest::newRow("emoji") << "" << QByteArray("\xF0\x9F\x98\x80.gif") << QByteArray("%F0%9F%98%80.gif");
+    QTest::newRow("UTF-8 and a stray byte side by side")
+        << "" << QByteArray("\xC3\xA9\xE9.gif") << QByteArray("%C3%A9%E9.gif");
+    QTest::newRow("folder text beyond ASCII stays as typed") << QString::fromUtf8(
+        "Fotos café/") << QByteArray("caf\xC3\xA9.gif") << QByteArray("Fotos caf\xC3\xA9/caf%C3%A9.gif");
+}
+
+void TestGalleryPage::srcValue()
+{
+    QFETCH(QString, folder);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, src);
+    QCOMPARE(PageMaker(QString(), folder, QString(), QString()).page(FileName::fromSystem(name)),
         "\r\n<IMG SRC=\"" + src + "\">\r\n\r\n");
 }
 
@@ -292,11 +366,11 @@ void TestGalleryPage::wholePage_data()
         << "ALT=x"
         << "b"
         << "a\"<b>.gif" << QByteArray("a\r\n<IMG SRC=\"f/a%22%3Cb%3E.gif\" ALT=x>\r\nb\r\n");
+    // The folder text as typed; the name as the UTF-8 of its characters, percent-encoded.
     QTest::newRow("UTF-8") << QString::fromUtf8("Grüße") << QString::fromUtf8("Bilder/ä") << ""
                            << QString::fromUtf8("€") << QString::fromUtf8("Straße.jpg")
                            << QByteArray("Gr\xC3\xBC\xC3\x9F"
-                                         "e\r\n<IMG SRC=\"Bilder/\xC3\xA4Stra\xC3\x9F"
-                                         "e.jpg\">\r\n\xE2\x82\xAC\r\n");
+                                         "e\r\n<IMG SRC=\"Bilder/\xC3\xA4Stra%C3%9Fe.jpg\">\r\n\xE2\x82\xAC\r\n");
 }
 
 void TestGalleryPage::wholePage()
@@ -330,6 +404,61 @@ void TestGalleryPage::secondGenerateAppends()
     const QByteArray twice = readAll(dir.filePath(QStringLiteral("cat.htm")));
     QCOMPARE(twice.size(), 364);
     QCOMPARE(twice.left(182), twice.mid(182));
+}
+
+// The file a Generate leaves, new or appended to, against its bytes: a page beyond ASCII that
+// begins its file has a byte order mark in front; what a file held is never touched, so a page
+// appended to content gets none.
+void TestGalleryPage::pageFileDeclaresItsEncoding_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QString u = QStringLiteral("\u00dc");
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const QByteArray ascii = "B\r\n<IMG SRC=\"pic.gif\">\r\nA\r\n";
+    const QByteArray beyond = "\xC3\x9C\r\n<IMG SRC=\"pic.gif\">\r\nA\r\n";
+    const QStringList pic { QStringLiteral("pic.gif") };
+
+    QTest::newRow("ASCII, new") << false << QByteArray() << "B" << pic << ascii;
+    QTest::newRow("name beyond ASCII, new: the page is ASCII")
+        << false << QByteArray() << "B" << QStringList { QString::fromUtf8("pic\u00e9.gif") }
+        << QByteArray("B\r\n<IMG SRC=\"pic%C3%A9.gif\">\r\nA\r\n");
+    QTest::newRow("ASCII, appended") << true << ascii << "B" << pic << ascii + ascii;
+    QTest::newRow("beyond ASCII, new") << false << QByteArray() << u << pic << bom + beyond;
+    QTest::newRow("beyond ASCII, into an empty file") << true << QByteArray() << u << pic << bom + beyond;
+    QTest::newRow("beyond ASCII, appended to its own page")
+        << true << bom + beyond << u << pic << bom + beyond + beyond;
+    QTest::newRow("beyond ASCII, appended to an ASCII page") << true << ascii << u << pic << ascii + beyond;
+    QTest::newRow("beyond ASCII, appended to a Latin-1 file")
+        << true << QByteArray("<P>caf\xE9</P>\r\n") << u << pic << QByteArray("<P>caf\xE9</P>\r\n") + beyond;
+    QTest::newRow("ASCII, appended to a page beyond ASCII")
+        << true << bom + beyond << "B" << pic << bom + beyond + ascii;
+    QTest::newRow("two images into one new page")
+        << false << QByteArray() << u << QStringList { QStringLiteral("pic.gif"), QStringLiteral("pic.jpg") }
+        << bom + beyond + QByteArray("\xC3\x9C\r\n<IMG SRC=\"pic.jpg\">\r\nA\r\n");
+}
+
+void TestGalleryPage::pageFileDeclaresItsEncoding()
+{
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, before);
+    QFETCH(QStringList, names);
+    QFETCH(QByteArray, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = pagePathOf(dir.path(), names.first());
+    if (exists)
+        QVERIFY(TestFiles::writeFile(path, content));
+    const PageMaker maker(before, QString(), QString(), QStringLiteral("A"));
+    QVERIFY(
+        GalleryGenerator::run(dir.path(), names, [&maker](const QString &name) { return maker.page(name); }).isEmpty());
+    QCOMPARE(readAll(path), expected);
 }
 
 void TestGalleryPage::twoImagesShareOnePageInListOrder()

@@ -32,7 +32,9 @@ private slots:
     void fileWithoutBodyElement();
     void galleryTextsWithoutBodyElement();
     void galleryTextsAreStable();
-    void outputIsUtf8WithoutByteOrderMark();
+    void fileWithTextBeyondAscii();
+    void everyFieldBeyondAsciiDeclaresTheFile_data();
+    void everyFieldBeyondAsciiDeclaresTheFile();
     void clearPlaceholderHref_data();
     void clearPlaceholderHref();
 };
@@ -227,13 +229,49 @@ void TestTemplateComposer::galleryTextsAreStable()
     }
 }
 
-void TestTemplateComposer::outputIsUtf8WithoutByteOrderMark()
+// A file that is not all ASCII is UTF-8 with a byte order mark in front, and otherwise the same
+// bytes; an ASCII file has none (the worked example above, 162 bytes).
+void TestTemplateComposer::fileWithTextBeyondAscii()
 {
     PageSettings settings = homePage();
-    settings.title = QStringLiteral("Caf\u00e9 \u65e5\u672c");
+    settings.title = QStringLiteral("Caf\u00e9 \u65e5\u672c \U0001F600");
+    QCOMPARE(TemplateComposer::templateFileBytes(settings),
+        QByteArray("\xEF\xBB\xBF<HTML>\r\n<HEAD>\r\n<TITLE>Caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80"
+                   "</TITLE>\r\n</HEAD>\r\n")
+            + bodyDefault.toLatin1() + "\r\n\r\n\r\n\r\n\r\n\r\n</BODY>\r\n</HTML>\r\n");
+}
+
+// Whichever text holds the character beyond ASCII, the file says that it is UTF-8.
+void TestTemplateComposer::everyFieldBeyondAsciiDeclaresTheFile_data()
+{
+    QTest::addColumn<Edit>("edit");
+
+    const QString text = QStringLiteral("\u00fc");
+    QTest::newRow("title") << Edit([text](PageSettings &s) { s.title = text; });
+    QTest::newRow("keywords") << Edit([text](PageSettings &s) { s.keywords = text; });
+    QTest::newRow("description") << Edit([text](PageSettings &s) { s.description = text; });
+    QTest::newRow("http-equiv") << Edit([text](PageSettings &s) { s.httpEquiv = text; });
+    QTest::newRow("content") << Edit([text](PageSettings &s) {
+        s.httpEquiv = QStringLiteral("refresh");
+        s.content = text;
+    });
+    QTest::newRow("base href") << Edit([text](PageSettings &s) { s.baseHref = text; });
+    QTest::newRow("base target") << Edit([text](PageSettings &s) { s.target = text; });
+    QTest::newRow("background image") << Edit([text](PageSettings &s) {
+        s.bgImage = CheckState::Checked;
+        s.bgImageUrl = text;
+    });
+}
+
+void TestTemplateComposer::everyFieldBeyondAsciiDeclaresTheFile()
+{
+    QFETCH(Edit, edit);
+    PageSettings settings = homePage();
+    edit(settings);
     const QByteArray bytes = TemplateComposer::templateFileBytes(settings);
-    QVERIFY(bytes.startsWith("<HTML>"));
-    QVERIFY(bytes.contains("<TITLE>Caf\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac</TITLE>"));
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF<HTML>\r\n"));
+    QCOMPARE(bytes.count("\xEF\xBB\xBF"), 1);
+    QVERIFY(bytes.contains("\xC3\xBC"));
 }
 
 void TestTemplateComposer::clearPlaceholderHref_data()
