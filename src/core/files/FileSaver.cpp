@@ -89,8 +89,8 @@ int openPlace(const QByteArray &path, Place &place)
     if (place.name.isEmpty())
         return EISDIR;
     return place.folder.open(slash < 0 ? QByteArrayLiteral(".")
-            : slash == 0                ? QByteArrayLiteral("/")
-                                        : path.left(slash));
+            : slash == 0               ? QByteArrayLiteral("/")
+                                       : path.left(slash));
 }
 
 // The names a new file may take, tried in turn while the one before is taken; an empty name ends
@@ -199,7 +199,10 @@ struct NewFile {
     }
 
     // The name is the file's for good.
-    void keep() { named = false; }
+    void keep()
+    {
+        named = false;
+    }
 };
 
 FileSaver::Result settled(const Place &place)
@@ -277,7 +280,7 @@ int makeFolders(const QByteArray &path)
     Folder parent;
     const qsizetype slash = path.lastIndexOf('/');
     return parent.open(slash == 0 ? QByteArrayLiteral("/") : path.left(slash)) == 0 ? SystemFile::syncFolder(parent.fd)
-                                                                                      : 0;
+                                                                                    : 0;
 }
 
 // A copy of the old bytes, synced and under its name, that the user finds after a crash.
