@@ -263,6 +263,19 @@ QByteArray homeFolder()
     return user && user->pw_dir ? QByteArray(user->pw_dir) : QByteArray();
 }
 
+// Where backups go when the file's own folder takes no new files.
+QByteArray backupFolder()
+{
+    QByteArray state = qgetenv("XDG_STATE_HOME");
+    if (!state.startsWith('/')) { // a relative one is to be ignored
+        const QByteArray home = homeFolder();
+        if (home.isEmpty())
+            return {};
+        state = home + "/.local/state";
+    }
+    return state + "/velumark/backups";
+}
+
 // Makes the folder and any missing folder above it, each synced into its parent.
 int makeFolders(const QByteArray &path)
 {
@@ -296,7 +309,7 @@ struct Backup {
         int firstError = write(place.folder, place, old);
         if (firstError == 0)
             return 0;
-        const QByteArray elsewhere = FileSaver::backupFolder();
+        const QByteArray elsewhere = backupFolder();
         if (elsewhere.isEmpty() || makeFolders(elsewhere) != 0 || stateFolder.open(elsewhere) != 0)
             return firstError;
         return write(stateFolder, place, old) == 0 ? 0 : firstError;
@@ -478,16 +491,4 @@ FileSaver::Result FileSaver::replace(const QString &requested, const QByteArray 
     if (const int error = openPlace(path, place))
         return failed(error, untouchedAftermath);
     return replaceExisting(place, content);
-}
-
-QByteArray FileSaver::backupFolder()
-{
-    QByteArray state = qgetenv("XDG_STATE_HOME");
-    if (!state.startsWith('/')) { // a relative one is to be ignored
-        const QByteArray home = homeFolder();
-        if (home.isEmpty())
-            return {};
-        state = home + "/.local/state";
-    }
-    return state + "/velumark/backups";
 }

@@ -13,7 +13,8 @@
 // one renamed over it only when that leaves it exactly as writing it would: its one name, owner,
 // group and mode all kept, and the rename permitted. Otherwise it is written in place: first its
 // old bytes are copied, synced, to a backup ("<name>.velumark-backup" beside it or, where its
-// folder takes no new files, in backupFolder()), then the file is overwritten; the backup is
+// folder takes no new files, in $XDG_STATE_HOME/velumark/backups, by default
+// ~/.local/state/velumark/backups), then the file is overwritten; the backup is
 // removed once the new bytes are on disk, or once the old ones are put back after a failure.
 // Before success is reported the folder is synced, so that a new name survives a power cut too.
 // A failure removes only names that the save itself made.
@@ -25,8 +26,4 @@ public:
     };
 
     static Result replace(const QString &path, const QByteArray &content);
-
-    // Where backups go when the file's own folder takes no new files:
-    // $XDG_STATE_HOME/velumark/backups, by default ~/.local/state/velumark/backups.
-    static QByteArray backupFolder();
 };
