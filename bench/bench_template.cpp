@@ -1,5 +1,6 @@
 // A template file written over an existing file again and again: Velumark's compose-and-replace
-// against the least work that replaces a file durably (temporary file, fdatasync, rename).
+// against the least work that replaces a file durably (temporary file, fdatasync, rename, fsync
+// of the folder, without which a power cut can undo the rename).
 
 #include "BenchUtil.h"
 
@@ -21,6 +22,9 @@ void floorReplace(const std::string &path, const std::string &temporary, const c
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 || ::write(fd, data, size) != static_cast<ssize_t>(size) || ::fdatasync(fd) != 0 || ::close(fd) != 0
         || ::rename(temporary.c_str(), path.c_str()) != 0)
+        std::abort();
+    const int folder = ::open(path.substr(0, path.rfind('/')).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0 || ::fsync(folder) != 0 || ::close(folder) != 0)
         std::abort();
 }
 

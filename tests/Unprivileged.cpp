@@ -38,19 +38,24 @@ bool prepareFolder(const QString &path)
     return ::chown(name.constData(), user->pw_uid, user->pw_gid) == 0;
 }
 
+bool drop()
+{
+    if (::geteuid() != 0)
+        return true;
+    const passwd *user = nobody();
+    if (!user || ::setgroups(0, nullptr) != 0 || ::setgid(user->pw_gid) != 0 || ::setuid(user->pw_uid) != 0)
+        return false;
+    return ::setuid(0) != 0; // the rights must really be gone
+}
+
 int run(const std::function<int()> &body)
 {
     const pid_t child = ::fork();
     if (child < 0)
         return -1;
     if (child == 0) {
-        if (::geteuid() == 0) {
-            const passwd *user = nobody();
-            if (!user || ::setgroups(0, nullptr) != 0 || ::setgid(user->pw_gid) != 0 || ::setuid(user->pw_uid) != 0)
-                ::_exit(120);
-            if (::setuid(0) == 0) // the rights must really be gone
-                ::_exit(121);
-        }
+        if (!drop())
+            ::_exit(120);
         ::_exit(body());
     }
     int status = 0;

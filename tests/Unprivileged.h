@@ -15,6 +15,9 @@ QString unavailableReason();
 // Gives the folder to the unprivileged user (when running as root).
 bool prepareFolder(const QString &path);
 
+// Drops root's rights in this process for good (nothing to do when not root); false when that fails.
+bool drop();
+
 // Runs body in a child process without root's rights and returns its result (0 = passed);
 // a crash or a failure to drop the rights gives -1.
 int run(const std::function<int()> &body);

@@ -1,9 +1,6 @@
 #include "FileSaver.h"
 
-#include <QFile>
-#include <QFileInfo>
-
-#ifdef Q_OS_UNIX
+#include "FileName.h"
 #include "SystemFile.h"
 
 #include <QRandomGenerator>
@@ -11,17 +8,26 @@
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
+#include <functional>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#else
-#include <QSaveFile>
+
+// Saving relies on what POSIX systems promise: rename over a name, descriptors relative to a
+// folder, owners and modes handed on with fchown and fchmod. Elsewhere none of the promises the
+// README makes would hold, so the program is not built there.
+#ifndef Q_OS_UNIX
+#error "Velumark saves files with POSIX calls only; this system offers none."
 #endif
 
 namespace {
 
 const QString keptAftermath = QStringLiteral("The file was left as it was.");
 const QString untouchedAftermath = QStringLiteral("Nothing was changed.");
+const QString unsettledAftermath
+    = QStringLiteral("The new content is in the file, but the system could not confirm that it is safely on disk.");
+const QByteArray backupSuffix = QByteArrayLiteral(".velumark-backup");
 
 FileSaver::Result failed(const Outcome &outcome, const QString &aftermath)
 {
@@ -32,94 +38,189 @@ FileSaver::Result failed(const Outcome &outcome, const QString &aftermath)
     return result;
 }
 
-#ifdef Q_OS_UNIX
-
 FileSaver::Result failed(int error, const QString &aftermath)
 {
     return failed(Outcome::systemError(error), aftermath);
 }
 
-// The symbolic links of a path followed to the name they finally lead to, which need not exist
-// yet: a link to a missing file makes that file. A chain that never ends fails as the system
-// would, with ELOOP.
-int followLinks(QByteArray &path)
-{
-    constexpr int maxLinks = 40;
-    for (int links = 0;; ++links) {
-        struct stat info;
-        if (::lstat(path.constData(), &info) != 0)
-            return errno == ENOENT ? 0 : errno;
-        if (!S_ISLNK(info.st_mode))
-            return 0;
-        if (links == maxLinks)
-            return ELOOP;
-        QByteArray target(PATH_MAX, '\0');
-        const ssize_t length = ::readlink(path.constData(), target.data(), static_cast<size_t>(target.size()));
-        if (length < 0)
-            return errno;
-        if (length >= target.size())
-            return ENAMETOOLONG;
-        target.truncate(length);
-        if (target.startsWith('/')) {
-            path = target;
-        } else {
-            const qsizetype slash = path.lastIndexOf('/');
-            path = slash < 0 ? target : path.left(slash + 1) + target;
-        }
-    }
-}
+// A folder, opened once; every later step names files relative to it, so a temporary name beside
+// a long one never makes a path too long. Opened for reading where allowed, since only then can
+// it be synced; a folder that may be searched but not listed is opened as a path only.
+struct Folder {
+    int fd = -1;
+    QByteArray path;
 
-// The file is named by its folder, opened once, and its bare name: every later step works
-// relative to the folder, so a temporary name beside a long one never makes a path too long.
+    Folder() = default;
+    Folder(const Folder &) = delete;
+    Folder &operator=(const Folder &) = delete;
+    ~Folder()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    int open(const QByteArray &folderPath)
+    {
+        path = folderPath;
+        fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+#ifdef O_PATH
+        if (fd < 0 && errno == EACCES)
+            fd = ::open(path.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+#endif
+        return fd < 0 ? errno : 0;
+    }
+
+    QString shown(const QByteArray &name) const
+    {
+        return FileName::shown(FileName::fromSystem(path == "/" ? path + name : path + '/' + name));
+    }
+};
+
+// The file's folder and its bare name.
 struct Place {
-    int folder = -1;
+    Folder folder;
     QByteArray name;
 };
 
 int openPlace(const QByteArray &path, Place &place)
 {
     const qsizetype slash = path.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArrayLiteral(".")
-        : slash == 0                    ? QByteArrayLiteral("/")
-                                        : path.left(slash);
     place.name = path.mid(slash + 1);
     if (place.name.isEmpty())
         return EISDIR;
-#ifdef O_PATH
-    constexpr int folderFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
-#else
-    constexpr int folderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-#endif
-    place.folder = ::open(folder.constData(), folderFlags);
-    return place.folder < 0 ? errno : 0;
+    return place.folder.open(slash < 0 ? QByteArrayLiteral(".")
+            : slash == 0               ? QByteArrayLiteral("/")
+                                       : path.left(slash));
 }
 
-int writeSyncClose(int fd, const QByteArray &content)
+// The names a new file may take, tried in turn while the one before is taken; an empty name ends
+// the tries (the last one was taken).
+using Naming = std::function<QByteArray(int attempt)>;
+
+Naming exactly(const QByteArray &name)
 {
-    int error = SystemFile::writeAll(fd, content.constData(), content.size());
-    if (error == 0)
-        error = SystemFile::syncData(fd);
-    const int closeError = SystemFile::close(fd);
-    return error != 0 ? error : closeError;
+    return [name](int attempt) { return attempt == 0 ? name : QByteArray(); };
+}
+
+QByteArray randomTag()
+{
+    return QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0');
+}
+
+// A short name of fixed length, so that it fits wherever the file's own name fits.
+QByteArray temporaryName(int)
+{
+    return ".vm" + randomTag() + ".tmp";
+}
+
+// "<name>.velumark-backup", and should that be taken (a backup kept by an earlier crash),
+// "<name>.<8 hex digits>.velumark-backup"; a long name is cut to leave room for the ending.
+Naming backupNames(const QByteArray &name)
+{
+    return [name](int attempt) {
+        const QByteArray tag = attempt == 0 ? QByteArray() : '.' + randomTag();
+        return name.left(NAME_MAX - backupSuffix.size() - tag.size()) + tag + backupSuffix;
+    };
+}
+
+constexpr int maxAttempts = 100;
+
+// A new file that takes its name only once it is complete: where the file system offers files
+// without a name (O_TMPFILE), a crash before the name is given leaves nothing behind. Elsewhere
+// it is made under its name from the start, and a crash can leave it incomplete.
+struct NewFile {
+    int folder = -1;
+    int fd = -1;
+    bool named = false; // the name is this file's, made by it
+    QByteArray name;
+
+    NewFile() = default;
+    NewFile(const NewFile &) = delete;
+    NewFile &operator=(const NewFile &) = delete;
+    ~NewFile() { discard(); }
+
+    int open(int inFolder, const Naming &naming, mode_t mode)
+    {
+        folder = inFolder;
+#ifdef O_TMPFILE
+        fd = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        if (fd >= 0)
+            return 0;
+        // Only a file system without unnamed files is worked around; a refusal is an answer.
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            return errno;
+#endif
+        for (int attempt = 0; attempt < maxAttempts; ++attempt) {
+            name = naming(attempt);
+            if (name.isEmpty())
+                break;
+            fd = ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
+            if (fd >= 0) {
+                named = true;
+                return 0;
+            }
+            if (errno != EEXIST)
+                return errno;
+        }
+        return EEXIST;
+    }
+
+    // The content written and synced, the name given, the file closed.
+    int complete(const QByteArray &content, const Naming &naming)
+    {
+        int error = SystemFile::writeAll(fd, content.constData(), content.size());
+        if (error == 0)
+            error = SystemFile::syncData(fd);
+        for (int attempt = 0; error == 0 && !named; ++attempt) {
+            name = attempt < maxAttempts ? naming(attempt) : QByteArray();
+            if (name.isEmpty())
+                error = EEXIST;
+            else if ((error = SystemFile::linkAt(fd, folder, name.constData())) == 0)
+                named = true;
+            else if (error == EEXIST)
+                error = 0;
+        }
+        if (error != 0)
+            return error;
+        error = SystemFile::close(fd);
+        fd = -1;
+        return error;
+    }
+
+    // Undoes what this made: the descriptor closed, the name it made removed.
+    void discard()
+    {
+        if (fd >= 0)
+            SystemFile::close(fd);
+        fd = -1;
+        if (named)
+            SystemFile::unlinkAt(folder, name.constData());
+        named = false;
+    }
+
+    // The name is the file's for good.
+    void keep()
+    {
+        named = false;
+    }
+};
+
+FileSaver::Result settled(const Place &place)
+{
+    const int error = SystemFile::syncFolder(place.folder.fd);
+    return error == 0 ? FileSaver::Result() : failed(error, unsettledAftermath);
 }
 
 FileSaver::Result createNew(const Place &place, const QByteArray &content)
 {
-    constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
-    const int fd = ::openat(place.folder, place.name.constData(), flags, 0666);
-    if (fd < 0)
-        return failed(errno, untouchedAftermath);
-    if (const int error = writeSyncClose(fd, content)) {
-        ::unlinkat(place.folder, place.name.constData(), 0);
+    NewFile file;
+    int error = file.open(place.folder.fd, exactly(place.name), 0666);
+    if (error == 0)
+        error = file.complete(content, exactly(place.name));
+    if (error != 0)
         return failed(error, untouchedAftermath);
-    }
-    return {};
-}
-
-// A short name of fixed length, so that it fits wherever the file's own name fits.
-QByteArray temporaryName()
-{
-    return ".vm" + QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0') + ".tmp";
+    file.keep();
+    return settled(place);
 }
 
 enum class RenameResult { Replaced, NotPossible, Failed };
@@ -127,58 +228,130 @@ enum class RenameResult { Replaced, NotPossible, Failed };
 // The new content in a temporary file that takes the old one's owner, group and mode, then
 // renamed over it. NotPossible when the result would differ from writing the file (the owner
 // or group cannot be given, the rename is refused): nothing has changed and the caller writes
-// in place instead.
+// in place instead. The temporary name exists only between its link and the rename.
 RenameResult replaceByRename(const Place &place, const struct stat &old, const QByteArray &content, int &error)
 {
-    QByteArray temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = temporaryName();
-        fd = ::openat(place.folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0600);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (fd < 0)
+    NewFile file;
+    if (file.open(place.folder.fd, temporaryName, 0600) != 0)
         return RenameResult::NotPossible; // a folder that takes no new files
 
-    const auto discard = [&] { ::unlinkat(place.folder, temporary.constData(), 0); };
     struct stat made;
     const bool sameOwner = old.st_uid == ::geteuid() && old.st_gid == ::getegid();
-    const bool sameAsOld = (sameOwner || ::fchown(fd, old.st_uid, old.st_gid) == 0)
-        && ::fchmod(fd, old.st_mode & 07777) == 0 && ::fstat(fd, &made) == 0 && made.st_uid == old.st_uid
+    const bool sameAsOld = (sameOwner || ::fchown(file.fd, old.st_uid, old.st_gid) == 0)
+        && ::fchmod(file.fd, old.st_mode & 07777) == 0 && ::fstat(file.fd, &made) == 0 && made.st_uid == old.st_uid
         && made.st_gid == old.st_gid && (made.st_mode & 07777) == (old.st_mode & 07777);
-    if (!sameAsOld) {
-        SystemFile::close(fd);
-        discard();
+    if (!sameAsOld)
         return RenameResult::NotPossible;
-    }
-    error = writeSyncClose(fd, content);
+    error = file.complete(content, temporaryName);
     if (error == 0)
-        error = SystemFile::renameAt(place.folder, temporary.constData(), place.folder, place.name.constData());
-    if (error == 0)
+        error = SystemFile::renameAt(place.folder.fd, file.name.constData(), place.folder.fd, place.name.constData());
+    if (error == 0) {
+        file.keep();
         return RenameResult::Replaced;
-    discard();
+    }
     // A sticky folder may refuse the rename, a mount point is busy: writing in place remains.
     const bool refused = error == EPERM || error == EACCES || error == EBUSY || error == EXDEV;
     return refused ? RenameResult::NotPossible : RenameResult::Failed;
 }
 
+QByteArray homeFolder()
+{
+    const QByteArray home = qgetenv("HOME");
+    if (home.startsWith('/'))
+        return home;
+    const passwd *user = ::getpwuid(::geteuid());
+    return user && user->pw_dir ? QByteArray(user->pw_dir) : QByteArray();
+}
+
+// Where backups go when the file's own folder takes no new files.
+QByteArray backupFolder()
+{
+    QByteArray state = qgetenv("XDG_STATE_HOME");
+    if (!state.startsWith('/')) { // a relative one is to be ignored
+        const QByteArray home = homeFolder();
+        if (home.isEmpty())
+            return {};
+        state = home + "/.local/state";
+    }
+    return state + "/velumark/backups";
+}
+
+// Makes the folder and any missing folder above it, each synced into its parent.
+int makeFolders(const QByteArray &path)
+{
+    if (::mkdir(path.constData(), 0700) != 0) {
+        if (errno == EEXIST)
+            return 0;
+        const qsizetype slash = path.lastIndexOf('/');
+        if (errno != ENOENT || slash <= 0)
+            return errno;
+        if (const int error = makeFolders(path.left(slash)))
+            return error;
+        if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+            return errno;
+    }
+    Folder parent;
+    const qsizetype slash = path.lastIndexOf('/');
+    return parent.open(slash == 0 ? QByteArrayLiteral("/") : path.left(slash)) == 0 ? SystemFile::syncFolder(parent.fd)
+                                                                                    : 0;
+}
+
+// A copy of the old bytes, synced and under its name, that the user finds after a crash.
+struct Backup {
+    Folder stateFolder; // when the copy is not beside the file
+    int folder = -1;
+    QByteArray name;
+    QString shown;
+
+    // Tries beside the file, then the backup folder; the error is the first place's.
+    int make(const Place &place, const QByteArray &old)
+    {
+        int firstError = write(place.folder, place, old);
+        if (firstError == 0)
+            return 0;
+        const QByteArray elsewhere = backupFolder();
+        if (elsewhere.isEmpty() || makeFolders(elsewhere) != 0 || stateFolder.open(elsewhere) != 0)
+            return firstError;
+        return write(stateFolder, place, old) == 0 ? 0 : firstError;
+    }
+
+    int write(const Folder &in, const Place &place, const QByteArray &old)
+    {
+        NewFile copy;
+        int error = copy.open(in.fd, backupNames(place.name), 0600);
+        if (error == 0)
+            error = copy.complete(old, backupNames(place.name));
+        if (error == 0)
+            error = SystemFile::syncFolder(in.fd);
+        if (error != 0)
+            return error;
+        copy.keep();
+        folder = in.fd;
+        name = copy.name;
+        shown = in.shown(name);
+        return 0;
+    }
+
+    // Once the file holds whole bytes again, old or new, the copy is not needed.
+    void remove() { SystemFile::unlinkAt(folder, name.constData()); }
+};
+
 // Puts the old bytes back after a failed write in place; 0 when they are all back on disk.
 int restore(int fd, const QByteArray &old)
 {
     int error = SystemFile::writeAllAt(fd, old.constData(), old.size(), 0);
-    if (error == 0 && ::ftruncate(fd, static_cast<off_t>(old.size())) != 0)
-        error = errno;
+    if (error == 0)
+        error = SystemFile::truncate(fd, old.size());
     if (error == 0)
         error = SystemFile::syncData(fd);
     return error;
 }
 
-FileSaver::Result damaged(int error, int restoreError)
+FileSaver::Result damaged(int error, int restoreError, const Backup &backup)
 {
     return failed(error,
-        QStringLiteral("Its old content could not be put back either (%1); the file may be damaged.")
-            .arg(Outcome::systemError(restoreError).reason));
+        QStringLiteral("Its old content could not be put back either (%1); it is kept in %2.")
+            .arg(Outcome::systemError(restoreError).reason, backup.shown));
 }
 
 int readAll(int fd, qint64 sizeHint, QByteArray &bytes)
@@ -202,8 +375,9 @@ int readAll(int fd, qint64 sizeHint, QByteArray &bytes)
     return 0;
 }
 
-// Overwrites the file's bytes from the start and cuts it to the new length. The old bytes stay
-// in memory until the new ones are on disk, and go back if any step fails.
+// Overwrites the file's bytes from the start and cuts it to the new length. No order of those
+// steps keeps the file whole if the program stops between them, so a backup of the old bytes is
+// on disk first. The old bytes also stay in memory and go back if any step fails.
 FileSaver::Result writeInPlace(const Place &place, int fd, const QByteArray &content)
 {
     QByteArray old;
@@ -219,33 +393,49 @@ FileSaver::Result writeInPlace(const Place &place, int fd, const QByteArray &con
         SystemFile::close(fd);
         return failed(EFBIG, keptAftermath);
     }
+    Backup backup;
+    if (const int error = backup.make(place, old)) {
+        SystemFile::close(fd);
+        return failed(Outcome::failure(QStringLiteral("No backup of its old content could be made (%1)")
+                                           .arg(Outcome::systemError(error).reason)),
+            keptAftermath);
+    }
 
     int error = SystemFile::writeAllAt(fd, content.constData(), content.size(), 0);
-    if (error == 0 && ::ftruncate(fd, static_cast<off_t>(content.size())) != 0)
-        error = errno;
+    if (error == 0)
+        error = SystemFile::truncate(fd, content.size());
     if (error == 0)
         error = SystemFile::syncData(fd);
     if (error != 0) {
         const int restoreError = restore(fd, old);
         SystemFile::close(fd);
-        return restoreError == 0 ? failed(error, keptAftermath) : damaged(error, restoreError);
+        if (restoreError != 0)
+            return damaged(error, restoreError, backup);
+        backup.remove();
+        return failed(error, keptAftermath);
     }
     error = SystemFile::close(fd);
     if (error != 0) {
         // The new bytes were synced, but a close that fails leaves that in doubt: put back the old.
-        const int again = ::openat(place.folder, place.name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        const int again
+            = ::openat(place.folder.fd, place.name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
         const int restoreError = again < 0 ? errno : restore(again, old);
         if (again >= 0)
             SystemFile::close(again);
-        return restoreError == 0 ? failed(error, keptAftermath) : damaged(error, restoreError);
+        if (restoreError != 0)
+            return damaged(error, restoreError, backup);
+        backup.remove();
+        return failed(error, keptAftermath);
     }
+    backup.remove();
     return {};
 }
 
 FileSaver::Result replaceExisting(const Place &place, const QByteArray &content)
 {
+    const int folder = place.folder.fd;
     struct stat info;
-    if (::fstatat(place.folder, place.name.constData(), &info, 0) != 0)
+    if (::fstatat(folder, place.name.constData(), &info, 0) != 0)
         return errno == ENOENT ? createNew(place, content) : failed(errno, untouchedAftermath);
     if (S_ISDIR(info.st_mode))
         return failed(EISDIR, untouchedAftermath);
@@ -256,10 +446,10 @@ FileSaver::Result replaceExisting(const Place &place, const QByteArray &content)
     // Opening it is the test that it may be written at all; without read rights it can still
     // be replaced, but not written in place, which needs the old bytes.
     constexpr int flags = O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
-    int fd = ::openat(place.folder, place.name.constData(), O_RDWR | flags);
+    int fd = ::openat(folder, place.name.constData(), O_RDWR | flags);
     const bool readable = fd >= 0;
     if (fd < 0 && errno == EACCES)
-        fd = ::openat(place.folder, place.name.constData(), O_WRONLY | flags);
+        fd = ::openat(folder, place.name.constData(), O_WRONLY | flags);
     if (fd < 0)
         return failed(errno, keptAftermath);
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -275,7 +465,7 @@ FileSaver::Result replaceExisting(const Place &place, const QByteArray &content)
         switch (replaceByRename(place, info, content, error)) {
         case RenameResult::Replaced:
             SystemFile::close(fd);
-            return {};
+            return settled(place);
         case RenameResult::Failed:
             SystemFile::close(fd);
             return failed(error, keptAftermath);
@@ -290,51 +480,15 @@ FileSaver::Result replaceExisting(const Place &place, const QByteArray &content)
     return writeInPlace(place, fd, content);
 }
 
-FileSaver::Result replaceOnUnix(const QString &requested, const QByteArray &content)
+} // namespace
+
+FileSaver::Result FileSaver::replace(const QString &requested, const QByteArray &content)
 {
-    QByteArray path = QFile::encodeName(requested);
-    if (const int error = followLinks(path))
+    QByteArray path = FileName::toSystem(requested);
+    if (const int error = SystemFile::followLinks(path))
         return failed(error, untouchedAftermath);
     Place place;
     if (const int error = openPlace(path, place))
         return failed(error, untouchedAftermath);
-    const FileSaver::Result result = replaceExisting(place, content);
-    ::close(place.folder);
-    return result;
-}
-
-#else
-
-FileSaver::Result replaceWithSaveFile(const QString &path, const QByteArray &content)
-{
-    const QFileInfo target(path);
-    if (target.isDir())
-        return failed(Outcome::failure(QStringLiteral("It is a folder, not a file")), untouchedAftermath);
-    if (target.exists() && !target.isFile())
-        return failed(Outcome::notARegularFile(), untouchedAftermath);
-    const QString aftermath = target.exists() ? keptAftermath : untouchedAftermath;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(Outcome::failure(file.errorString()), aftermath);
-    if (file.write(content) != content.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return failed(Outcome::failure(reason), aftermath);
-    }
-    if (!file.commit())
-        return failed(Outcome::failure(file.errorString()), aftermath);
-    return {};
-}
-
-#endif
-
-} // namespace
-
-FileSaver::Result FileSaver::replace(const QString &path, const QByteArray &content)
-{
-#ifdef Q_OS_UNIX
-    return replaceOnUnix(path, content);
-#else
-    return replaceWithSaveFile(path, content);
-#endif
+    return replaceExisting(place, content);
 }

@@ -2,21 +2,19 @@
 
 #include "FileName.h"
 
-#include <QFile>
-#include <QFileInfo>
-
-#ifdef Q_OS_UNIX
 #include "SystemFile.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+// Appending and its rollback rely on POSIX calls (O_APPEND, ftruncate, unlink of what was made).
+#ifndef Q_OS_UNIX
+#error "Velumark appends gallery pages with POSIX calls only; this system offers none."
 #endif
 
 namespace PageAppender {
-
-#ifdef Q_OS_UNIX
 
 // A Generate writes thousands of small pages, so each costs no more system calls than it must:
 // an existing page is open, fstat (its kind and size, for the rollback), write, close; a new one
@@ -40,12 +38,6 @@ QString openFailureReason(const QByteArray &path, int error)
 
 } // namespace
 
-Outcome append(const QString &path, const QByteArray &bytes)
-{
-    bool missing = false;
-    return append(path, bytes, missing);
-}
-
 Outcome append(const QString &path, const QByteArray &bytes, bool &missing)
 {
     const QByteArray name = FileName::toSystem(path);
@@ -59,6 +51,7 @@ Outcome append(const QString &path, const QByteArray &bytes, bool &missing)
     // open per page.
     int fd = -1;
     bool created = false;
+    QByteArray made = name; // the name of the file this call creates, if it does
     if (!missing) {
         fd = ::open(name.constData(), flags);
         if (fd < 0 && errno != ENOENT)
@@ -68,10 +61,14 @@ Outcome append(const QString &path, const QByteArray &bytes, bool &missing)
         fd = ::open(name.constData(), flags | O_CREAT | O_EXCL, 0666);
         created = fd >= 0;
         if (fd < 0 && errno == EEXIST) {
-            // It exists after all (made meanwhile), or is a link to a file not there yet.
+            // It exists after all (made meanwhile), or is a link to a file not there yet. That
+            // file is made where the link leads, so that a rollback removes the file and keeps
+            // the link.
             fd = ::open(name.constData(), flags);
             if (fd < 0 && errno == ENOENT) {
-                fd = ::open(name.constData(), flags | O_CREAT, 0666);
+                if (const int error = SystemFile::followLinks(made))
+                    return Outcome::systemError(error);
+                fd = ::open(made.constData(), flags | O_CREAT | O_EXCL, 0666);
                 created = fd >= 0;
             }
         }
@@ -97,79 +94,24 @@ Outcome append(const QString &path, const QByteArray &bytes, bool &missing)
     }
 
     if (const int error = SystemFile::writeAll(fd, bytes.constData(), bytes.size())) {
-        if (!created) {
-            // The write's error is the one reported; glibc's checked build insists the result is taken.
-            [[maybe_unused]] const int undone = ::ftruncate(fd, oldSize);
-        }
+        if (!created)
+            SystemFile::truncate(fd, oldSize); // the write's error is the one reported
         ::close(fd);
         if (created)
-            ::unlink(name.constData());
+            SystemFile::unlinkAt(AT_FDCWD, made.constData());
         return Outcome::systemError(error);
     }
     // A file system that writes back late (NFS, a full disk found out at close) reports it here.
     if (const int error = SystemFile::close(fd)) {
-        if (created)
-            ::unlink(name.constData());
-        else {
+        if (created) {
+            SystemFile::unlinkAt(AT_FDCWD, made.constData());
+        } else {
+            // glibc's checked build insists the result is taken.
             [[maybe_unused]] const int undone = ::truncate(name.constData(), oldSize);
         }
         return Outcome::systemError(error);
     }
     return {};
 }
-
-#else
-
-namespace {
-
-Outcome rollBack(QFile &file, bool created, qint64 oldSize, const QString &reason)
-{
-    if (!created)
-        file.resize(oldSize);
-    file.close();
-    if (created)
-        file.remove();
-    return Outcome::failure(reason);
-}
-
-} // namespace
-
-Outcome append(const QString &path, const QByteArray &bytes)
-{
-    const QFileInfo target(path); // follows a symbolic link to the file it names
-    const bool existed = target.exists();
-    // Appending to a device or a pipe could block or could not be undone: only plain files.
-    if (existed && target.isDir())
-        return Outcome::failure(QStringLiteral("A folder of that name exists"));
-    if (existed && !target.isFile())
-        return Outcome::notARegularFile();
-
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        return Outcome::failure(file.errorString());
-    const qint64 oldSize = file.size();
-    const bool created = !existed;
-
-    if (file.write(bytes) != bytes.size())
-        return rollBack(file, created, oldSize, file.errorString());
-    file.close();
-    if (file.error() != QFileDevice::NoError) {
-        const QString reason = file.errorString();
-        if (created)
-            QFile::remove(path);
-        else
-            QFile::resize(path, oldSize);
-        return Outcome::failure(reason);
-    }
-    return {};
-}
-
-Outcome append(const QString &path, const QByteArray &bytes, bool &missing)
-{
-    missing = !QFileInfo::exists(path);
-    return append(path, bytes);
-}
-
-#endif
 
 } // namespace PageAppender

@@ -8,14 +8,12 @@
 // Appends a page to a file, all or nothing: a missing file is created, an existing one keeps
 // its content and gets the page after it. When the append fails part way (a full disk, a size
 // limit), the file is cut back to the size it had before, and a file this call created is
-// removed, so the file holds exactly what it held before.
+// removed, so the file holds exactly what it held before. A name that existed before the call
+// (a symbolic link to a file not there yet, say) is never removed.
 namespace PageAppender {
 
-Outcome append(const QString &path, const QByteArray &bytes);
-
-// The same for many pages in a row. missing is a guess that the file does not exist yet (which
-// only decides what is tried first) and on return tells whether it did not: pass the previous
-// page's answer.
+// missing is a guess that the file does not exist yet (which only decides what is tried first)
+// and on return tells whether it did not: for many pages in a row, pass the previous page's answer.
 Outcome append(const QString &path, const QByteArray &bytes, bool &missing);
 
 } // namespace PageAppender

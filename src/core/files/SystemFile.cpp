@@ -1,28 +1,29 @@
 #include "SystemFile.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace SystemFile {
 
 namespace {
 
-struct InjectedFault {
-    Call call;
-    int error = 0;
-};
+std::function<int(Call)> &watcher()
+{
+    static std::function<int(Call)> instance;
+    return instance;
+}
 
-InjectedFault injected { Call::SyncData, 0 };
-
-// The error a test asked for this call, once; 0 when none.
+// The error a test asked for this call; 0 when none.
 int takeFault(Call call)
 {
-    if (injected.error == 0 || injected.call != call)
+    if (!watcher())
         return 0;
-    const int error = injected.error;
-    injected.error = 0;
-    return error;
+    const std::function<int(Call)> asked = watcher(); // it may replace itself
+    return asked(call);
 }
 
 // Writes until all is written or a call fails; a call cut short by a signal is made again.
@@ -45,14 +46,25 @@ template <class WriteOnce> int writeInFull(const char *data, qint64 size, WriteO
 
 int writeAll(int fd, const char *data, qint64 size)
 {
+    if (const int error = takeFault(Call::Write))
+        return error;
     return writeInFull(data, size, [fd](const char *from, size_t length, qint64) { return ::write(fd, from, length); });
 }
 
 int writeAllAt(int fd, const char *data, qint64 size, qint64 offset)
 {
+    if (const int error = takeFault(Call::WriteAt))
+        return error;
     return writeInFull(data, size, [fd, offset](const char *from, size_t length, qint64 done) {
         return ::pwrite(fd, from, length, static_cast<off_t>(offset + done));
     });
+}
+
+int truncate(int fd, qint64 size)
+{
+    if (const int error = takeFault(Call::Truncate))
+        return error;
+    return ::ftruncate(fd, static_cast<off_t>(size)) == 0 ? 0 : errno;
 }
 
 int syncData(int fd)
@@ -60,6 +72,15 @@ int syncData(int fd)
     if (const int error = takeFault(Call::SyncData))
         return error;
     return ::fdatasync(fd) == 0 ? 0 : errno;
+}
+
+int syncFolder(int folder)
+{
+    if (const int error = takeFault(Call::SyncFolder))
+        return error;
+    if (::fsync(folder) == 0)
+        return 0;
+    return errno == EBADF || errno == EINVAL ? 0 : errno;
 }
 
 int close(int fd)
@@ -78,9 +99,73 @@ int renameAt(int fromFolder, const char *from, int toFolder, const char *to)
     return ::renameat(fromFolder, from, toFolder, to) == 0 ? 0 : errno;
 }
 
+int linkAt(int fd, int folder, const char *name)
+{
+    if (const int error = takeFault(Call::Link))
+        return error;
+    // Linking the descriptor itself (AT_EMPTY_PATH) needs a privilege; its name under /proc does not.
+    char self[32];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+    if (::linkat(AT_FDCWD, self, folder, name, AT_SYMLINK_FOLLOW) == 0)
+        return 0;
+#ifdef AT_EMPTY_PATH
+    if (errno == ENOENT && ::linkat(fd, "", folder, name, AT_EMPTY_PATH) == 0)
+        return 0;
+#endif
+    return errno;
+}
+
+int unlinkAt(int folder, const char *name)
+{
+    if (const int error = takeFault(Call::Unlink))
+        return error;
+    return ::unlinkat(folder, name, 0) == 0 ? 0 : errno;
+}
+
+int followLinks(QByteArray &path)
+{
+    constexpr int maxLinks = 40;
+    for (int links = 0;; ++links) {
+        struct stat info;
+        if (::lstat(path.constData(), &info) != 0)
+            return errno == ENOENT ? 0 : errno;
+        if (!S_ISLNK(info.st_mode))
+            return 0;
+        if (links == maxLinks)
+            return ELOOP;
+        QByteArray target(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(path.constData(), target.data(), static_cast<size_t>(target.size()));
+        if (length < 0)
+            return errno;
+        if (length >= target.size())
+            return ENAMETOOLONG;
+        target.truncate(length);
+        if (target.startsWith('/')) {
+            path = target;
+        } else {
+            const qsizetype slash = path.lastIndexOf('/');
+            path = slash < 0 ? target : path.left(slash + 1) + target;
+        }
+    }
+}
+
+void setWatcher(const std::function<int(Call)> &watcher)
+{
+    SystemFile::watcher() = watcher;
+}
+
 void failNext(Call call, int error)
 {
-    injected = InjectedFault { call, error };
+    if (error == 0) {
+        watcher() = nullptr;
+        return;
+    }
+    watcher() = [call, error](Call made) {
+        if (made != call)
+            return 0;
+        watcher() = nullptr; // once
+        return error;
+    };
 }
 
 } // namespace SystemFile

@@ -1,18 +1,23 @@
+#include "core/files/FileName.h"
 #include "core/files/FileSaver.h"
 #include "core/files/SystemFile.h"
 #include "core/startup/ProcessSetup.h"
 
+#include "RawNames.h"
 #include "TestFiles.h"
 #include "Unprivileged.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
@@ -70,6 +75,29 @@ struct stat statOf(const QString &path)
     return info;
 }
 
+// Fails the nth call of one kind (counting from 1) with error, through the system-call seam.
+void failAt(SystemFile::Call call, int nth, int error)
+{
+    auto seen = std::make_shared<int>(0);
+    SystemFile::setWatcher([=](SystemFile::Call made) { return made == call && ++*seen == nth ? error : 0; });
+}
+
+// Where a file system offers files without a name, nothing is left of a new file until it is
+// complete.
+bool unnamedFilesOffered(const QString &folder)
+{
+#ifdef O_TMPFILE
+    const int fd = ::open(encoded(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+#else
+    Q_UNUSED(folder);
+    return false;
+#endif
+}
+
 } // namespace
 
 class TestFileSaver : public QObject {
@@ -101,9 +129,26 @@ private slots:
     void longNamesCanBeReplaced();
     void systemFaults_data();
     void systemFaults();
+    void folderNotUtf8();
+    void durableOrder_data();
+    void durableOrder();
+    void killedAtEveryStep_data();
+    void killedAtEveryStep();
+    void failedRestoreKeepsTheBackup();
+    void earlierBackupIsNeverTouched();
+    void noBackupNoWrite();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
+    // The unprivileged children's XDG_STATE_HOME, where backups go when the file's folder takes no new ones.
+    std::unique_ptr<QTemporaryDir> m_state;
+    QString stateBackups() const { return m_state->filePath(QStringLiteral("velumark/backups")); }
+    // Sets the child's XDG_STATE_HOME and HOME to the test's own folder.
+    void useOwnStateFolder() const
+    {
+        qputenv("XDG_STATE_HOME", encoded(m_state->path()));
+        qputenv("HOME", encoded(m_state->path()));
+    }
     QString path(const QString &name) const { return m_dir->filePath(name); }
     // Every entry of the folder, hidden ones too.
     QStringList entries(const QString &folder = QString()) const
@@ -117,11 +162,13 @@ void TestFileSaver::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
+    m_state = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_state->isValid());
 }
 
 void TestFileSaver::cleanup()
 {
-    SystemFile::failNext(SystemFile::Call::Rename, 0);
+    SystemFile::setWatcher(nullptr);
 }
 
 void TestFileSaver::createsNewFile()
@@ -315,7 +362,9 @@ void TestFileSaver::writableFileInReadOnlyFolderIsWrittenInPlace()
     QVERIFY(Unprivileged::prepareFolder(m_dir->path()));
     const QString folder = path(QStringLiteral("shelf"));
     const QString target = folder + QStringLiteral("/page.htm");
+    QVERIFY(Unprivileged::prepareFolder(m_state->path()));
     const int status = Unprivileged::run([&] {
+        useOwnStateFolder();
         if (!QDir().mkdir(folder) || !writeFile(target, oldContent)
             || ::chmod(QFile::encodeName(folder).constData(), 0555) != 0)
             return 2;
@@ -324,6 +373,8 @@ void TestFileSaver::writableFileInReadOnlyFolderIsWrittenInPlace()
         return readAll(target) == newContent ? 0 : 4;
     });
     QCOMPARE(status, 0);
+    QCOMPARE(entries(folder), QStringList { QStringLiteral("page.htm") });
+    QCOMPARE(entries(stateBackups()), QStringList()); // the backup went once the new bytes were safe
 }
 
 // The file-size limit strikes in the middle of the write, in a process set up as the program
@@ -373,8 +424,10 @@ void TestFileSaver::sizeLimitMidWriteKeepsOldFile()
             QSKIP(qPrintable(why));
         QVERIFY(Unprivileged::prepareFolder(m_dir->path()));
         QVERIFY(Unprivileged::prepareFolder(target));
+        QVERIFY(Unprivileged::prepareFolder(m_state->path()));
         const QByteArray folder = encoded(m_dir->path());
         status = Unprivileged::run([&] {
+            useOwnStateFolder();
             if (::chmod(folder.constData(), 0555) != 0)
                 return 5;
             ProcessSetup::apply();
@@ -462,6 +515,7 @@ void TestFileSaver::ownerAndGroupAreKept()
             QVERIFY(Unprivileged::prepareFolder(folder));
         QVERIFY(Unprivileged::prepareFolder(m_dir->path()));
         const int status = Unprivileged::run([&] {
+            useOwnStateFolder();
             ProcessSetup::apply();
             return FileSaver::replace(target, newContent).ok ? 0 : 3;
         });
@@ -509,11 +563,13 @@ void TestFileSaver::longNamesCanBeReplaced()
 
 // Failures only the system causes, injected at the one call: after each, the save reports the
 // system's reason, the file holds its old bytes (or the new ones, where writing in place still
-// could), and nothing is left beside it. The hard-linked file takes the in-place road.
+// could, or where only the folder's sync failed), and nothing is left beside it. The hard-linked
+// file takes the in-place road, where the backup's own sync and close come first.
 void TestFileSaver::systemFaults_data()
 {
     QTest::addColumn<QString>("route");
     QTest::addColumn<int>("call");
+    QTest::addColumn<int>("nth");
     QTest::addColumn<int>("error");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("reason");
@@ -521,20 +577,29 @@ void TestFileSaver::systemFaults_data()
     const int rename = int(SystemFile::Call::Rename);
     const int sync = int(SystemFile::Call::SyncData);
     const int close = int(SystemFile::Call::Close);
-    QTest::newRow("rename refused, written in place") << "rename" << rename << EPERM << true << QString();
-    QTest::newRow("rename fails") << "rename" << rename << EIO << false << "Input/output error";
-    QTest::newRow("sync of the new file fails") << "rename" << sync << EIO << false << "Input/output error";
-    QTest::newRow("close of the new file fails") << "rename" << close << EIO << false << "Input/output error";
-    QTest::newRow("sync in place fails") << "hardlink" << sync << EIO << false << "Input/output error";
-    QTest::newRow("close in place fails") << "hardlink" << close << EIO << false << "Input/output error";
-    QTest::newRow("sync of a new file fails") << "new" << sync << EIO << false << "Input/output error";
-    QTest::newRow("close of a new file fails") << "new" << close << ENOSPC << false << "No space left on device";
+    const int syncFolder = int(SystemFile::Call::SyncFolder);
+    const QString io = QStringLiteral("Input/output error");
+    QTest::newRow("rename refused (EPERM), written in place") << "rename" << rename << 1 << EPERM << true << QString();
+    QTest::newRow("rename refused (EACCES), written in place")
+        << "rename" << rename << 1 << EACCES << true << QString();
+    QTest::newRow("rename refused (EBUSY), written in place") << "rename" << rename << 1 << EBUSY << true << QString();
+    QTest::newRow("rename refused (EXDEV), written in place") << "rename" << rename << 1 << EXDEV << true << QString();
+    QTest::newRow("rename fails") << "rename" << rename << 1 << EIO << false << io;
+    QTest::newRow("sync of the new file fails") << "rename" << sync << 1 << EIO << false << io;
+    QTest::newRow("close of the new file fails") << "rename" << close << 1 << EIO << false << io;
+    QTest::newRow("folder sync after the rename fails") << "rename" << syncFolder << 1 << EIO << false << io;
+    QTest::newRow("sync in place fails") << "hardlink" << sync << 2 << EIO << false << io;
+    QTest::newRow("close in place fails") << "hardlink" << close << 2 << EIO << false << io;
+    QTest::newRow("sync of a new file fails") << "new" << sync << 1 << EIO << false << io;
+    QTest::newRow("close of a new file fails") << "new" << close << 1 << ENOSPC << false << "No space left on device";
+    QTest::newRow("folder sync after a new file fails") << "new" << syncFolder << 1 << EIO << false << io;
 }
 
 void TestFileSaver::systemFaults()
 {
     QFETCH(QString, route);
     QFETCH(int, call);
+    QFETCH(int, nth);
     QFETCH(int, error);
     QFETCH(bool, ok);
     QFETCH(QString, reason);
@@ -550,11 +615,21 @@ void TestFileSaver::systemFaults()
         expected.prepend(QStringLiteral("other.htm"));
     }
 
-    SystemFile::failNext(SystemFile::Call(call), error);
+    failAt(SystemFile::Call(call), nth, error);
     const FileSaver::Result result = FileSaver::replace(target, newContent);
+    SystemFile::setWatcher(nullptr);
     QCOMPARE(result.ok, ok);
+    const bool unsettled = call == int(SystemFile::Call::SyncFolder);
     if (ok) {
         QCOMPARE(readAll(target), newContent);
+    } else if (unsettled) {
+        // The name is in place; only the folder's sync could not be confirmed.
+        QCOMPARE(result.reason, reason);
+        QCOMPARE(result.aftermath,
+            QStringLiteral(
+                "The new content is in the file, but the system could not confirm that it is safely on disk."));
+        QCOMPARE(readAll(target), newContent);
+        expected = QStringList { QStringLiteral("page.htm") };
     } else {
         QCOMPARE(result.reason, reason);
         QCOMPARE(result.aftermath, route == QLatin1String("new") ? unchanged : kept);
@@ -562,6 +637,268 @@ void TestFileSaver::systemFaults()
             QCOMPARE(readAll(path(name)), oldContent);
     }
     QCOMPARE(entries(), expected);
+}
+
+// The path is handed to the system in the bytes the file dialog's name stands for: a folder
+// whose name is Latin-1 is written into, not a folder of another name.
+void TestFileSaver::folderNotUtf8()
+{
+    const QByteArray folder = encoded(m_dir->path()) + "/caf\xE9";
+    RawNames::Cleanup cleanup(encoded(m_dir->path()));
+    QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+    const QString target = FileName::fromSystem(folder + "/page.htm");
+    const FileSaver::Result result = FileSaver::replace(target, newContent);
+    QVERIFY2(result.ok, qPrintable(result.reason));
+    QCOMPARE(RawNames::read(folder + "/page.htm"), newContent);
+    // And replaced there, the second time by rename.
+    QVERIFY(FileSaver::replace(target, oldContent).ok);
+    QCOMPARE(RawNames::read(folder + "/page.htm"), oldContent);
+}
+
+// What must be on disk before the next step may change anything, in the order the calls are
+// made: the new content synced before its name is given or moved, the folder synced after any
+// name changes, and before a file is written in place its backup synced and named.
+void TestFileSaver::durableOrder_data()
+{
+    using C = SystemFile::Call;
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QList<int>>("steps");
+    QTest::newRow("new file") << "new"
+                              << QList<int> { int(C::Write), int(C::SyncData), int(C::Link), int(C::SyncFolder) };
+    QTest::newRow("replaced by rename") << "rename"
+                                        << QList<int> { int(C::Write), int(C::SyncData), int(C::Link), int(C::Rename),
+                                               int(C::SyncFolder) };
+    QTest::newRow("written in place") << "hardlink"
+                                      << QList<int> { int(C::Write), int(C::SyncData), int(C::Link), int(C::SyncFolder),
+                                             int(C::WriteAt), int(C::Truncate), int(C::SyncData), int(C::Unlink) };
+}
+
+void TestFileSaver::durableOrder()
+{
+    QFETCH(QString, route);
+    QFETCH(QList<int>, steps);
+    const QString target = path(QStringLiteral("page.htm"));
+    if (!unnamedFilesOffered(m_dir->path()))
+        QSKIP("the file system here offers no unnamed files");
+    if (route != QLatin1String("new"))
+        QVERIFY(writeFile(target, oldContent));
+    if (route == QLatin1String("hardlink"))
+        QCOMPARE(::link(encoded(target).constData(), encoded(path(QStringLiteral("other.htm"))).constData()), 0);
+    QList<int> made;
+    SystemFile::setWatcher([&made](SystemFile::Call call) {
+        if (call != SystemFile::Call::Close)
+            made.append(int(call));
+        return 0;
+    });
+    QVERIFY(FileSaver::replace(target, newContent).ok);
+    SystemFile::setWatcher(nullptr);
+    QCOMPARE(made, steps);
+}
+
+// The program killed (SIGKILL) just before one system call of a save: the file then holds its old
+// bytes or its new ones, or its old bytes wait in the backup; what else is left is a backup with
+// the old bytes or, killed in the instant between naming the new file and renaming it, a
+// ".vm*.tmp" file with the new bytes. The old page is long and the new one short, so a file
+// written in place but not yet cut holds neither.
+void TestFileSaver::killedAtEveryStep_data()
+{
+    using C = SystemFile::Call;
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<int>("call");
+    QTest::addColumn<int>("nth");
+    QTest::addColumn<QString>("holds");
+    QTest::addColumn<QString>("leftover");
+
+    QTest::newRow("new file: writing") << "new" << int(C::Write) << 1 << "nothing"
+                                       << "";
+    QTest::newRow("new file: naming") << "new" << int(C::Link) << 1 << "nothing"
+                                      << "";
+    QTest::newRow("new file: folder sync") << "new" << int(C::SyncFolder) << 1 << "new"
+                                           << "";
+    QTest::newRow("rename: writing") << "rename" << int(C::Write) << 1 << "old"
+                                     << "";
+    QTest::newRow("rename: sync") << "rename" << int(C::SyncData) << 1 << "old"
+                                  << "";
+    QTest::newRow("rename: naming") << "rename" << int(C::Link) << 1 << "old"
+                                    << "";
+    QTest::newRow("rename: renaming") << "rename" << int(C::Rename) << 1 << "old"
+                                      << "tmp";
+    QTest::newRow("rename: folder sync") << "rename" << int(C::SyncFolder) << 1 << "new"
+                                         << "";
+    QTest::newRow("in place: writing the backup") << "hardlink" << int(C::Write) << 1 << "old"
+                                                  << "";
+    QTest::newRow("in place: naming the backup") << "hardlink" << int(C::Link) << 1 << "old"
+                                                 << "";
+    QTest::newRow("in place: syncing the backup's name") << "hardlink" << int(C::SyncFolder) << 1 << "old"
+                                                         << "backup";
+    QTest::newRow("in place: writing") << "hardlink" << int(C::WriteAt) << 1 << "old"
+                                       << "backup";
+    QTest::newRow("in place: cutting") << "hardlink" << int(C::Truncate) << 1 << "torn"
+                                       << "backup";
+    QTest::newRow("in place: sync") << "hardlink" << int(C::SyncData) << 2 << "new"
+                                    << "backup";
+    QTest::newRow("in place: removing the backup") << "hardlink" << int(C::Unlink) << 1 << "new"
+                                                   << "backup";
+    QTest::newRow("folder that takes no new files: cutting") << "readonly" << int(C::Truncate) << 1 << "torn"
+                                                             << "state backup";
+}
+
+void TestFileSaver::killedAtEveryStep()
+{
+    QFETCH(QString, route);
+    QFETCH(int, call);
+    QFETCH(int, nth);
+    QFETCH(QString, holds);
+    QFETCH(QString, leftover);
+    if (!unnamedFilesOffered(m_dir->path()))
+        QSKIP("the file system here offers no unnamed files");
+    const bool readOnly = route == QLatin1String("readonly");
+    if (readOnly) {
+        if (const QString why = Unprivileged::unavailableReason(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+    }
+    const QByteArray oldPage(20000, 'o');
+    const QByteArray newPage(164, 'n');
+    const QString target = path(QStringLiteral("page.htm"));
+    QStringList names;
+    if (route != QLatin1String("new")) {
+        QVERIFY(writeFile(target, oldPage));
+        names << QStringLiteral("page.htm");
+    }
+    if (route == QLatin1String("hardlink")) {
+        QCOMPARE(::link(encoded(target).constData(), encoded(path(QStringLiteral("other.htm"))).constData()), 0);
+        names << QStringLiteral("other.htm");
+    }
+    if (readOnly) {
+        QVERIFY(Unprivileged::prepareFolder(m_dir->path()));
+        QVERIFY(Unprivileged::prepareFolder(target));
+        QVERIFY(Unprivileged::prepareFolder(m_state->path()));
+    }
+
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        useOwnStateFolder();
+        if (readOnly && (!Unprivileged::drop() || ::chmod(encoded(m_dir->path()).constData(), 0555) != 0))
+            ::_exit(2);
+        int seen = 0;
+        SystemFile::setWatcher([&](SystemFile::Call made) {
+            if (int(made) == call && ++seen == nth)
+                ::raise(SIGKILL);
+            return 0;
+        });
+        FileSaver::replace(target, newPage);
+        ::_exit(3); // the step was never reached
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL,
+        qPrintable(QStringLiteral("the child ended with status %1").arg(status)));
+    ::chmod(encoded(m_dir->path()).constData(), 0700);
+
+    const QByteArray now = readAll(target);
+    if (holds == QLatin1String("nothing"))
+        QVERIFY(!QFileInfo::exists(target));
+    else if (holds == QLatin1String("old"))
+        QCOMPARE(now, oldPage);
+    else if (holds == QLatin1String("new"))
+        QCOMPARE(now, newPage);
+    else
+        QVERIFY(now != oldPage && now != newPage);
+    for (const QString &name : names)
+        QCOMPARE(readAll(path(name)), now);
+
+    QStringList beside = entries();
+    beside.removeOne(QStringLiteral("page.htm"));
+    beside.removeOne(QStringLiteral("other.htm"));
+    const QStringList elsewhere = entries(stateBackups());
+    if (leftover.isEmpty()) {
+        QCOMPARE(beside, QStringList());
+    } else if (leftover == QLatin1String("tmp")) {
+        QCOMPARE(beside.size(), 1);
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\.vm[0-9a-f]{8}\\.tmp$")).match(beside.first()).hasMatch(),
+            qPrintable(beside.first()));
+        QCOMPARE(readAll(path(beside.first())), newPage);
+    } else if (leftover == QLatin1String("backup")) {
+        QCOMPARE(beside, QStringList { QStringLiteral("page.htm.velumark-backup") });
+        QCOMPARE(readAll(path(beside.first())), oldPage);
+    } else {
+        QCOMPARE(beside, QStringList());
+        QCOMPARE(elsewhere, QStringList { QStringLiteral("page.htm.velumark-backup") });
+        QCOMPARE(readAll(stateBackups() + QStringLiteral("/page.htm.velumark-backup")), oldPage);
+    }
+    if (leftover != QLatin1String("state backup"))
+        QCOMPARE(elsewhere, QStringList());
+}
+
+// When the old bytes cannot be put back after a failed write in place, they wait in the backup,
+// and the message says where.
+void TestFileSaver::failedRestoreKeepsTheBackup()
+{
+    const QString target = path(QStringLiteral("page.htm"));
+    QVERIFY(writeFile(target, oldContent));
+    QCOMPARE(::link(encoded(target).constData(), encoded(path(QStringLiteral("other.htm"))).constData()), 0);
+    int writes = 0;
+    SystemFile::setWatcher(
+        [&writes](SystemFile::Call call) { return call == SystemFile::Call::WriteAt && ++writes <= 2 ? EIO : 0; });
+    const FileSaver::Result result = FileSaver::replace(target, newContent);
+    SystemFile::setWatcher(nullptr);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.reason, QStringLiteral("Input/output error"));
+    const QString backup = path(QStringLiteral("page.htm.velumark-backup"));
+    QCOMPARE(result.aftermath,
+        QStringLiteral("Its old content could not be put back either (Input/output error); it is kept in %1.")
+            .arg(backup));
+    QCOMPARE(readAll(backup), oldContent);
+}
+
+// A backup that an earlier crash left is the user's, and stays as it is; this save's backup takes
+// another name, and goes.
+void TestFileSaver::earlierBackupIsNeverTouched()
+{
+    const QString target = path(QStringLiteral("page.htm"));
+    const QString earlier = path(QStringLiteral("page.htm.velumark-backup"));
+    QVERIFY(writeFile(target, oldContent));
+    QVERIFY(writeFile(earlier, "older\r\n"));
+    QCOMPARE(::link(encoded(target).constData(), encoded(path(QStringLiteral("other.htm"))).constData()), 0);
+    QVERIFY(FileSaver::replace(target, newContent).ok);
+    QCOMPARE(readAll(target), newContent);
+    QCOMPARE(readAll(earlier), QByteArray("older\r\n"));
+    QCOMPARE(entries(),
+        (QStringList {
+            QStringLiteral("other.htm"), QStringLiteral("page.htm"), QStringLiteral("page.htm.velumark-backup") }));
+}
+
+// Where no backup can be made, neither beside the file nor in the backup folder, the file is not
+// written in place at all.
+void TestFileSaver::noBackupNoWrite()
+{
+    if (const QString why = Unprivileged::unavailableReason(); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    const QString folder = path(QStringLiteral("shelf"));
+    const QString target = folder + QStringLiteral("/page.htm");
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(writeFile(target, oldContent));
+    QVERIFY(writeFile(m_state->filePath(QStringLiteral("velumark")), "a file where the folder would be"));
+    QVERIFY(Unprivileged::prepareFolder(m_dir->path()));
+    QVERIFY(Unprivileged::prepareFolder(m_state->path()));
+    QVERIFY(Unprivileged::prepareFolder(folder));
+    QVERIFY(Unprivileged::prepareFolder(target));
+    QCOMPARE(::chmod(encoded(folder).constData(), 0555), 0);
+    const int status = Unprivileged::run([&] {
+        useOwnStateFolder();
+        const FileSaver::Result result = FileSaver::replace(target, newContent);
+        if (result.ok)
+            return 3;
+        if (result.reason != QLatin1String("No backup of its old content could be made (Permission denied)")
+            || result.aftermath != kept)
+            return 4;
+        return 0;
+    });
+    ::chmod(encoded(folder).constData(), 0700);
+    QCOMPARE(status, 0);
+    QCOMPARE(readAll(target), oldContent);
+    QCOMPARE(entries(folder), QStringList { QStringLiteral("page.htm") });
 }
 
 QTEST_GUILESS_MAIN(TestFileSaver)

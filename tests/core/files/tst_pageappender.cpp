@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,6 +44,8 @@ private slots:
     void wrongGuessStillAppends_data();
     void wrongGuessStillAppends();
     void linkToAMissingFile();
+    void failingAppendKeepsADanglingLink_data();
+    void failingAppendKeepsADanglingLink();
     void failingAppendRestoresTheOldContent_data();
     void failingAppendRestoresTheOldContent();
     void failingAppendLeavesNoNewFile_data();
@@ -61,8 +64,11 @@ void TestPageAppender::createsAndAppends()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("cat.htm"));
-    QVERIFY(PageAppender::append(path, "one\r\n").ok);
-    QVERIFY(PageAppender::append(path, "two\r\n").ok);
+    bool missing = false;
+    QVERIFY(PageAppender::append(path, "one\r\n", missing).ok);
+    QVERIFY(missing);
+    QVERIFY(PageAppender::append(path, "two\r\n", missing).ok);
+    QVERIFY(!missing);
     QCOMPARE(readAll(path), QByteArray("one\r\ntwo\r\n"));
 }
 
@@ -105,6 +111,34 @@ void TestPageAppender::linkToAMissingFile()
         QVERIFY(PageAppender::append(link, "one\r\n", missing).ok);
     }
     QCOMPARE(readAll(target), QByteArray("one\r\none\r\n"));
+}
+
+// The append makes the file the link leads to; when the write then fails, the rollback removes
+// that file and nothing else: the link stays, leading nowhere as before.
+void TestPageAppender::failingAppendKeepsADanglingLink_data()
+{
+    QTest::addColumn<bool>("guessMissing");
+    QTest::newRow("guessed existing") << false;
+    QTest::newRow("guessed missing") << true;
+}
+
+void TestPageAppender::failingAppendKeepsADanglingLink()
+{
+    QFETCH(bool, guessMissing);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString link = dir.filePath(QStringLiteral("cat.htm"));
+    QVERIFY(QFile::link(QStringLiteral("real.htm"), link));
+    SystemFile::failNext(SystemFile::Call::Write, ENOSPC);
+    bool missing = guessMissing;
+    const Outcome outcome = PageAppender::append(link, page, missing);
+    SystemFile::failNext(SystemFile::Call::Write, 0);
+    QVERIFY(!outcome.ok);
+    QCOMPARE(outcome.reason, QStringLiteral("No space left on device"));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QVERIFY(!QFileInfo::exists(link));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList { QStringLiteral("cat.htm") });
 }
 
 void TestPageAppender::failingAppendRestoresTheOldContent_data()
