@@ -38,7 +38,7 @@ QString openFailureReason(const QByteArray &path, int error)
 
 } // namespace
 
-Outcome append(const QString &path, const QByteArray &bytes, bool &missing)
+Outcome append(const QString &path, const QByteArray &bytes, bool &missing, const QByteArray &lead)
 {
     const QByteArray name = FileName::toSystem(path);
     // O_NONBLOCK: a FIFO must not wait for a reader here (it fails at once without one, and is
@@ -93,7 +93,10 @@ Outcome append(const QString &path, const QByteArray &bytes, bool &missing)
         oldSize = info.st_size;
     }
 
-    if (const int error = SystemFile::writeAll(fd, bytes.constData(), bytes.size())) {
+    // What the file held decides, as the descriptor saw it, so no other look at the file can
+    // disagree with what is written.
+    const QByteArray written = oldSize == 0 && !lead.isEmpty() ? lead + bytes : bytes;
+    if (const int error = SystemFile::writeAll(fd, written.constData(), written.size())) {
         if (!created)
             SystemFile::truncate(fd, oldSize); // the write's error is the one reported
         ::close(fd);

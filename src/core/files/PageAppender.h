@@ -14,6 +14,8 @@ namespace PageAppender {
 
 // missing is a guess that the file does not exist yet (which only decides what is tried first)
 // and on return tells whether it did not: for many pages in a row, pass the previous page's answer.
-Outcome append(const QString &path, const QByteArray &bytes, bool &missing);
+// lead, when given, goes in front of the bytes where they begin the file (a new or empty one),
+// in the same write; appended after content, the bytes go alone.
+Outcome append(const QString &path, const QByteArray &bytes, bool &missing, const QByteArray &lead = {});
 
 } // namespace PageAppender

@@ -7,46 +7,9 @@
 
 #include <QDir>
 
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <sys/stat.h>
-#else
-#include <QFileInfo>
-#endif
-
 #include <algorithm>
 
 namespace GalleryGenerator {
-
-namespace {
-
-// Whether a page appended to path begins the file: there is no file yet, or an empty one.
-bool beginsFile(const QString &path)
-{
-#ifdef Q_OS_UNIX
-    struct stat info;
-    if (::stat(FileName::toSystem(path).constData(), &info) != 0)
-        return errno == ENOENT;
-    return info.st_size == 0;
-#else
-    const QFileInfo info(path);
-    return !info.exists() || info.size() == 0;
-#endif
-}
-
-// The bytes to append: a page that is not all ASCII and begins the file declares that it is
-// UTF-8. A page appended to a file that has content is written as it is: what a file holds is
-// never rewritten, and a byte order mark further in would only be a stray character. Such a
-// file declares what its first page declared, or nothing (a page from an earlier Generate that
-// was all ASCII, or a file of the user's own in whatever encoding).
-QByteArray bytesToAppend(const QString &path, QByteArray page)
-{
-    if (PageEncoding::isAscii(page) || !beginsFile(path))
-        return page;
-    return PageEncoding::declared(page);
-}
-
-} // namespace
 
 QList<Failure> run(const QString &destinationFolder, const QStringList &names,
     const std::function<QByteArray(const QString &name)> &pageFor, const std::function<bool(qsizetype done)> &carryOn)
@@ -57,7 +20,10 @@ QList<Failure> run(const QString &destinationFolder, const QStringList &names,
     qsizetype done = 0;
     for (const QString &name : names) {
         const QString path = GalleryPage::pagePathIn(folder, name);
-        const Outcome outcome = PageAppender::append(path, bytesToAppend(path, pageFor(name)), missing);
+        // A page that begins its file declares its encoding; one appended after content is written
+        // as it is, since what a file holds is never rewritten (see PageEncoding).
+        const QByteArray page = pageFor(name);
+        const Outcome outcome = PageAppender::append(path, page, missing, PageEncoding::declarationFor(page));
         if (!outcome.ok)
             failures.append(Failure { path, outcome.reason });
         ++done;

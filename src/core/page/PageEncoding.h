@@ -12,8 +12,11 @@ inline const QByteArray byteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
 
 bool isAscii(const QByteArray &bytes);
 
-// The bytes of a page that begins a file: with the byte order mark in front when they are not
-// all ASCII and do not already begin with it.
+// What goes in front of a page that begins a file: the byte order mark when its bytes are not
+// all ASCII and do not already begin with it, else nothing.
+QByteArray declarationFor(const QByteArray &bytes);
+
+// The bytes of a page that begins a file, with their declaration in front.
 QByteArray declared(const QByteArray &bytes);
 
 } // namespace PageEncoding

@@ -43,6 +43,8 @@ private slots:
     void createsAndAppends();
     void wrongGuessStillAppends_data();
     void wrongGuessStillAppends();
+    void leadOnlyWhereThePageBeginsTheFile_data();
+    void leadOnlyWhereThePageBeginsTheFile();
     void linkToAMissingFile();
     void failingAppendKeepsADanglingLink_data();
     void failingAppendKeepsADanglingLink();
@@ -97,6 +99,36 @@ void TestPageAppender::wrongGuessStillAppends()
     QVERIFY(PageAppender::append(path, "new\r\n", missing).ok);
     QCOMPARE(missing, !exists);
     QCOMPARE(readAll(path), QByteArray(exists ? "old\r\nnew\r\n" : "new\r\n"));
+}
+
+// The lead goes in front only where the page begins the file, whatever the guess said.
+void TestPageAppender::leadOnlyWhereThePageBeginsTheFile_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("old");
+    QTest::addColumn<bool>("guessMissing");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("new file") << false << QByteArray() << true << QByteArray("<lead>new\r\n");
+    QTest::newRow("new file, guessed existing") << false << QByteArray() << false << QByteArray("<lead>new\r\n");
+    QTest::newRow("empty file") << true << QByteArray() << false << QByteArray("<lead>new\r\n");
+    QTest::newRow("empty file, guessed missing") << true << QByteArray() << true << QByteArray("<lead>new\r\n");
+    QTest::newRow("file with content") << true << QByteArray("old\r\n") << false << QByteArray("old\r\nnew\r\n");
+}
+
+void TestPageAppender::leadOnlyWhereThePageBeginsTheFile()
+{
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, old);
+    QFETCH(bool, guessMissing);
+    QFETCH(QByteArray, expected);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("cat.htm"));
+    if (exists)
+        QVERIFY(writeFile(path, old));
+    bool missing = guessMissing;
+    QVERIFY(PageAppender::append(path, "new\r\n", missing, "<lead>").ok);
+    QCOMPARE(readAll(path), expected);
 }
 
 void TestPageAppender::linkToAMissingFile()
