@@ -5,6 +5,8 @@
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace {
 
 // A paragraph's user state: whether it holds a long run (unset, -1, counts as not).
@@ -60,29 +62,24 @@ void MultiLineTextBox::keyPressEvent(QKeyEvent *event)
     event->setAccepted(enter.isAccepted());
 }
 
-bool MultiLineTextBox::markLong(QTextBlock block)
-{
-    bool isLong = false;
-    if (block.length() - 1 > longRun) { // less the paragraph's end
-        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, block.text());
-        qsizetype last = 0;
-        for (qsizetype at = breaks.toNextBoundary(); at >= 0 && !isLong; at = breaks.toNextBoundary()) {
-            isLong = at - last > longRun;
-            last = at;
-        }
-    }
-    block.setUserState(isLong ? longMark : 0);
-    return isLong;
-}
-
 void MultiLineTextBox::contentsChanged(int position, int removed, int added)
 {
+    // A run that an edit makes long passes through the edit, so only the edit and a run's length
+    // either side of it are read. A paragraph that held a long run is read whole when that run
+    // may have gone, as may a paragraph that a deletion joined to another.
+    const bool mayHaveShrunk = removed > 0 && wordWrapMode() != usualWrap;
     bool anyLong = false;
-    bool shortened = removed > 0; // a removed paragraph may have been a long one
+    bool shortened = removed > 0; // a removed paragraph may have held a long run
     for (QTextBlock block = document()->findBlock(position); block.isValid() && block.position() <= position + added;
          block = block.next()) {
+        const int start = std::max(block.position(), position - longRun - 1);
+        const int end = std::min(block.position() + block.length() - 1, position + added + longRun + 1);
+        const QString text = block.text();
         const bool wasLong = block.userState() == longMark;
-        const bool isLong = markLong(block);
+        bool isLong = holdsLongRun(QStringView(text).mid(start - block.position(), end - start));
+        if (!isLong && (wasLong || mayHaveShrunk) && text.size() > longRun)
+            isLong = holdsLongRun(text);
+        block.setUserState(isLong ? longMark : 0);
         anyLong = anyLong || isLong;
         shortened = shortened || (wasLong && !isLong);
     }
@@ -94,6 +91,20 @@ void MultiLineTextBox::contentsChanged(int position, int removed, int added)
             stillLong = block.userState() == longMark;
         wrapAnywhere(stillLong);
     }
+}
+
+bool MultiLineTextBox::holdsLongRun(QStringView text)
+{
+    if (text.size() <= longRun)
+        return false;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype last = 0;
+    for (qsizetype at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary()) {
+        if (at - last > longRun)
+            return true;
+        last = at;
+    }
+    return false;
 }
 
 void MultiLineTextBox::wrapAnywhere(bool anywhere)

@@ -2,8 +2,6 @@
 
 #include <QPlainTextEdit>
 
-class QTextBlock;
-
 // A multi-line text box: Qt's plain text editor, whose text holds CR LF between lines, as the
 // HTML wants it. Enter (and Shift+Enter) starts a new line, Tab moves the focus on, and there is no
 // length limit.
@@ -36,7 +34,7 @@ protected:
 
 private:
     void contentsChanged(int position, int removed, int added);
-    // Whether a paragraph holds a long run; also marks the paragraph so.
-    static bool markLong(QTextBlock block);
+    // Whether the text holds a run longer than longRun where no line may break.
+    static bool holdsLongRun(QStringView text);
     void wrapAnywhere(bool anywhere);
 };

@@ -454,6 +454,18 @@ void TestMultiLineTextBox::wrapModeFollowsEdits_data()
     QTest::newRow("deleting both long lines")
         << QStringLiteral("^") + limit + QStringLiteral("x\n") + limit + QStringLiteral("x|")
         << QStringList { "Backspace" } << byWords;
+    QTest::newRow("typing far from a long run")
+        << run(limit.size() + 1) + QLatin1Char(' ') + words(3 * limit.size()) + QLatin1Char('|')
+        << QStringList { "x", "Space", "Backspace" } << anywhere;
+    QTest::newRow("a blank far from a long run splits it not")
+        << run(limit.size() + 1) + QLatin1Char(' ') + run(limit.size()) + QLatin1Char('|') + run(10)
+        << QStringList { "Space" } << anywhere;
+    QTest::newRow("Backspace joins a long line to a short one")
+        << QStringLiteral("ab\n|") + limit + QLatin1Char('x') << QStringList { "Backspace" } << anywhere;
+    QTest::newRow("Del joins a short line to a long one")
+        << QStringLiteral("ab|\n") + limit + QLatin1Char('x') << QStringList { "Del" } << anywhere;
+    QTest::newRow("Del joins a long line to a short one")
+        << limit + QStringLiteral("x|\nab") << QStringList { "Del" } << anywhere;
     QTest::newRow("undo of the letter") << limit + QLatin1Char('|') << QStringList { "x", "Ctrl+Z" } << byWords;
     QTest::newRow("redo of the letter") << limit + QLatin1Char('|') << QStringList { "x", "Ctrl+Z", "Ctrl+Shift+Z" }
                                         << anywhere;
