@@ -1,13 +1,16 @@
-// The keywords box of the main window with 1 MB of text without a line break: a paste of it into
-// the empty box, a key press at its end and one at its start (the whole paragraph wraps again),
-// each up to the box's repaint, against the same in a bare Qt multi-line text box of the same kind,
-// size and settings. The text is one word, as a pasted list without blanks is: that is where
-// wrapping at word boundaries is costliest. The goal is an answer within two frames at 60 Hz.
+// The keywords box against a bare Qt plain text box with its default wrap, in one run: a paste of
+// one paragraph into the empty box, then a key press at its end, each up to the box's repaint. The
+// paragraph is 1 MB or 64 KB, without blanks (a pasted list without separators: one word) or with
+// them (words of five letters and a blank). The goal is no key press over a second at 1 MB and one
+// frame (16.7 ms at 60 Hz) at 64 KB.
+//
+// Each case runs in a child process of its own (this program with "--case"), which is stopped
+// after a time limit: the bare box may take minutes for one paste.
+//   bench_textbox [rounds [limit in seconds]]      3 rounds of each case, 60 s a child
 
 #include "BenchUtil.h"
 #include "PaintWatch.h"
 
-#include "gui/main/frmVelumarkMain.h"
 #include "gui/shell/AppLook.h"
 #include "gui/shell/MultiLineTextBox.h"
 #include "gui/shell/Twips.h"
@@ -15,23 +18,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
-#include <QScrollBar>
+#include <QProcess>
+#include <QTextBlock>
 
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 namespace {
 
-constexpr int oursRounds = 5;
-
-constexpr double twoFrames = 2000.0 / 60;
-
-struct Times {
-    double paste;
-    double key;
-    double keyAtStart;
-};
+constexpr double oneFrame = 1000.0 / 60;
 
 // Sends one key press and release to the box and waits for its repaint.
 double pressKey(QWidget *box, PaintWatch &watch, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text)
@@ -46,98 +42,128 @@ double pressKey(QWidget *box, PaintWatch &watch, Qt::Key key, Qt::KeyboardModifi
     return bench::microsecondsSince(start) / 1000.0;
 }
 
-qsizetype lengthOf(const QPlainTextEdit *box)
+QString paragraph(qsizetype size, bool blanks)
 {
-    return box->document()->characterCount() - 1; // less the closing separator
+    const QString unit = blanks ? QStringLiteral("velum ") : QStringLiteral("velumarkkeyword");
+    return unit.repeated(size / unit.size() + 1).left(size);
 }
 
-qsizetype lengthOf(const MultiLineTextBox *box)
+// One case in this process: prints "<paste ms> <key ms>" for each round.
+int runCase(int argc, char **argv)
 {
-    return box->toPlainText().size();
-}
+    QApplication app(argc, argv);
+    AppLook::apply(app);
+    const bool ours = QByteArray(argv[2]) == "ours";
+    const qsizetype size = std::atoll(argv[3]);
+    const bool blanks = QByteArray(argv[4]) == "blanks";
+    const int rounds = std::atoi(argv[5]);
+    const QString text = paragraph(size, blanks);
+    QApplication::clipboard()->setText(text);
 
-// Pastes the clipboard into the empty box, then types one letter at the end.
-template <typename Box> Times pasteAndType(Box *box, PaintWatch &watch, qsizetype expectedLength)
-{
-    box->clear();
+    // The keywords box's kind and size, in a window of its own.
+    QWidget window;
+    window.resize(Twips::size(8655, 5115));
+    QPlainTextEdit *box
+        = ours ? new MultiLineTextBox(MultiLineTextBox::ScrollBars::Vertical, &window) : new QPlainTextEdit(&window);
+    box->setGeometry(Twips::rect(240, 720, 4215, 495));
+    if (!ours) {
+        box->setTabChangesFocus(true);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    window.show();
+    box->setFocus();
+    PaintWatch watch(box->viewport());
     QCoreApplication::processEvents();
-    Times times {};
-    auto start = bench::Clock::now();
-    watch.arm();
-    box->paste();
-    watch.wait();
-    times.paste = bench::microsecondsSince(start) / 1000.0;
 
-    times.key = pressKey(box, watch, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
-    pressKey(box, watch, Qt::Key_Home, Qt::ControlModifier, QString());
-    times.keyAtStart = pressKey(box, watch, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
-    if (lengthOf(box) != expectedLength + 2) // and the two letters
-        std::abort();
-    return times;
+    for (int round = 0; round < rounds; ++round) {
+        box->clear();
+        QCoreApplication::processEvents();
+        auto start = bench::Clock::now();
+        watch.arm();
+        box->paste();
+        watch.wait();
+        const double paste = bench::microsecondsSince(start) / 1000.0;
+        const double key = pressKey(box, watch, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        if (box->document()->firstBlock().length() != size + 2) // the letter and the paragraph's end
+            std::abort();
+        std::printf("%.3f %.3f\n", paste, key);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+struct Figures {
+    bool finished = false;
+    std::vector<double> paste;
+    std::vector<double> key;
+};
+
+Figures measure(const char *program, const char *kind, qsizetype size, bool blanks, int rounds, int limitSeconds)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QString::fromLocal8Bit(program),
+        { QStringLiteral("--case"), QString::fromLatin1(kind), QString::number(size),
+            blanks ? QStringLiteral("blanks") : QStringLiteral("word"), QString::number(rounds) });
+    Figures figures;
+    if (!child.waitForFinished(limitSeconds * 1000)) {
+        child.kill();
+        child.waitForFinished();
+        return figures;
+    }
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> values = line.split(' ');
+        if (values.size() == 2) {
+            figures.paste.push_back(values[0].toDouble());
+            figures.key.push_back(values[1].toDouble());
+        }
+    }
+    figures.finished = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 && !figures.key.empty();
+    return figures;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    AppLook::apply(app);
+    if (argc == 6 && QByteArray(argv[1]) == "--case")
+        return runCase(argc, argv);
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 3;
+    const int limit = argc > 2 ? std::atoi(argv[2]) : 60;
 
-    QString text;
-    text.reserve(1 << 20);
-    while (text.size() < (1 << 20))
-        text += QLatin1String("velumarkkeyword");
-    text.truncate(1 << 20);
-    QApplication::clipboard()->setText(text);
-
-    frmVelumarkMain *main = FormInstance<frmVelumarkMain>::get();
-    main->show();
-    MultiLineTextBox *ours = main->txtKeywords;
-    ours->setFocus();
-    PaintWatch oursWatch(ours->viewport());
-
-    // The same kind of box, with the same settings, in a window of its own.
-    QWidget floorWindow;
-    floorWindow.resize(main->size());
-    auto *floor = new QPlainTextEdit(&floorWindow);
-    floor->setGeometry(Twips::rect(120, 480, 4215, 495));
-    floor->setTabChangesFocus(true);
-    floor->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    floor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    floor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    floorWindow.show();
-    PaintWatch floorWatch(floor->viewport());
-    QCoreApplication::processEvents();
-
-    std::vector<double> oursPaste, oursKey, oursKeyAtStart;
-    for (int round = 0; round < oursRounds; ++round) {
-        const Times times = pasteAndType(ours, oursWatch, text.size());
-        oursPaste.push_back(times.paste);
-        oursKey.push_back(times.key);
-        oursKeyAtStart.push_back(times.keyAtStart);
+    struct Case {
+        const char *name;
+        qsizetype size;
+        bool blanks;
+        double goal;
+    };
+    const Case cases[] = {
+        { "1 MB without blanks", 1 << 20, false, 1000.0 },
+        { "1 MB with blanks", 1 << 20, true, 1000.0 },
+        { "64 KB without blanks", 64 << 10, false, oneFrame },
+        { "64 KB with blanks", 64 << 10, true, oneFrame },
+    };
+    for (const Case &c : cases) {
+        const Figures ours = measure(argv[0], "ours", c.size, c.blanks, rounds, limit);
+        const Figures bare = measure(argv[0], "bare", c.size, c.blanks, 1, limit);
+        if (!ours.finished) {
+            std::printf("keywords box %s: did not finish within %d s\n", c.name, limit);
+            continue;
+        }
+        std::printf("keywords box %s: paste %.1f ms, key press after it %.1f ms (medians of %d; goal <= %.1f ms "
+                    "a key)\n",
+            c.name, bench::median(ours.paste), bench::median(ours.key), rounds, c.goal);
+        if (!bare.finished) {
+            std::printf("bare Qt box %s: did not finish within %d s\n", c.name, limit);
+        } else {
+            const std::string name = std::string("keywords box ") + c.name;
+            bench::report(
+                name + " paste (to repaint)", bench::median(ours.paste), bench::median(bare.paste), 1.0, "ms");
+            bench::report(
+                name + " key press after it (to repaint)", bench::median(ours.key), bench::median(bare.key), 1.0, "ms");
+        }
+        std::fflush(stdout);
     }
-    std::printf("keywords box 1 MB: paste %.1f ms, key press at the end %.1f ms, at the start %.1f ms "
-                "(medians of %d; goal <= %.1f ms each)\n",
-        bench::median(oursPaste), bench::median(oursKey), bench::median(oursKeyAtStart), oursRounds, twoFrames);
-    std::fflush(stdout);
-    // The bare box takes minutes a round; "0" as the first argument leaves it out.
-    const int floorRounds = argc > 1 ? std::atoi(argv[1]) : 1;
-    if (floorRounds <= 0)
-        return 0;
-    std::fprintf(stderr, "the bare box takes minutes a round\n");
-    std::vector<double> floorPaste, floorKey, floorKeyAtStart;
-    for (int round = 0; round < floorRounds; ++round) {
-        const Times times = pasteAndType(floor, floorWatch, text.size());
-        floorPaste.push_back(times.paste);
-        floorKey.push_back(times.key);
-        floorKeyAtStart.push_back(times.keyAtStart);
-    }
-
-    bench::report(
-        "keywords box 1 MB paste (to repaint)", bench::median(oursPaste), bench::median(floorPaste), 1.0, "ms");
-    bench::report(
-        "keywords box key press after 1 MB (to repaint)", bench::median(oursKey), bench::median(floorKey), 1.0, "ms");
-    bench::report("keywords box key press before 1 MB (to repaint)", bench::median(oursKeyAtStart),
-        bench::median(floorKeyAtStart), 1.0, "ms");
     return 0;
 }

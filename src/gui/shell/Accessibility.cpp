@@ -4,8 +4,6 @@
 #include "ColorLabelAccessible.h"
 #include "ComboBoxAccessible.h"
 #include "FormWindow.h"
-#include "MultiLineTextBox.h"
-#include "MultiLineTextBoxAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -27,8 +25,6 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
     }
     if (className == QLatin1String("ColorLabel"))
         return new ColorLabelAccessible(static_cast<ColorLabel *>(object));
-    if (className == QLatin1String("MultiLineTextBox"))
-        return new MultiLineTextBoxAccessible(static_cast<MultiLineTextBox *>(object));
     if (className == QLatin1String("QComboBox"))
         return new ComboBoxAccessible(static_cast<QComboBox *>(object));
     return nullptr;

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 
 using TestFiles::readAll;
 
@@ -210,9 +212,11 @@ void TestTextLength::multiLineBoxWrapsAtWordBoundaries()
         words += QStringLiteral("alpha beta gamma delta epsilon ");
     pasteInto(&box, words);
     QCOMPARE(box.text(), words);
-    QVERIFY(box.lineCount() > 5);
-    for (qsizetype line = 1; line < box.lineCount(); ++line)
-        QCOMPARE(words.at(box.lineStart(line) - 1), QLatin1Char(' '));
+    QCoreApplication::processEvents(); // the box lays out what it shows when it paints
+    const QTextLayout *lines = box.document()->firstBlock().layout();
+    QVERIFY(lines->lineCount() > 5);
+    for (int line = 1; line < lines->lineCount(); ++line)
+        QCOMPARE(words.at(lines->lineAt(line).textStart() - 1), QLatin1Char(' '));
 }
 
 QTEST_MAIN(TestTextLength)
