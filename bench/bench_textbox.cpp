@@ -90,7 +90,7 @@ int main(int argc, char **argv)
     text.truncate(1 << 20);
     QApplication::clipboard()->setText(text);
 
-    frmVelumarkMain *main = FormInstance<frmVelumarkMain>::get();
+    frmVelumarkMain *main = new frmVelumarkMain;
     main->show();
     MultiLineTextBox *ours = main->txtKeywords;
     ours->setFocus();

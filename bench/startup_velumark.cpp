@@ -13,7 +13,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Velumark"));
     QApplication::setApplicationVersion(QStringLiteral("0.9.0.2"));
     AppLook::apply(app);
-    frmVelumarkMain *main = FormInstance<frmVelumarkMain>::get();
+    frmVelumarkMain *main = new frmVelumarkMain;
     FirstPaintExit exit(main);
     main->show();
     const int status = QApplication::exec();

@@ -4,8 +4,6 @@ namespace TemplateComposer {
 
 namespace {
 
-const QString placeholderHref = QStringLiteral("http://");
-
 QString baseLine(const QString &href, const QString &target)
 {
     if (href.isEmpty() && target.isEmpty())

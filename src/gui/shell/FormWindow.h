@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 
 class QAbstractButton;
@@ -49,21 +48,4 @@ protected:
 private:
     Kind m_kind;
     bool m_discarded = false;
-};
-
-// The one instance of a window class: created (its Load running in the constructor) at first
-// use, kept while hidden, and created anew after its close box discarded it.
-template <class T> class FormInstance {
-public:
-    static T *get()
-    {
-        if (!s_form || s_form->isDiscarded())
-            s_form = new T;
-        return s_form;
-    }
-
-    static bool exists() { return s_form && !s_form->isDiscarded(); }
-
-private:
-    static inline QPointer<T> s_form;
 };

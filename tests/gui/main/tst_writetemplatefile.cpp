@@ -68,7 +68,7 @@ void TestWriteTemplateFile::init()
         m_filters << filter;
         return m_answer;
     });
-    m_main = FormInstance<frmVelumarkMain>::get();
+    m_main = new frmVelumarkMain;
 }
 
 void TestWriteTemplateFile::cleanup()
