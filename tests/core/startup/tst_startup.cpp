@@ -16,8 +16,8 @@ struct Run {
 };
 
 // The program's environment without any display, platform or session type chosen, plus the given
-// variables.
-Run runVelumark(const QStringList &arguments, const QStringList &variables)
+// variables; its standard output goes to `outputFile` when one is named.
+Run runVelumark(const QStringList &arguments, const QStringList &variables, const QString &outputFile = QString())
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE" })
@@ -27,6 +27,8 @@ Run runVelumark(const QStringList &arguments, const QStringList &variables)
 
     QProcess process;
     process.setProcessEnvironment(environment);
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
     process.start(QStringLiteral(VELUMARK_EXECUTABLE), arguments);
     Run run;
     if (!process.waitForFinished(120000))
@@ -56,6 +58,8 @@ class TestStartup : public QObject {
 private slots:
     void answersWithoutDisplay_data();
     void answersWithoutDisplay();
+    void answerThatCannotBeWrittenFails_data();
+    void answerThatCannotBeWrittenFails();
     void refusesInOneLine_data();
     void refusesInOneLine();
     void displayFailureInOneLine_data();
@@ -85,6 +89,25 @@ void TestStartup::answersWithoutDisplay()
     QCOMPARE(run.out.section(QLatin1Char('\n'), 0, 0), firstLine);
     QVERIFY(run.out.endsWith(QLatin1Char('\n')));
     QCOMPARE(run.err, QString());
+}
+
+void TestStartup::answerThatCannotBeWrittenFails_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::newRow("--help") << "--help";
+    QTest::newRow("--version") << "--version";
+}
+
+// `velumark --help >/dev/full`: a text that never reached its reader is no success.
+void TestStartup::answerThatCannotBeWrittenFails()
+{
+    QFETCH(QString, option);
+    const QString full = QStringLiteral("/dev/full");
+    if (!QFileInfo::exists(full))
+        QSKIP("this system has no /dev/full");
+    const Run run = runVelumark({ option }, {}, full);
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.status, 1);
 }
 
 void TestStartup::refusesInOneLine_data()
