@@ -309,7 +309,7 @@ FileSaver::Result replaceWithSaveFile(const QString &path, const QByteArray &con
 {
     const QFileInfo target(path);
     if (target.isDir())
-        return failed(Outcome::failure(QStringLiteral("It is a folder, not a file")), untouchedAftermath);
+        return failed(Outcome::isAFolder(), untouchedAftermath);
     if (target.exists() && !target.isFile())
         return failed(Outcome::notARegularFile(), untouchedAftermath);
     const QString aftermath = target.exists() ? keptAftermath : untouchedAftermath;

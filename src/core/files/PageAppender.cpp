@@ -24,14 +24,12 @@ namespace PageAppender {
 // and a seek to each.) What is not a plain file is found by the fstat and closed unwritten.
 namespace {
 
-const QString folderReason = QStringLiteral("A folder of that name exists");
-
 // The reason for a failed open, in the words of the other failures where the system's would
 // mislead: a FIFO without a reader answers "No such device or address".
 QString openFailureReason(const QByteArray &path, int error)
 {
     if (error == EISDIR)
-        return folderReason;
+        return Outcome::isAFolder().reason;
     struct stat info;
     if (error == ENXIO && ::stat(path.constData(), &info) == 0 && !S_ISREG(info.st_mode))
         return Outcome::notARegularFile().reason;
@@ -140,7 +138,7 @@ Outcome append(const QString &path, const QByteArray &bytes)
     const bool existed = target.exists();
     // Appending to a device or a pipe could block or could not be undone: only plain files.
     if (existed && target.isDir())
-        return Outcome::failure(QStringLiteral("A folder of that name exists"));
+        return Outcome::isAFolder();
     if (existed && !target.isFile())
         return Outcome::notARegularFile();
 

@@ -1,6 +1,8 @@
 // The program as a user starts it from a terminal: --help and --version need no display, a wrong
 // argument is refused in one line, and a display that cannot be opened is reported in one line.
 
+#include "VelumarkVersion.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -73,9 +75,10 @@ void TestStartup::answersWithoutDisplay_data()
 
     QTest::newRow("--help") << QStringList { "--help" } << "Usage: velumark [Qt options]";
     QTest::newRow("-h") << QStringList { "-h" } << "Usage: velumark [Qt options]";
-    QTest::newRow("--version") << QStringList { "--version" } << "Velumark 0.9.0.2";
-    QTest::newRow("-v") << QStringList { "-v" } << "Velumark 0.9.0.2";
-    QTest::newRow("after a Qt option") << QStringList { "-style", "fusion", "--version" } << "Velumark 0.9.0.2";
+    const QString version = QStringLiteral("Velumark " VELUMARK_VERSION);
+    QTest::newRow("--version") << QStringList { "--version" } << version;
+    QTest::newRow("-v") << QStringList { "-v" } << version;
+    QTest::newRow("after a Qt option") << QStringList { "-style", "fusion", "--version" } << version;
 }
 
 void TestStartup::answersWithoutDisplay()

@@ -186,7 +186,7 @@ void TestImageTool::failingPageIsReportedOnceAtTheEnd()
     const QString text = m_fixture.messages.first().text;
     QVERIFY2(text.startsWith(QStringLiteral("1 of 3 pages could not be written:")), qPrintable(text));
     QVERIFY2(text.contains(QDir::toNativeSeparators(m_folder + QStringLiteral("/b.htm"))
-                 + QStringLiteral(": A folder of that name exists")),
+                 + QStringLiteral(": It is a folder, not a file")),
         qPrintable(text));
     QVERIFY(QFileInfo(m_folder + QStringLiteral("/a.htm")).isFile());
     QVERIFY(QFileInfo(m_folder + QStringLiteral("/cat.htm")).isFile()); // after the failing one
@@ -386,7 +386,7 @@ void TestImageTool::cancelledRunReportsTheFailuresUpToThere()
     QCOMPARE(m_fixture.messages.size(), 1);
     const QString text = m_fixture.messages.first().text;
     QCOMPARE(text,
-        QStringLiteral("The page could not be written:\n\n%1: A folder of that name exists\n\n"
+        QStringLiteral("The page could not be written:\n\n%1: It is a folder, not a file\n\n"
                        "Generate was cancelled after 1 of 3 pages.")
             .arg(QDir::toNativeSeparators(m_folder + QStringLiteral("/a.htm"))));
     QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/cat.htm")));

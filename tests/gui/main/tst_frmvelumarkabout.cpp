@@ -1,3 +1,4 @@
+#include "VelumarkVersion.h"
 #include "gui/main/frmVelumarkAbout.h"
 #include "gui/main/frmVelumarkMain.h"
 #include "gui/shell/AppLook.h"
@@ -102,7 +103,7 @@ void TestFrmVelumarkAbout::controls_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("geometry");
 
-    QTest::newRow("Label1") << "Label1" << QStringLiteral("Velumark v0.92 - \u00A9 the Velumark developers")
+    QTest::newRow("Label1") << "Label1" << QStringLiteral(VELUMARK_PRODUCT_NAME " - \u00A9 the Velumark developers")
                             << QRect(0, 392, 505, 17);
     QTest::newRow("Label2") << "Label2"
                             << "https://velumark.example.org/" << QRect(0, 408, 505, 17);
@@ -227,7 +228,7 @@ void TestFrmVelumarkAbout::closeBoxDiscardsAndNextUseRecreates()
 
     frmVelumarkAbout *second = abouts->get();
     QVERIFY(second->isHidden());
-    QCOMPARE(second->Label1->text(), QStringLiteral("Velumark v0.92 - \u00A9 the Velumark developers"));
+    QCOMPARE(second->Label1->text(), QStringLiteral(VELUMARK_PRODUCT_NAME " - \u00A9 the Velumark developers"));
     QCOMPARE(second->Label4->text(), QStringLiteral("View readme.txt for more information."));
 }
 

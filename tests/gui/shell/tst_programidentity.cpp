@@ -1,3 +1,4 @@
+#include "VelumarkVersion.h"
 #include "gui/color/frmColorPicker.h"
 #include "gui/gallery/frmDirectories.h"
 #include "gui/gallery/frmImageTool.h"
@@ -41,7 +42,7 @@ void TestProgramIdentity::cleanup()
 void TestProgramIdentity::nameAndVersion()
 {
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Velumark"));
-    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("0.9.0.2"));
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(VELUMARK_VERSION));
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.example.Velumark"));
 }
 
