@@ -1,3 +1,4 @@
+#include "FocusCheck.h"
 #include "core/color/BasicColor.h"
 #include "core/color/ChannelText.h"
 #include "core/page/PageSettings.h"
@@ -748,15 +749,9 @@ void TestFrmColorPicker::focusIsDrawn()
     QVERIFY(QTest::qWaitForWindowActive(dialog));
     auto *widget = dialog->findChild<QWidget *>(object);
     QVERIFY(widget);
-    // The field loses its blinking cursor along with the focus; the other controls never have one.
+    // Judged by the edge: a field's blinking caret alone must not pass.
     QWidget *elsewhere = widget == dialog->txtBlue ? dialog->txtGreen : dialog->txtBlue;
-    elsewhere->setFocus();
-    QTRY_VERIFY(elsewhere->hasFocus());
-    const QImage without = widget->grab().toImage();
-    widget->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(widget->hasFocus());
-    const QImage with = widget->grab().toImage();
-    QVERIFY(with != without);
+    QVERIFY(FocusCheck::edgeShowsFocus(widget, elsewhere));
 }
 
 QTEST_MAIN(TestFrmColorPicker)

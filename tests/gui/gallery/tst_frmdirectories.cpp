@@ -1,3 +1,4 @@
+#include "FocusCheck.h"
 #include "GalleryFixture.h"
 #include "gui/gallery/DriveList.h"
 #include "gui/gallery/FileList.h"
@@ -498,13 +499,7 @@ void TestDirectories::focusIsDrawn()
     auto *widget = dlg->findChild<QWidget *>(object);
     QVERIFY(widget);
     QWidget *elsewhere = widget == dlg->cmdCancel ? dlg->cmdOk : dlg->cmdCancel;
-    elsewhere->setFocus();
-    QTRY_VERIFY(elsewhere->hasFocus());
-    const QImage without = widget->grab().toImage();
-    widget->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(widget->hasFocus());
-    const QImage with = widget->grab().toImage();
-    QVERIFY(with != without);
+    QVERIFY(FocusCheck::edgeShowsFocus(widget, elsewhere));
 }
 
 QTEST_MAIN(TestDirectories)

@@ -1,3 +1,4 @@
+#include "InsideModal.h"
 #include "TestFiles.h"
 #include "core/page/TemplateComposer.h"
 #include "gui/color/frmColorPicker.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,19 +85,15 @@ void TestColorSelection::cleanup()
 void TestColorSelection::openSlot(SlotId slot, const std::function<void(frmColorPicker *)> &inside)
 {
     bool ran = false;
-    QTimer::singleShot(0, this, [&] {
+    InsideModal::look<frmColorPicker>(this, [&](frmColorPicker *dialog) {
         ran = true;
-        QPointer<frmColorPicker> dialog = main->colorPicker().get();
-        // A failed check must not leave the test waiting on the modal dialog.
-        const auto hideAtEnd = qScopeGuard([&] {
-            if (dialog && dialog->isVisible())
-                dialog->hide();
-        });
+        QVERIFY(dialog);
+        QCOMPARE(dialog, main->colorPicker().get());
         QVERIFY(dialog->isVisible());
         QVERIFY(dialog->isModal());
         // The dialog's window is a transient of the main window, which counts as active for it
         // before the dialog itself has the keyboard: wait for that.
-        QTRY_COMPARE(QApplication::activeWindow(), dialog.data());
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
         inside(dialog);
     });
     QTest::mouseClick(main->swatch(slot), Qt::LeftButton);
@@ -367,13 +363,7 @@ void TestColorSelection::okWritesTheSlotItWasOpenedFor()
     auto *label = main->findChild<QLabel *>(swatch);
     QVERIFY(label);
     QString opened;
-    QTimer::singleShot(0, this, [&] {
-        QPointer<QWidget> dialog = QApplication::activeModalWidget();
-        // A failed check must not leave the test waiting on the modal dialog.
-        const auto hideAtEnd = qScopeGuard([&] {
-            if (dialog && dialog->isVisible())
-                dialog->hide();
-        });
+    InsideModal::look<QWidget>(this, [&](QWidget *dialog) {
         QVERIFY(dialog);
         opened = dialog->objectName();
         auto *txtRed = dialog->findChild<QLineEdit *>(QStringLiteral("txtRed"));
@@ -381,7 +371,7 @@ void TestColorSelection::okWritesTheSlotItWasOpenedFor()
         auto *txtBlue = dialog->findChild<QLineEdit *>(QStringLiteral("txtBlue"));
         auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("cmdOK"));
         QVERIFY(txtRed && txtGreen && txtBlue && ok);
-        QTRY_COMPARE(QApplication::activeWindow(), dialog.data());
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
         type(txtRed, QString::number(red));
         type(txtGreen, QString::number(green));
         type(txtBlue, QString::number(blue));

@@ -1,3 +1,4 @@
+#include "InsideModal.h"
 #include "TestFiles.h"
 #include "gui/color/frmColorPicker.h"
 #include "gui/main/frmVelumarkMain.h"
@@ -277,9 +278,10 @@ void TestMainWindow::multiLineBoxKeysBesideShortcuts()
 
     bool opened = false;
     QString description;
-    QTimer::singleShot(0, this, [&] {
-        frmColorPicker *dialog = m_main->colorPicker().get();
-        opened = dialog->isVisible();
+    InsideModal::look<frmColorPicker>(this, [&](frmColorPicker *dialog) {
+        opened = dialog && dialog->isVisible();
+        if (!opened)
+            return;
         description = dialog->accessibleDescription();
         dialog->cmdCancel->click();
     });
@@ -469,9 +471,10 @@ void TestMainWindow::colourLabelOpensTheDialog()
     bool opened = false;
     QString seenFields;
     QString description;
-    QTimer::singleShot(0, this, [&] {
-        frmColorPicker *dialog = m_main->colorPicker().get();
-        opened = dialog->isVisible() && dialog->isModal();
+    InsideModal::look<frmColorPicker>(this, [&](frmColorPicker *dialog) {
+        opened = dialog && dialog->isVisible() && dialog->isModal();
+        if (!opened)
+            return;
         description = dialog->accessibleDescription();
         seenFields
             = QStringList { dialog->txtRed->text(), dialog->txtGreen->text(), dialog->txtBlue->text() }.join(' ');

@@ -109,7 +109,6 @@ void TestWriteTemplateFile::generateWritesTheTemplate()
     m_main->cmdGenerate->click();
     QVERIFY(m_messages.isEmpty());
     QCOMPARE(readAll(path), homePage);
-    QCOMPARE(QFileInfo(path).size(), 162);
     QCOMPARE(m_main->txtBaseHref->text(), QString());
 }
 

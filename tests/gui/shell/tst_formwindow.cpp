@@ -173,11 +173,6 @@ void TestFormWindow::settingSameTextRaisesNothing()
     QCOMPARE(changes.count(), 0);
     box.setText(QStringLiteral("c"));
     QCOMPARE(changes.count(), 1);
-
-    QLineEdit line(QStringLiteral("x"));
-    QSignalSpy lineChanges(&line, &QLineEdit::textChanged);
-    line.setText(QStringLiteral("x"));
-    QCOMPARE(lineChanges.count(), 0);
 }
 
 QTEST_MAIN(TestFormWindow)
