@@ -53,6 +53,7 @@ private slots:
     void showModalReturnsWhenHiddenAndKeepsContents();
     void closeBoxDiscardsAndNextUseCreatesAnew();
     void escapeClicksCancelButton();
+    void ownerDeletesItsWindow();
     void multiLineTextKeepsCrLf_data();
     void multiLineTextKeepsCrLf();
     void settingSameTextRaisesNothing();
@@ -145,6 +146,18 @@ void TestFormWindow::escapeClicksCancelButton()
     });
     probe->showModal();
     QCOMPARE(probe->cancelClicks, 1);
+}
+
+void TestFormWindow::ownerDeletesItsWindow()
+{
+    QPointer<frmProbe> probe;
+    {
+        OwnedWindow<frmProbe> owner([] { return new frmProbe; });
+        QVERIFY(!owner.exists());
+        probe = owner.get();
+        QVERIFY(owner.exists());
+    }
+    QVERIFY(probe.isNull());
 }
 
 void TestFormWindow::multiLineTextKeepsCrLf_data()
