@@ -7,6 +7,30 @@ PageModel::PageModel(QObject *parent)
 {
 }
 
+const PageSettings &PageModel::settings() const
+{
+    for (TextReader &reader : m_readers) {
+        if (reader.outdated) {
+            m_settings.*reader.field = reader.read();
+            reader.outdated = false;
+        }
+    }
+    return m_settings;
+}
+
+void PageModel::setTextReader(QString PageSettings::*field, std::function<QString()> read)
+{
+    m_readers.push_back(TextReader { field, std::move(read), true });
+}
+
+void PageModel::textOutdated(QString PageSettings::*field)
+{
+    for (TextReader &reader : m_readers) {
+        if (reader.field == field)
+            reader.outdated = true;
+    }
+}
+
 void PageModel::setText(QString PageSettings::*field, const QString &text)
 {
     m_settings.*field = text;
@@ -25,6 +49,7 @@ void PageModel::setChannels(SlotId slot, const Channels &channels)
 
 bool PageModel::clearPlaceholderHref()
 {
+    settings();
     if (!TemplateComposer::clearPlaceholderHref(m_settings))
         return false;
     emit baseHrefCleared();

@@ -163,9 +163,12 @@ void frmVelumarkMain::followControls()
             std::pair { txtTarget, &PageSettings::target }, std::pair { txtBgImage, &PageSettings::bgImageUrl } })
         connect(
             box, &QLineEdit::textChanged, this, [this, field](const QString &text) { m_page.setText(field, text); });
+    // A multi-line box may hold megabytes: the page reads it when asked, not at every key.
     for (auto [box, field] : { std::pair { txtKeywords, &PageSettings::keywords },
-             std::pair { txtDescription, &PageSettings::description } })
-        connect(box, &MultiLineTextBox::textChanged, this, [this, box, field] { m_page.setText(field, box->text()); });
+             std::pair { txtDescription, &PageSettings::description } }) {
+        m_page.setTextReader(field, [box = box] { return box->text(); });
+        connect(box, &MultiLineTextBox::textChanged, this, [this, field = field] { m_page.textOutdated(field); });
+    }
     for (auto [box, field] :
         { std::pair { chkIsIndex, &PageSettings::isIndex }, std::pair { chkBgImage, &PageSettings::bgImage } })
         connect(box, &QCheckBox::stateChanged, this, [this, box, field] { m_page.setCheck(field, checkState(box)); });

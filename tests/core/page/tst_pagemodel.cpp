@@ -13,6 +13,7 @@ class TestPageModel : public QObject {
 private slots:
     void startsAtTheDefaults();
     void aColourChangeIsAnnounced();
+    void longTextIsReadWhenAskedFor();
     void placeholderIsClearedOnlyWhenExact_data();
     void placeholderIsClearedOnlyWhenExact();
 };
@@ -35,6 +36,27 @@ void TestPageModel::aColourChangeIsAnnounced()
     QCOMPARE(changes.first().first().value<SlotId>(), SlotId::LinkColor);
     QCOMPARE(page.settings().color(SlotId::LinkColor).hex(), QStringLiteral("#996633"));
     QCOMPARE(page.channels(SlotId::TextColor), (Channels { 0, 0, 0 }));
+}
+
+// A multi-line box's text is read once per question after a change, not at every key.
+void TestPageModel::longTextIsReadWhenAskedFor()
+{
+    PageModel page;
+    QString shown = QStringLiteral("one");
+    int reads = 0;
+    page.setTextReader(&PageSettings::keywords, [&] {
+        ++reads;
+        return shown;
+    });
+    QCOMPARE(page.settings().keywords, QStringLiteral("one"));
+    shown = QStringLiteral("one\r\ntwo");
+    page.textOutdated(&PageSettings::keywords);
+    page.textOutdated(&PageSettings::keywords);
+    QCOMPARE(reads, 1);
+    QCOMPARE(page.settings().keywords, QStringLiteral("one\r\ntwo"));
+    QCOMPARE(page.settings().keywords, QStringLiteral("one\r\ntwo"));
+    QCOMPARE(reads, 2);
+    QCOMPARE(page.settings().description, QString());
 }
 
 void TestPageModel::placeholderIsClearedOnlyWhenExact_data()
