@@ -102,7 +102,7 @@ int main(int argc, char **argv)
     makeFolder(half, 50000);
     QDir::setCurrent(work.path());
 
-    frmDirectories *dialog = FormInstance<frmDirectories>::get();
+    frmDirectories *dialog = new frmDirectories;
     PaintWatch watch(dialog->filImg->viewport());
     watch.arm();
     dialog->show();

@@ -98,10 +98,11 @@ int main(int argc, char **argv)
     QDir::setCurrent(imageFolder);
 
     // Title Home, folder text "images/", empty extra text: the worked example's page.
-    FormInstance<frmVelumarkMain>::get()->txtTitle->setText(QStringLiteral("Home"));
-    frmImageTool *tool = FormInstance<frmImageTool>::get();
+    auto *main = new frmVelumarkMain;
+    main->txtTitle->setText(QStringLiteral("Home"));
+    frmImageTool *tool = main->imageTool().get();
     tool->txtDirectory->setText(QStringLiteral("images/"));
-    frmDirectories *directories = FormInstance<frmDirectories>::get();
+    frmDirectories *directories = main->directories().get();
     directories->cmdAll->click();
     if (directories->filImg->selectedRows().size() != images)
         std::abort();

@@ -2,6 +2,7 @@
 
 #include "FirstPaintExit.h"
 
+#include "VelumarkVersion.h"
 #include "gui/main/frmVelumarkMain.h"
 #include "gui/shell/AppLook.h"
 
@@ -11,9 +12,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velumark"));
-    QApplication::setApplicationVersion(QStringLiteral("0.9.0.2"));
+    QApplication::setApplicationVersion(QStringLiteral(VELUMARK_VERSION));
     AppLook::apply(app);
-    frmVelumarkMain *main = FormInstance<frmVelumarkMain>::get();
+    frmVelumarkMain *main = new frmVelumarkMain;
     FirstPaintExit exit(main);
     main->show();
     const int status = QApplication::exec();

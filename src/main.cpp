@@ -34,8 +34,12 @@ int main(int argc, char *argv[])
     ProgramIdentity::apply(app);
     AppLook::apply(app);
 
-    FormInstance<frmVelumarkMain>::get()->show();
+    // The main window owns every other window; it goes before the application does.
+    auto mainWindow = std::make_unique<frmVelumarkMain>();
+    mainWindow->show();
     const int status = QApplication::exec();
+    mainWindow.reset();
+    // A window that its close box discarded and that the stopped event loop never deleted.
     FormWindow::discardAll();
     return status;
 }

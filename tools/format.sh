@@ -6,6 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Debian 12's formatter: another version formats some constructs differently.
 formatter=${VELUMARK_CLANG_FORMAT:-clang-format-14}
+# Exit status 2 tells the test that the check could not run (ctest reports it skipped).
 if ! command -v "$formatter" >/dev/null; then
     echo "format: $formatter not found (Debian: clang-format-14; tools/setup.sh test installs it)" >&2
     exit 2
@@ -16,12 +17,8 @@ if [ "${1:-}" = --fix ]; then
     "$formatter" -i "${files[@]}"
     exit 0
 fi
-differ=()
-for file in "${files[@]}"; do
-    if ! "$formatter" --dry-run --Werror "$file" >/dev/null 2>&1; then
-        differ+=("$file")
-    fi
-done
+# One run of the formatter for the whole tree; it names each file that differs in its warnings.
+mapfile -t differ < <("$formatter" --dry-run "${files[@]}" 2>&1 | sed -n 's/^\(.*\):[0-9]*:[0-9]*: warning: code should be clang-formatted.*/\1/p' | sort -u)
 if [ "${#differ[@]}" -gt 0 ]; then
     printf 'not formatted: %s\n' "${differ[@]}" >&2
     echo "format: ${#differ[@]} of ${#files[@]} files differ from .clang-format; tools/format.sh --fix formats them" >&2

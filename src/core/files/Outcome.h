@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cerrno>
 #include <cstring>
 
 // Whether a file or folder operation worked, and if not, the system's reason in words.
@@ -11,9 +12,21 @@ struct Outcome {
 
     static Outcome failure(const QString &reason) { return Outcome { false, reason }; }
 
-    // A failed system call, in the words the system gives its error number.
-    static Outcome systemError(int error) { return failure(QString::fromLocal8Bit(std::strerror(error))); }
+    // A failed system call, in the words the system gives its error number; a folder where a file
+    // should be is said in the program's one wording for it.
+    static Outcome systemError(int error)
+    {
+        if (error == EISDIR)
+            return isAFolder();
+        return failure(QString::fromLocal8Bit(std::strerror(error)));
+    }
 
     // A pipe, socket or device where only a plain file is written; saving and the gallery say it alike.
     static Outcome notARegularFile() { return failure(QStringLiteral("It is not a regular file")); }
+
+    // A folder where a file is to be written.
+    static Outcome isAFolder() { return failure(QStringLiteral("It is a folder, not a file")); }
+
+    // A folder to be listed or entered that is not there.
+    static Outcome missingFolder() { return failure(QStringLiteral("The folder does not exist")); }
 };

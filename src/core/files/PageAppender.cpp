@@ -22,14 +22,12 @@ namespace PageAppender {
 // and a seek to each.) What is not a plain file is found by the fstat and closed unwritten.
 namespace {
 
-const QString folderReason = QStringLiteral("A folder of that name exists");
-
 // The reason for a failed open, in the words of the other failures where the system's would
 // mislead: a FIFO without a reader answers "No such device or address".
 QString openFailureReason(const QByteArray &path, int error)
 {
     if (error == EISDIR)
-        return folderReason;
+        return Outcome::isAFolder().reason;
     struct stat info;
     if (error == ENXIO && ::stat(path.constData(), &info) == 0 && !S_ISREG(info.st_mode))
         return Outcome::notARegularFile().reason;

@@ -90,7 +90,7 @@ Result read(const QString &folder, Kind kind, const FilePattern *pattern)
     Result result;
     const QDir dir(folder);
     if (!dir.exists()) {
-        result.outcome = Outcome::failure(QStringLiteral("The folder does not exist"));
+        result.outcome = Outcome::missingFolder();
         return result;
     }
     if (!dir.isReadable()) {

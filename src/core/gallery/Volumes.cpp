@@ -162,8 +162,8 @@ Outcome setCurrentFolder(const QString &folder)
 #else
     if (!QDir::setCurrent(folder)) {
         const QFileInfo info(folder);
-        return Outcome::failure(!info.exists() ? QStringLiteral("The folder does not exist")
-                                               : QStringLiteral("The folder cannot be entered"));
+        return !info.exists() ? Outcome::missingFolder()
+                              : Outcome::failure(QStringLiteral("The folder cannot be entered"));
     }
 #endif
     remember(folder);

@@ -10,6 +10,9 @@
 // Check box states as the page settings hold them.
 enum class CheckState { Unchecked = 0, Checked = 1, Grayed = 2 };
 
+// The BASE HREF a page starts with. It stands for no HREF: the composer leaves it out and empties it.
+inline const QString placeholderHref = QStringLiteral("http://");
+
 // Everything the user enters in the main window that reaches the HTML.
 struct PageSettings {
     QString title;
@@ -17,7 +20,7 @@ struct PageSettings {
     QString description; // may hold CR LF
     QString httpEquiv;
     QString content;
-    QString baseHref = QStringLiteral("http://");
+    QString baseHref = placeholderHref;
     QString target;
     CheckState isIndex = CheckState::Unchecked;
     CheckState bgImage = CheckState::Unchecked;

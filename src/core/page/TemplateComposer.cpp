@@ -6,8 +6,6 @@ namespace TemplateComposer {
 
 namespace {
 
-const QString placeholderHref = QStringLiteral("http://");
-
 QString baseLine(const QString &href, const QString &target)
 {
     if (href.isEmpty() && target.isEmpty())

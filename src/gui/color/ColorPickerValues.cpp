@@ -24,14 +24,3 @@ QString ColorPickerValues::hex(Channel channel) const
 {
     return ChannelText::hexDigits(chan(channel));
 }
-
-QString ColorPickerValues::hexCaption() const
-{
-    return ChannelText::hexCaption(chanRed, chanGreen, chanBlue);
-}
-
-ColorPickerValues &ColorPickerValues::program()
-{
-    static ColorPickerValues values;
-    return values;
-}

@@ -3,16 +3,17 @@
 #include "ColorControls.h"
 #include "core/color/BasicColor.h"
 #include "core/color/ChannelText.h"
-#include "core/page/PageSettings.h"
-#include "core/page/ProgramValues.h"
 #include "gui/shell/Beeper.h"
 #include "gui/shell/Controls.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+
+#include <utility>
 
 namespace {
 
@@ -94,15 +95,28 @@ void frmColorPicker::connectHandlers()
     connect(cmdCancel, &QPushButton::clicked, this, &frmColorPicker::cmdCancelClick);
 }
 
-// Load. The sliders are created at 0, so setting them raises nothing. The channel values outlive
-// a dialog that its close box destroyed; they are reset here, so that a new dialog's preview,
-// caption (hex texts "00"), fields and sliders show the same colour (black).
+// Load. The sliders are created at 0, so setting them raises nothing. The channel values belong
+// to this dialog and start at 0 with it, so that a dialog made anew after its close box shows one
+// colour (black) in its preview, caption, fields and sliders.
 void frmColorPicker::load()
 {
-    ColorPickerValues &values = ColorPickerValues::program();
-    values.chanRed = values.chanGreen = values.chanBlue = 0;
+    m_values = ColorPickerValues();
     for (Channel channel : allChannels)
         slider(channel)->setValue(0);
+}
+
+std::optional<Channels> frmColorPicker::choose(const Channels &start)
+{
+    hsbRed->setValue(start.red);
+    hsbGreen->setValue(start.green);
+    hsbBlue->setValue(start.blue);
+    m_chosen.reset();
+    // The close box discards the dialog while it is shown.
+    const QPointer<frmColorPicker> self(this);
+    showModal();
+    if (!self)
+        return std::nullopt;
+    return std::exchange(m_chosen, std::nullopt);
 }
 
 QScrollBar *frmColorPicker::slider(Channel channel) const
@@ -133,10 +147,9 @@ QLineEdit *frmColorPicker::field(Channel channel) const
 
 void frmColorPicker::RefreshResult(Channel channel)
 {
-    ColorPickerValues &values = ColorPickerValues::program();
-    values.chan(channel) = slider(channel)->value();
-    lblResultColor->setPackedColor(packedColor(values.chanRed, values.chanGreen, values.chanBlue));
-    lblResultHex->setText(values.hexCaption());
+    m_values.chan(channel) = slider(channel)->value();
+    lblResultColor->setPackedColor(packedColor(m_values.chanRed, m_values.chanGreen, m_values.chanBlue));
+    lblResultHex->setText(ChannelText::hexCaption(m_values.chanRed, m_values.chanGreen, m_values.chanBlue));
 }
 
 // Change and Scroll of a slider. While the thumb is dragged the slider reports the thumb's place
@@ -185,11 +198,8 @@ void frmColorPicker::ApplyBasicColor()
 void frmColorPicker::cmdOKClick()
 {
     hide();
-    // The hex caption and the preview are the sliders' colour, so the slot's channels carry all three.
-    if (const std::optional<SlotId> slot = ColorPickerValues::program().activeSlot) {
-        ProgramValues::slotChannels(*slot) = Channels { hsbRed->value(), hsbGreen->value(), hsbBlue->value() };
-        emit slotColorChanged(*slot);
-    }
+    // The hex caption and the preview are the sliders' colour, so the channels carry all three.
+    m_chosen = Channels { hsbRed->value(), hsbGreen->value(), hsbBlue->value() };
     cmbBasicColors->setCurrentIndex(-1);
 }
 

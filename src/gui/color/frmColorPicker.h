@@ -1,7 +1,10 @@
 #pragma once
 
 #include "ColorPickerValues.h"
+#include "core/page/Channels.h"
 #include "gui/shell/FormWindow.h"
+
+#include <optional>
 
 class ColorLabel;
 class Frame;
@@ -20,6 +23,13 @@ public:
     using Channel = ColorPickerValues::Channel;
 
     frmColorPicker();
+
+    // Opens the dialog modally on a colour: the sliders move to it (each that moves runs its
+    // channel's cascade), and the dialog returns the colour of its sliders after OK, or nothing
+    // after Cancel or its close box.
+    std::optional<Channels> choose(const Channels &start);
+
+    const ColorPickerValues &values() const { return m_values; }
 
     // Brings the channel value, its hex text, the preview and the caption up to date from the
     // channel's slider.
@@ -48,10 +58,6 @@ public:
     QLineEdit *txtGreen;
     QLineEdit *txtBlue;
 
-signals:
-    // OK has written the dialog's colour into this slot's channels.
-    void slotColorChanged(SlotId slot);
-
 private:
     void createControls();
     void setFocusOrder();
@@ -61,4 +67,7 @@ private:
     void fieldChanged(Channel channel);
     void cmdOKClick();
     void cmdCancelClick();
+
+    ColorPickerValues m_values;
+    std::optional<Channels> m_chosen;
 };

@@ -12,9 +12,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-frmImageTool::frmImageTool()
+frmImageTool::frmImageTool(OwnedWindow<frmDirectories> &directories, const TextComposer &composeTexts)
     : FormWindow(QStringLiteral("frmImageTool"), QStringLiteral("Image Gallery Tool"), QPoint(855, 1110),
         QSize(8190, 6975), Kind::Dialog)
+    , m_directories(directories)
 {
     createControls();
     setFocusOrder();
@@ -24,7 +25,7 @@ frmImageTool::frmImageTool()
     connect(cmdDirectories, &QPushButton::clicked, this, &frmImageTool::cmdDirectoriesClick);
     connect(Command2, &QPushButton::clicked, this, &QWidget::hide);
 
-    load();
+    load(composeTexts);
 }
 
 void frmImageTool::createControls()
@@ -56,20 +57,15 @@ void frmImageTool::setFocusOrder()
     setKeyboardOrder({ Command2, cmdDirectories, Command1, txtAfter, txtImgEx, txtBefore, txtDirectory });
 }
 
-void frmImageTool::setTextComposer(TextComposer composer)
+void frmImageTool::load(const TextComposer &composeTexts)
 {
-    s_textComposer = composer;
-}
-
-void frmImageTool::load()
-{
-    if (s_textComposer)
-        s_textComposer(this);
+    if (composeTexts)
+        composeTexts(*this);
 }
 
 void frmImageTool::cmdDirectoriesClick()
 {
-    FormInstance<frmDirectories>::get()->showModal();
+    directories().get()->showModal();
 }
 
 // One page per selected image, in list order, appended to its file in the destination folder.
@@ -82,8 +78,7 @@ void frmImageTool::cmdDirectoriesClick()
 // failures, up to the page where the user may have cancelled.
 void frmImageTool::generate()
 {
-    frmDirectories *directories = FormInstance<frmDirectories>::get();
-    const FileList *files = directories->filImg;
+    const FileList *files = directories().get()->filImg;
     QStringList names;
     const QList<qsizetype> rows = files->selectedRows();
     names.reserve(rows.size());
@@ -96,7 +91,7 @@ void frmImageTool::generate()
     {
         GenerateProgress progress(this, names.size());
         failures = GalleryGenerator::run(
-            directories->dirExport->path(), names, [&pages](const QString &name) { return pages.page(name); },
+            directories().get()->dirExport->path(), names, [&pages](const QString &name) { return pages.page(name); },
             [&progress, &attempted](qsizetype done) {
                 attempted = done;
                 return progress.pageDone(done);

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "gui/shell/FormWindow.h"
+#include "gui/shell/OwnedWindow.h"
+
+#include <functional>
 
 class Frame;
+class frmDirectories;
 class MultiLineTextBox;
 class QLabel;
 class QLineEdit;
@@ -14,12 +18,17 @@ class frmImageTool : public FormWindow {
     Q_OBJECT
 
 public:
-    frmImageTool();
+    // What Load runs to fill the before and after boxes. The texts come from the page's settings,
+    // so whoever makes the tool hands this in.
+    using TextComposer = std::function<void(frmImageTool &tool)>;
 
-    // What Load runs to fill the before and after boxes. The texts come from the main window's
-    // page settings, so the main window hands this in when it is made.
-    using TextComposer = void (*)(frmImageTool *tool);
-    static void setTextComposer(TextComposer composer);
+    // The Directories dialog belongs to the tool's owner: it keeps its choice when the tool's close
+    // box discards the tool.
+    explicit frmImageTool(OwnedWindow<frmDirectories> &directories, const TextComposer &composeTexts = {});
+
+    // The Directories dialog, made at its first use: a Generate before it was ever shown makes it
+    // with nothing selected.
+    OwnedWindow<frmDirectories> &directories() { return m_directories; }
 
     Frame *Frame1; // frame "HTML"
     MultiLineTextBox *txtBefore;
@@ -36,9 +45,9 @@ public:
 private:
     void createControls();
     void setFocusOrder();
-    void load();
+    void load(const TextComposer &composeTexts);
     void generate();
     void cmdDirectoriesClick();
 
-    static inline TextComposer s_textComposer = nullptr;
+    OwnedWindow<frmDirectories> &m_directories;
 };

@@ -1,14 +1,19 @@
 #include "OpenImageGalleryTool.h"
 
 #include "BuildGalleryTexts.h"
-#include "frmVelumarkMain.h"
+#include "TitleCheck.h"
 #include "gui/gallery/frmImageTool.h"
 
-void OpenImageGalleryTool(frmVelumarkMain *main)
+void OpenImageGalleryTool(PageModel &page, QWidget *parent, OwnedWindow<frmImageTool> &tool)
 {
-    if (!main->titleCheck())
+    if (!TitleCheck(page, parent))
         return;
-    FormInstance<frmImageTool>::get()->showModal();
-    // Also after a close box: this creates the tool again, hidden, for its next showing.
-    BuildGalleryTexts();
+    tool.get()->showModal();
+    // After its close box the tool is made again, hidden, for its next showing; making it runs its
+    // Load, which composes the texts.
+    if (!tool.exists()) {
+        tool.get();
+        return;
+    }
+    BuildGalleryTexts(page, *tool.get());
 }

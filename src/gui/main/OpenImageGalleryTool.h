@@ -1,7 +1,12 @@
 #pragma once
 
-class frmVelumarkMain;
+#include "gui/shell/OwnedWindow.h"
 
-// "&Image Gallery Tool" of the main window: refuses an empty title, shows the tool modally, and
-// when it returns composes the tool's texts again from the settings as they are now.
-void OpenImageGalleryTool(frmVelumarkMain *main);
+class PageModel;
+class QWidget;
+class frmImageTool;
+
+// "&Image Gallery Tool" of the main window: refuses an empty title (the message over `parent`),
+// shows the tool modally (its first showing makes it, and its Load composes its texts), and when
+// it returns composes the tool's texts again from the page as it is now.
+void OpenImageGalleryTool(PageModel &page, QWidget *parent, OwnedWindow<frmImageTool> &tool);

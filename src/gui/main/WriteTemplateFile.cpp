@@ -1,30 +1,27 @@
 #include "WriteTemplateFile.h"
 
+#include "TitleCheck.h"
 #include "core/files/FileSaver.h"
+#include "core/page/PageModel.h"
 #include "core/page/TemplateComposer.h"
-#include "frmVelumarkMain.h"
 #include "gui/shell/FileDialog.h"
 #include "gui/shell/MessageBox.h"
 
-#include <QLineEdit>
-
-void WriteTemplateFile(frmVelumarkMain *main)
+void WriteTemplateFile(PageModel &page, QWidget *parent)
 {
-    if (!main->titleCheck())
+    if (!TitleCheck(page, parent))
         return;
 
-    const QString path = FileDialog::saveFileName(main, QStringLiteral("HTM Files (*.htm);;All Files (*.*)"));
+    const QString path = FileDialog::saveFileName(parent, QStringLiteral("HTM Files (*.htm);;All Files (*.*)"));
     if (path.isEmpty())
         return;
 
-    PageSettings settings = main->pageSettings();
-    const bool hrefCleared = TemplateComposer::clearPlaceholderHref(settings);
-    const FileSaver::Result result = FileSaver::replace(path, TemplateComposer::templateFileBytes(settings));
+    // The composer leaves a BASE HREF of "http://" out; the page loses it only once the file is written.
+    const FileSaver::Result result = FileSaver::replace(path, TemplateComposer::templateFileBytes(page.settings()));
     if (!result.ok) {
-        MessageBox::failure(main, QStringLiteral("The file could not be written"), path,
+        MessageBox::failure(parent, QStringLiteral("The file could not be written"), path,
             result.reason + QStringLiteral("\n\n") + result.aftermath);
         return;
     }
-    if (hrefCleared)
-        main->txtBaseHref->setText(QString());
+    page.clearPlaceholderHref();
 }

@@ -4,13 +4,12 @@
 #include "ColorSelection.h"
 #include "OpenImageGalleryTool.h"
 #include "WriteTemplateFile.h"
-#include "core/color/ChannelText.h"
-#include "core/page/ProgramValues.h"
 #include "core/page/SlotInfo.h"
 #include "frmVelumarkAbout.h"
+#include "gui/color/frmColorPicker.h"
+#include "gui/gallery/frmDirectories.h"
 #include "gui/gallery/frmImageTool.h"
 #include "gui/shell/Controls.h"
-#include "gui/shell/MessageBox.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -40,16 +39,22 @@ CheckState checkState(const QCheckBox *box)
 frmVelumarkMain::frmVelumarkMain()
     : FormWindow(
         QStringLiteral("frmVelumarkMain"), QStringLiteral("Velumark"), QPoint(450, 675), QSize(8655, 4965), Kind::Main)
+    , m_colorPicker([] { return new frmColorPicker; })
+    , m_directories([] { return new frmDirectories; })
+    // The Image Gallery Tool's Load composes its texts from the page.
+    , m_imageTool([this] {
+        return new frmImageTool(m_directories, [this](frmImageTool &tool) { BuildGalleryTexts(m_page, tool); });
+    })
+    , m_about([] { return new frmVelumarkAbout; })
 {
     createControls();
     setFocusOrder();
-    // The Image Gallery Tool's Load composes its texts from this window's settings.
-    frmImageTool::setTextComposer([](frmImageTool *tool) { BuildGalleryTexts(tool); });
+    followControls();
 
     connect(chkBgImage, &QCheckBox::clicked, this, &frmVelumarkMain::chkBgImageClick);
-    connect(cmdGenerate, &QPushButton::clicked, this, [this] { WriteTemplateFile(this); });
-    connect(cmdAbout, &QPushButton::clicked, this, [] { FormInstance<frmVelumarkAbout>::get()->showModal(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { OpenImageGalleryTool(this); });
+    connect(cmdGenerate, &QPushButton::clicked, this, [this] { WriteTemplateFile(m_page, this); });
+    connect(cmdAbout, &QPushButton::clicked, this, [this] { m_about.get()->showModal(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { OpenImageGalleryTool(m_page, this, m_imageTool); });
     connect(cmdExit, &QPushButton::clicked, this, &frmVelumarkMain::cmdExitClick);
     // Ctrl+1 to Ctrl+5 click the colour labels in reading order, for those who use no mouse; the
     // labels themselves never take the focus.
@@ -57,7 +62,8 @@ frmVelumarkMain::frmVelumarkMain()
     for (const SlotInfo &info : slotTable()) {
         ColorLabel *label = swatch(info.id);
         const SlotId slot = info.id;
-        connect(label, &ColorLabel::clicked, this, [slot] { ColorSelection::openForSlot(slot); });
+        connect(label, &ColorLabel::clicked, this,
+            [this, slot] { ColorSelection::openForSlot(m_page, m_colorPicker, slot); });
         auto *shortcut = new QShortcut(QKeyCombination(Qt::ControlModifier, Qt::Key(key++)), this);
         connect(shortcut, &QShortcut::activated, label, &ColorLabel::click);
         const QString keyText = shortcut->key().toString(QKeySequence::NativeText);
@@ -68,6 +74,8 @@ frmVelumarkMain::frmVelumarkMain()
 
     load();
 }
+
+frmVelumarkMain::~frmVelumarkMain() = default;
 
 void frmVelumarkMain::createControls()
 {
@@ -90,12 +98,12 @@ void frmVelumarkMain::createControls()
     fmeBase = frame(this, "fmeBase", QStringLiteral("BASE Tags"), 120, 3600, 4455, 1215);
     Label2 = label(fmeBase, "Label2", QStringLiteral("BASE HREF (Addition to the beginning of all relative links):"),
         120, 240, 4215, 255);
-    txtBaseHref = textBox(fmeBase, "txtBaseHref", QStringLiteral("http://"), 120, 480, 4215, 285);
+    txtBaseHref = textBox(fmeBase, "txtBaseHref", m_page.settings().baseHref, 120, 480, 4215, 285);
     Label3 = label(fmeBase, "Label3", QStringLiteral("BASE TARGET (Default Frame Target):"), 120, 840, 2895, 255);
     txtTarget = textBox(fmeBase, "txtTarget", QString(), 3000, 840, 1335, 285);
 
     fmeBody = frame(this, "fmeBody", QStringLiteral("BODY Tag"), 4800, 120, 3735, 3375);
-    // The hex captions and colours of the slots come from the slot table, set by load().
+    // The hex captions and colours of the slots come from the page, set by load().
     Label7[0] = label(fmeBody, "Label7_0", QStringLiteral("Background Color"), 120, 240, 1095, 495);
     lblText = label(fmeBody, "lblText", QStringLiteral("Text Color"), 1320, 360, 1095, 255);
     Label7[3] = label(fmeBody, "Label7_3", QStringLiteral("Active Link Color"), 2520, 240, 1095, 495);
@@ -116,6 +124,8 @@ void frmVelumarkMain::createControls()
     txtBgImage = textBox(fmeBody, "txtBgImage", QString(), 600, 3000, 3015, 285);
     lblBgImage->setEnabled(false);
     txtBgImage->setEnabled(false);
+    m_hexLabels = { lblBgColorHex, lblTextColorHex, lblAlinkColorHex, lblLinkColorHex, lblVlinkColorHex };
+    m_swatches = { lblBgColor, lblTextColor, lblAlinkColor, lblLinkColor, lblVlinkColor };
 
     chkIsIndex = checkBox(this, "chkIsIndex", QStringLiteral("Insert the ISINDEX Tag"), 4800, 3600, 2055, 255);
     cmdGenerate = button(this, "cmdGenerate", QStringLiteral("&Generate File"), 4800, 3960, 1695, 375);
@@ -143,59 +153,45 @@ void frmVelumarkMain::setFocusOrder()
         chkBgImage, txtBgImage, chkIsIndex, cmdAbout, cmdGenerate, cmdExit, Command1 });
 }
 
+// Every change of a control reaches the page at once, so that every reader sees what the window
+// shows; what a command writes into the page, the window shows.
+void frmVelumarkMain::followControls()
+{
+    for (auto [box, field] :
+        { std::pair { txtTitle, &PageSettings::title }, std::pair { txtHttpEquiv, &PageSettings::httpEquiv },
+            std::pair { txtContent, &PageSettings::content }, std::pair { txtBaseHref, &PageSettings::baseHref },
+            std::pair { txtTarget, &PageSettings::target }, std::pair { txtBgImage, &PageSettings::bgImageUrl } })
+        connect(
+            box, &QLineEdit::textChanged, this, [this, field](const QString &text) { m_page.setText(field, text); });
+    // A multi-line box may hold megabytes: the page reads it when asked, not at every key.
+    for (auto [box, field] : { std::pair { txtKeywords, &PageSettings::keywords },
+             std::pair { txtDescription, &PageSettings::description } }) {
+        m_page.setTextReader(field, [box = box] { return box->text(); });
+        connect(box, &MultiLineTextBox::textChanged, this, [this, field = field] { m_page.textOutdated(field); });
+    }
+    for (auto [box, field] :
+        { std::pair { chkIsIndex, &PageSettings::isIndex }, std::pair { chkBgImage, &PageSettings::bgImage } })
+        connect(box, &QCheckBox::stateChanged, this, [this, box, field] { m_page.setCheck(field, checkState(box)); });
+
+    connect(&m_page, &PageModel::colorChanged, this, &frmVelumarkMain::showSlotColor);
+    connect(&m_page, &PageModel::baseHrefCleared, this, [this] { txtBaseHref->setText(m_page.settings().baseHref); });
+}
+
+// Load: the page starts at the slot table's colours; the labels show them.
 void frmVelumarkMain::load()
 {
-    for (const SlotInfo &info : slotTable()) {
-        ProgramValues::slotChannels(info.id) = info.start;
-        showSlotColor(info.id);
-    }
-}
-
-bool frmVelumarkMain::titleCheck()
-{
-    if (!txtTitle->text().isEmpty())
-        return true;
-    MessageBox::missingTitle(this);
-    return false;
-}
-
-PageSettings frmVelumarkMain::pageSettings() const
-{
-    PageSettings settings;
-    settings.title = txtTitle->text();
-    settings.keywords = txtKeywords->text();
-    settings.description = txtDescription->text();
-    settings.httpEquiv = txtHttpEquiv->text();
-    settings.content = txtContent->text();
-    settings.baseHref = txtBaseHref->text();
-    settings.target = txtTarget->text();
-    settings.isIndex = checkState(chkIsIndex);
-    settings.bgImage = checkState(chkBgImage);
-    settings.bgImageUrl = txtBgImage->text();
     for (SlotId slot : allSlots)
-        settings.color(slot).channels = ProgramValues::slotChannels(slot);
-    return settings;
+        showSlotColor(slot);
 }
 
 void frmVelumarkMain::showSlotColor(SlotId slot)
 {
-    const Channels &channels = ProgramValues::slotChannels(slot);
-    const QString hex = ChannelText::hexCaption(channels.red, channels.green, channels.blue);
+    const ColorSlot &color = m_page.settings().color(slot);
+    const QString hex = color.hex();
     hexLabel(slot)->setText(hex);
     ColorLabel *label = swatch(slot);
-    label->setPackedColor(packedColor(channels.red, channels.green, channels.blue));
+    label->setPackedColor(packedColor(color.channels.red, color.channels.green, color.channels.blue));
     label->setAccessibleName(slotInfo(slot).heading + QStringLiteral(", ") + hex);
-}
-
-// A slot's two labels are named after it: lblBgColorHex and lblBgColor, and so on.
-QLabel *frmVelumarkMain::hexLabel(SlotId slot) const
-{
-    return fmeBody->findChild<QLabel *>(QStringLiteral("lbl") + slotInfo(slot).name + QStringLiteral("Hex"));
-}
-
-ColorLabel *frmVelumarkMain::swatch(SlotId slot) const
-{
-    return fmeBody->findChild<ColorLabel *>(QStringLiteral("lbl") + slotInfo(slot).name);
 }
 
 void frmVelumarkMain::chkBgImageClick()

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "core/page/PageSettings.h"
+#include "core/page/PageModel.h"
 #include "gui/shell/FormWindow.h"
+#include "gui/shell/OwnedWindow.h"
 
 #include <array>
 
@@ -12,27 +13,32 @@ class Frame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class frmColorPicker;
+class frmDirectories;
+class frmImageTool;
+class frmVelumarkAbout;
 
-// The start-up window. Its controls are the page settings, and its buttons and colour labels
-// start every command of the program.
+// The start-up window. It holds the page's values and keeps them equal to its controls; its
+// buttons and colour labels start every command of the program, handing each the page. It owns
+// the windows those commands show.
 class frmVelumarkMain : public FormWindow {
     Q_OBJECT
 
 public:
     frmVelumarkMain();
+    ~frmVelumarkMain() override;
 
-    // The settings as the controls show them at this moment.
-    PageSettings pageSettings() const;
+    PageModel &page() { return m_page; }
+    const PageModel &page() const { return m_page; }
 
-    // The title check of Generate File and of the Image Gallery Tool button: false, after the
-    // missing-title message, when the title is empty. A title of blanks passes.
-    bool titleCheck();
+    // The windows this one owns, each made at its first use.
+    OwnedWindow<frmColorPicker> &colorPicker() { return m_colorPicker; }
+    OwnedWindow<frmDirectories> &directories() { return m_directories; }
+    OwnedWindow<frmImageTool> &imageTool() { return m_imageTool; }
+    OwnedWindow<frmVelumarkAbout> &about() { return m_about; }
 
-    // Shows a slot's stored channels in its two labels: the hex caption and the colour.
-    void showSlotColor(SlotId slot);
-
-    QLabel *hexLabel(SlotId slot) const;
-    ColorLabel *swatch(SlotId slot) const;
+    QLabel *hexLabel(SlotId slot) const { return m_hexLabels[static_cast<std::size_t>(slot)]; }
+    ColorLabel *swatch(SlotId slot) const { return m_swatches[static_cast<std::size_t>(slot)]; }
 
     Frame *Frame1; // frame "Page Title"
     QLineEdit *txtTitle;
@@ -79,6 +85,18 @@ private:
     void load();
     void createControls();
     void setFocusOrder();
+    void followControls();
+    // Shows a slot's colour in its two labels: the hex caption and the colour.
+    void showSlotColor(SlotId slot);
     void chkBgImageClick();
     void cmdExitClick();
+
+    PageModel m_page;
+    // A slot's two labels, in the order of SlotId.
+    std::array<QLabel *, 5> m_hexLabels {};
+    std::array<ColorLabel *, 5> m_swatches {};
+    OwnedWindow<frmColorPicker> m_colorPicker;
+    OwnedWindow<frmDirectories> m_directories;
+    OwnedWindow<frmImageTool> m_imageTool;
+    OwnedWindow<frmVelumarkAbout> m_about;
 };

@@ -40,8 +40,9 @@ MultiLineTextBox *multiLineTextBox(QWidget *parent, const char *name, MultiLineT
 QPushButton *button(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height)
 {
     auto *button = placed(new QPushButton(caption, parent), name, left, top, width, height);
-    // A focused button takes Enter, but no button is a window's default button.
-    button->setAutoDefault(true);
+    // No button is a window's default button: in a QDialog an auto-default one would become it. A
+    // focused button still takes Enter (FormWindow::keyPressEvent).
+    button->setAutoDefault(false);
     return button;
 }
 

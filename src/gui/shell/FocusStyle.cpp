@@ -22,6 +22,17 @@ void FocusStyle::drawComplexControl(
 void FocusStyle::drawControl(
     ControlElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
+    // A button with the focus is drawn as the one that takes Enter, as an auto-default button is;
+    // the windows' buttons are not auto-default (no button is a window's default button).
+    if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+        button && element == CE_PushButton && !(button->features & QStyleOptionButton::Flat)) {
+        QStyleOptionButton shown = *button;
+        shown.features |= QStyleOptionButton::AutoDefaultButton;
+        if (shown.state & State_HasFocus)
+            shown.features |= QStyleOptionButton::DefaultButton;
+        QProxyStyle::drawControl(element, &shown, painter, widget);
+        return;
+    }
     QProxyStyle::drawControl(element, option, painter, widget);
     // The frame of a folder or file list, or of a multi-line text box, whose caret alone is easy
     // to miss; what the frame holds is drawn inside it.

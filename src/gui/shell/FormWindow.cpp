@@ -6,11 +6,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPointer>
-#include <QShortcut>
+#include <QPushButton>
 #include <QWindow>
 
 namespace {
@@ -58,35 +56,38 @@ void FormWindow::showModal()
         create();
         windowHandle()->setTransientParent(owner->window()->windowHandle());
     }
-    QPointer<FormWindow> guard(this);
-    QEventLoop loop;
-    connect(this, &FormWindow::hidden, &loop, &QEventLoop::quit);
-    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
     show();
     raise();
     activateWindow();
-    if (guard && isVisible())
-        loop.exec(QEventLoop::DialogExec);
+    // QDialog's own modal loop: it ends when the window hides itself or its close box discards it.
+    if (isVisible())
+        exec();
 }
 
 void FormWindow::setCancelButton(QAbstractButton *button)
 {
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, button, &QAbstractButton::click);
-    qApp->installEventFilter(this);
+    m_cancelButton = button;
 }
 
-// Esc on an open drop-down list belongs to the list: the shortcut that presses the cancel button
-// must not take it. Accepting the key's shortcut query keeps every shortcut off it, and the list
-// then closes itself on the key press, as it does in a window without a cancel button.
-bool FormWindow::eventFilter(QObject *watched, QEvent *event)
+// QDialog calls this for Esc. An open drop-down list has the keyboard and takes Esc itself.
+void FormWindow::reject()
 {
-    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape
-        && QApplication::activePopupWidget()) {
-        event->accept();
-        return true;
+    if (m_cancelButton)
+        m_cancelButton->click();
+}
+
+// A focused button takes Enter, as it takes the space bar; no button is a window's default button,
+// so Enter elsewhere presses none (the buttons are not auto-default, which in a QDialog would make
+// one the default button).
+void FormWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto *button = qobject_cast<QPushButton *>(focusWidget()); button && button->isEnabled()) {
+            button->click();
+            return;
+        }
     }
-    return QWidget::eventFilter(watched, event);
+    QDialog::keyPressEvent(event);
 }
 
 void FormWindow::setKeyboardOrder(const QList<QWidget *> &order)
@@ -99,7 +100,7 @@ void FormWindow::setKeyboardOrder(const QList<QWidget *> &order)
 
 void FormWindow::discardAll()
 {
-    // Deleting a window may not delete others, but take a copy in case it does.
+    // Deleting a window may delete others (those it owns): take a copy.
     const QList<FormWindow *> forms = allForms();
     for (FormWindow *form : forms) {
         if (allForms().contains(form))
@@ -112,11 +113,4 @@ void FormWindow::closeEvent(QCloseEvent *event)
     event->accept();
     m_discarded = true;
     deleteLater();
-}
-
-void FormWindow::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    if (!event->spontaneous())
-        emit hidden();
 }

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
+#include <QDialog>
 
 class QAbstractButton;
 
 // A window of the program, with the behaviour every form relies on: a fixed client size and a
-// stored screen position in twips, modal showing that returns once the window hides itself,
-// Hide keeping the controls' contents, a title-bar close that discards the window (the next use
-// creates it anew), and Esc pressing the window's cancel button.
-class FormWindow : public QWidget {
+// stored screen position in twips, modal showing (QDialog's) that returns once the window hides
+// itself, Hide keeping the controls' contents, a title-bar close that discards the window (its
+// owner makes it anew at its next use), and Esc pressing the window's cancel button. The main
+// window is one too, shown without modality, whose Esc does nothing.
+class FormWindow : public QDialog {
     Q_OBJECT
 
 public:
@@ -29,7 +29,7 @@ public:
     // True once the title-bar close box has discarded the window; it is deleted shortly after.
     bool isDiscarded() const { return m_discarded; }
 
-    // The button that Esc clicks when no drop-down list is open; with one open, Esc closes only it.
+    // The button that Esc clicks. An open drop-down list takes Esc itself and closes just the list.
     void setCancelButton(QAbstractButton *button);
 
     // Tab moves through the controls in this order; the first has the focus when the window opens.
@@ -38,32 +38,16 @@ public:
     // Deletes every window that still exists, hidden ones included: the end of the program.
     static void discardAll();
 
-signals:
-    void hidden();
+public slots:
+    // Esc, through QDialog: the cancel button's click, or nothing in a window without one.
+    void reject() override;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     Kind m_kind;
     bool m_discarded = false;
-};
-
-// The one instance of a window class: created (its Load running in the constructor) at first
-// use, kept while hidden, and created anew after its close box discarded it.
-template <class T> class FormInstance {
-public:
-    static T *get()
-    {
-        if (!s_form || s_form->isDiscarded())
-            s_form = new T;
-        return s_form;
-    }
-
-    static bool exists() { return s_form && !s_form->isDiscarded(); }
-
-private:
-    static inline QPointer<T> s_form;
+    QAbstractButton *m_cancelButton = nullptr;
 };

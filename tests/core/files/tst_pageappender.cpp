@@ -345,7 +345,7 @@ void TestPageAppender::refusesWhatIsNotAPlainFile_data()
     QTest::newRow("pipe with a reader") << "fifo+reader"
                                         << "It is not a regular file";
     QTest::newRow("folder") << "folder"
-                            << "A folder of that name exists";
+                            << "It is a folder, not a file";
 }
 
 void TestPageAppender::refusesWhatIsNotAPlainFile()

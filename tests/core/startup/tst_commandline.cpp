@@ -1,3 +1,4 @@
+#include "VelumarkVersion.h"
 #include "core/startup/CommandLine.h"
 
 #include <QTest>
@@ -104,7 +105,7 @@ void TestCommandLine::helpNamesBothOptions()
 
 void TestCommandLine::versionNamesTheProjectVersion()
 {
-    QVERIFY2(CommandLine::versionText().startsWith(QStringLiteral("Velumark 0.9.0.2\n")),
+    QVERIFY2(CommandLine::versionText().startsWith(QStringLiteral("Velumark " VELUMARK_VERSION "\n")),
         qPrintable(CommandLine::versionText()));
 }
 

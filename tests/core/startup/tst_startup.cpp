@@ -1,6 +1,8 @@
 // The program as a user starts it from a terminal: --help and --version need no display, a wrong
 // argument is refused in one line, and a display that cannot be opened is reported in one line.
 
+#include "VelumarkVersion.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -16,8 +18,8 @@ struct Run {
 };
 
 // The program's environment without any display, platform or session type chosen, plus the given
-// variables.
-Run runVelumark(const QStringList &arguments, const QStringList &variables)
+// variables; its standard output goes to `outputFile` when one is named.
+Run runVelumark(const QStringList &arguments, const QStringList &variables, const QString &outputFile = QString())
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE" })
@@ -27,6 +29,8 @@ Run runVelumark(const QStringList &arguments, const QStringList &variables)
 
     QProcess process;
     process.setProcessEnvironment(environment);
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
     process.start(QStringLiteral(VELUMARK_EXECUTABLE), arguments);
     Run run;
     if (!process.waitForFinished(120000))
@@ -56,6 +60,8 @@ class TestStartup : public QObject {
 private slots:
     void answersWithoutDisplay_data();
     void answersWithoutDisplay();
+    void answerThatCannotBeWrittenFails_data();
+    void answerThatCannotBeWrittenFails();
     void refusesInOneLine_data();
     void refusesInOneLine();
     void displayFailureInOneLine_data();
@@ -69,9 +75,10 @@ void TestStartup::answersWithoutDisplay_data()
 
     QTest::newRow("--help") << QStringList { "--help" } << "Usage: velumark [Qt options]";
     QTest::newRow("-h") << QStringList { "-h" } << "Usage: velumark [Qt options]";
-    QTest::newRow("--version") << QStringList { "--version" } << "Velumark 0.9.0.2";
-    QTest::newRow("-v") << QStringList { "-v" } << "Velumark 0.9.0.2";
-    QTest::newRow("after a Qt option") << QStringList { "-style", "fusion", "--version" } << "Velumark 0.9.0.2";
+    const QString version = QStringLiteral("Velumark " VELUMARK_VERSION);
+    QTest::newRow("--version") << QStringList { "--version" } << version;
+    QTest::newRow("-v") << QStringList { "-v" } << version;
+    QTest::newRow("after a Qt option") << QStringList { "-style", "fusion", "--version" } << version;
 }
 
 void TestStartup::answersWithoutDisplay()
@@ -85,6 +92,25 @@ void TestStartup::answersWithoutDisplay()
     QCOMPARE(run.out.section(QLatin1Char('\n'), 0, 0), firstLine);
     QVERIFY(run.out.endsWith(QLatin1Char('\n')));
     QCOMPARE(run.err, QString());
+}
+
+void TestStartup::answerThatCannotBeWrittenFails_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::newRow("--help") << "--help";
+    QTest::newRow("--version") << "--version";
+}
+
+// `velumark --help >/dev/full`: a text that never reached its reader is no success.
+void TestStartup::answerThatCannotBeWrittenFails()
+{
+    QFETCH(QString, option);
+    const QString full = QStringLiteral("/dev/full");
+    if (!QFileInfo::exists(full))
+        QSKIP("this system has no /dev/full");
+    const Run run = runVelumark({ option }, {}, full);
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.status, 1);
 }
 
 void TestStartup::refusesInOneLine_data()

@@ -1,3 +1,4 @@
+#include "FocusCheck.h"
 #include "core/color/BasicColor.h"
 #include "core/color/ChannelText.h"
 #include "core/page/PageSettings.h"
@@ -6,6 +7,7 @@
 #include "gui/shell/AppLook.h"
 #include "gui/shell/Beeper.h"
 #include "gui/shell/Controls.h"
+#include "gui/shell/OwnedWindow.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -19,6 +21,8 @@
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
 #include <QTest>
+
+#include <memory>
 
 using Channel = ColorPickerValues::Channel;
 Q_DECLARE_METATYPE(Channel)
@@ -63,6 +67,8 @@ private slots:
     void focusIsDrawn();
 
 private:
+    // The dialog as its owner holds it: made at first use, made anew after its close box.
+    std::unique_ptr<OwnedWindow<frmColorPicker>> m_dialogs;
     frmColorPicker *dialog = nullptr;
     int beeps = 0;
 
@@ -79,10 +85,10 @@ void TestFrmColorPicker::initTestCase()
 
 void TestFrmColorPicker::init()
 {
-    ColorPickerValues::program() = ColorPickerValues();
+    m_dialogs = std::make_unique<OwnedWindow<frmColorPicker>>([] { return new frmColorPicker; });
     beeps = 0;
     Beeper::setHandler([this] { ++beeps; });
-    dialog = FormInstance<frmColorPicker>::get();
+    dialog = m_dialogs->get();
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
 }
@@ -90,6 +96,7 @@ void TestFrmColorPicker::init()
 void TestFrmColorPicker::cleanup()
 {
     Beeper::setHandler({});
+    m_dialogs.reset();
     FormWindow::discardAll();
 }
 
@@ -133,14 +140,14 @@ QPoint TestFrmColorPicker::subControlCenter(QScrollBar *bar, QStyle::SubControl 
 // preview all denote one colour.
 void TestFrmColorPicker::verifyConsistent()
 {
-    const ColorPickerValues &values = ColorPickerValues::program();
+    const ColorPickerValues &values = dialog->values();
     for (Channel channel : { Channel::Red, Channel::Green, Channel::Blue }) {
         const int value = dialog->slider(channel)->value();
         const std::optional<double> number = ChannelText::readNumber(dialog->field(channel)->text());
         QVERIFY2(number, qPrintable(dialog->field(channel)->text()));
         QCOMPARE(ChannelText::roundHalfEven(*number), double(value));
-        QCOMPARE(ColorPickerValues::program().chan(channel), value);
-        QCOMPARE(ColorPickerValues::program().hex(channel), ChannelText::hexDigits(value));
+        QCOMPARE(dialog->values().chan(channel), value);
+        QCOMPARE(dialog->values().hex(channel), ChannelText::hexDigits(value));
     }
     QCOMPARE(dialog->lblResultHex->text(), ChannelText::hexCaption(values.chanRed, values.chanGreen, values.chanBlue));
     QCOMPARE(dialog->lblResultColor->packedColor(), packedColor(values.chanRed, values.chanGreen, values.chanBlue));
@@ -160,9 +167,9 @@ void TestFrmColorPicker::creationState()
     }
     QCOMPARE(dialog->lblResultHex->text(), QStringLiteral("#000000"));
     QCOMPARE(dialog->lblResultColor->packedColor(), 0);
-    QCOMPARE(ColorPickerValues::program().hex(Channel::Red), QStringLiteral("00"));
-    QCOMPARE(ColorPickerValues::program().hex(Channel::Green), QStringLiteral("00"));
-    QCOMPARE(ColorPickerValues::program().hex(Channel::Blue), QStringLiteral("00"));
+    QCOMPARE(dialog->values().hex(Channel::Red), QStringLiteral("00"));
+    QCOMPARE(dialog->values().hex(Channel::Green), QStringLiteral("00"));
+    QCOMPARE(dialog->values().hex(Channel::Blue), QStringLiteral("00"));
 
     QComboBox *list = dialog->cmbBasicColors;
     QVERIFY(!list->isEditable());
@@ -300,9 +307,9 @@ void TestFrmColorPicker::typingWorkedExample()
     QCOMPARE(dialog->hsbRed->value(), 10);
     QCOMPARE(dialog->hsbGreen->value(), 200);
     QCOMPARE(dialog->hsbBlue->value(), 0);
-    QCOMPARE(ColorPickerValues::program().hex(Channel::Red), QStringLiteral("0A"));
-    QCOMPARE(ColorPickerValues::program().hex(Channel::Green), QStringLiteral("C8"));
-    QCOMPARE(ColorPickerValues::program().hex(Channel::Blue), QStringLiteral("00"));
+    QCOMPARE(dialog->values().hex(Channel::Red), QStringLiteral("0A"));
+    QCOMPARE(dialog->values().hex(Channel::Green), QStringLiteral("C8"));
+    QCOMPARE(dialog->values().hex(Channel::Blue), QStringLiteral("00"));
     QCOMPARE(dialog->lblResultHex->text(), QStringLiteral("#0AC800"));
     QCOMPARE(dialog->lblResultColor->packedColor(), 51210);
     verifyConsistent();
@@ -316,7 +323,7 @@ void TestFrmColorPicker::typingAboveTheCapAndEmptying()
     QTest::keyClicks(field, QStringLiteral("300"));
     QCOMPARE(field->text(), QStringLiteral("255"));
     QCOMPARE(dialog->hsbRed->value(), 255);
-    QCOMPARE(ColorPickerValues::program().hex(Channel::Red), QStringLiteral("FF"));
+    QCOMPARE(dialog->values().hex(Channel::Red), QStringLiteral("FF"));
     QCOMPARE(beeps, 0);
 
     // Emptying the field: one beep, and the field, slider and channel go to 0.
@@ -325,8 +332,8 @@ void TestFrmColorPicker::typingAboveTheCapAndEmptying()
     QCOMPARE(beeps, 1);
     QCOMPARE(field->text(), QStringLiteral("0"));
     QCOMPARE(dialog->hsbRed->value(), 0);
-    QCOMPARE(ColorPickerValues::program().chanRed, 0);
-    QCOMPARE(ColorPickerValues::program().hex(Channel::Red), QStringLiteral("00"));
+    QCOMPARE(dialog->values().chanRed, 0);
+    QCOMPARE(dialog->values().hex(Channel::Red), QStringLiteral("00"));
     verifyConsistent();
 }
 
@@ -521,9 +528,9 @@ void TestFrmColorPicker::brownFromBlack()
     QCOMPARE(dialog->txtRed->text(), QStringLiteral("153"));
     QCOMPARE(dialog->txtGreen->text(), QStringLiteral("102"));
     QCOMPARE(dialog->txtBlue->text(), QStringLiteral("51"));
-    QCOMPARE(ColorPickerValues::program().hex(Channel::Red), QStringLiteral("99"));
-    QCOMPARE(ColorPickerValues::program().hex(Channel::Green), QStringLiteral("66"));
-    QCOMPARE(ColorPickerValues::program().hex(Channel::Blue), QStringLiteral("33"));
+    QCOMPARE(dialog->values().hex(Channel::Red), QStringLiteral("99"));
+    QCOMPARE(dialog->values().hex(Channel::Green), QStringLiteral("66"));
+    QCOMPARE(dialog->values().hex(Channel::Blue), QStringLiteral("33"));
     QCOMPARE(dialog->lblResultHex->text(), QStringLiteral("#996633"));
     QCOMPARE(dialog->lblResultColor->packedColor(), 3368601);
 }
@@ -610,11 +617,11 @@ void TestFrmColorPicker::closeBoxGivesANewBlackDialog()
     dialog->hsbGreen->setValue(200);
     QVERIFY(dialog->close());
     QVERIFY(dialog->isDiscarded());
-    QTRY_VERIFY(!FormInstance<frmColorPicker>::exists());
+    QTRY_VERIFY(!m_dialogs->exists());
 
-    dialog = FormInstance<frmColorPicker>::get();
-    QCOMPARE(ColorPickerValues::program().chanRed, 0);
-    QCOMPARE(ColorPickerValues::program().chanGreen, 0);
+    dialog = m_dialogs->get();
+    QCOMPARE(dialog->values().chanRed, 0);
+    QCOMPARE(dialog->values().chanGreen, 0);
     QCOMPARE(dialog->txtRed->text(), QStringLiteral("0"));
 
     // Only blue moves: the preview must not bring back the red and green of the closed dialog.
@@ -742,15 +749,9 @@ void TestFrmColorPicker::focusIsDrawn()
     QVERIFY(QTest::qWaitForWindowActive(dialog));
     auto *widget = dialog->findChild<QWidget *>(object);
     QVERIFY(widget);
-    // The field loses its blinking cursor along with the focus; the other controls never have one.
+    // Judged by the edge: a field's blinking caret alone must not pass.
     QWidget *elsewhere = widget == dialog->txtBlue ? dialog->txtGreen : dialog->txtBlue;
-    elsewhere->setFocus();
-    QTRY_VERIFY(elsewhere->hasFocus());
-    const QImage without = widget->grab().toImage();
-    widget->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(widget->hasFocus());
-    const QImage with = widget->grab().toImage();
-    QVERIFY(with != without);
+    QVERIFY(FocusCheck::edgeShowsFocus(widget, elsewhere));
 }
 
 QTEST_MAIN(TestFrmColorPicker)

@@ -3,6 +3,7 @@
 #include "gui/gallery/FileList.h"
 #include "gui/gallery/FolderList.h"
 #include "gui/gallery/frmDirectories.h"
+#include "gui/shell/OwnedWindow.h"
 
 #include <QTreeWidget>
 
@@ -52,12 +53,13 @@ private slots:
     void openingAMountedVolumeTakesTheDriveListAlong();
 
 private:
-    frmDirectories *dialog() { return FormInstance<frmDirectories>::get(); }
+    frmDirectories *dialog() { return m_dialogs.get(); }
     DriveList *drive(bool image) { return image ? dialog()->drvImg : dialog()->drvExport; }
     FolderList *folders(bool image) { return image ? dialog()->dirImg : dialog()->dirExport; }
     void addSides();
 
     GalleryFixture m_fixture;
+    OwnedWindow<frmDirectories> m_dialogs { [] { return new frmDirectories; } };
     QString m_usb;
     QString m_usb2;
 };

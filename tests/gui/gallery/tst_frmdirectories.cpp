@@ -1,3 +1,4 @@
+#include "FocusCheck.h"
 #include "GalleryFixture.h"
 #include "gui/gallery/DriveList.h"
 #include "gui/gallery/FileList.h"
@@ -5,6 +6,7 @@
 #include "gui/gallery/frmDirectories.h"
 #include "gui/gallery/frmImageTool.h"
 #include "gui/shell/AppLook.h"
+#include "gui/shell/OwnedWindow.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -68,7 +70,11 @@ private slots:
     void focusIsDrawn();
 
 private:
-    frmDirectories *dialog() { return FormInstance<frmDirectories>::get(); }
+    frmDirectories *dialog() { return m_dialogs.get(); }
+
+    // The dialog and the tool as their owner holds them: made at first use, made anew after a close box.
+    OwnedWindow<frmDirectories> m_dialogs { [] { return new frmDirectories; } };
+    OwnedWindow<frmImageTool> m_tools { [this] { return new frmImageTool(m_dialogs); } };
 
     GalleryFixture m_fixture;
     QString m_images;
@@ -219,7 +225,7 @@ void TestDirectories::okMakesTheDestinationCurrent()
     QTimer::singleShot(0, dlg, [dlg] { dlg->cmdOk->click(); });
     dlg->showModal();
     QVERIFY(!dlg->isVisible());
-    QVERIFY(FormInstance<frmDirectories>::exists());
+    QVERIFY(m_dialogs.exists());
     QCOMPARE(canonical(QDir::currentPath()), canonical(destination));
     QVERIFY(m_fixture.messages.isEmpty());
 }
@@ -304,7 +310,7 @@ void TestDirectories::imageFolderVanishedBeforeShowingAgain()
     dlg->cmdAll->click();
     QVERIFY(QDir(m_images + QStringLiteral("/sub")).removeRecursively());
 
-    frmImageTool *tool = FormInstance<frmImageTool>::get();
+    frmImageTool *tool = m_tools.get();
     QStringList shownEntries;
     QList<qsizetype> shownSelection;
     QTimer::singleShot(0, dlg, [dlg, &shownEntries, &shownSelection] {
@@ -493,13 +499,7 @@ void TestDirectories::focusIsDrawn()
     auto *widget = dlg->findChild<QWidget *>(object);
     QVERIFY(widget);
     QWidget *elsewhere = widget == dlg->cmdCancel ? dlg->cmdOk : dlg->cmdCancel;
-    elsewhere->setFocus();
-    QTRY_VERIFY(elsewhere->hasFocus());
-    const QImage without = widget->grab().toImage();
-    widget->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(widget->hasFocus());
-    const QImage with = widget->grab().toImage();
-    QVERIFY(with != without);
+    QVERIFY(FocusCheck::edgeShowsFocus(widget, elsewhere));
 }
 
 QTEST_MAIN(TestDirectories)

@@ -128,7 +128,7 @@ void TestImageTool::init()
     m_progressDelay = GenerateProgress::delay();
     m_folder = m_fixture.folderWith(QStringLiteral("work"), { "cat.gif" });
     QVERIFY(QDir::setCurrent(m_folder));
-    m_main = FormInstance<frmVelumarkMain>::get();
+    m_main = new frmVelumarkMain;
     m_main->txtTitle->setText(QStringLiteral("Home"));
 }
 
@@ -140,9 +140,9 @@ void TestImageTool::cleanup()
 
 void TestImageTool::workedExampleAndSecondGenerate()
 {
-    frmImageTool *tool = FormInstance<frmImageTool>::get();
+    frmImageTool *tool = m_main->imageTool().get();
     tool->txtDirectory->setText(QStringLiteral("images/"));
-    frmDirectories *dirs = FormInstance<frmDirectories>::get();
+    frmDirectories *dirs = m_main->directories().get();
     dirs->cmdAll->click();
 
     tool->Command1->click();
@@ -155,8 +155,8 @@ void TestImageTool::workedExampleAndSecondGenerate()
 void TestImageTool::twoImagesShareOnePageInListOrder()
 {
     m_fixture.folderWith(QStringLiteral("work"), { "pic.jpg", "pic.gif" });
-    frmImageTool *tool = FormInstance<frmImageTool>::get();
-    FormInstance<frmDirectories>::get()->cmdAll->click();
+    frmImageTool *tool = m_main->imageTool().get();
+    m_main->directories().get()->cmdAll->click();
     tool->Command1->click();
     const QByteArray page = readAll(m_folder + QStringLiteral("/pic.htm"));
     QVERIFY(page.indexOf("<IMG SRC=\"pic.gif\">") > 0);
@@ -166,10 +166,10 @@ void TestImageTool::twoImagesShareOnePageInListOrder()
 void TestImageTool::nothingSelectedWritesNothing()
 {
     // Generate before the dialog was ever shown: reading its list creates it, nothing selected.
-    frmImageTool *tool = FormInstance<frmImageTool>::get();
-    QVERIFY(!FormInstance<frmDirectories>::exists());
+    frmImageTool *tool = m_main->imageTool().get();
+    QVERIFY(!m_main->directories().exists());
     tool->Command1->click();
-    QVERIFY(FormInstance<frmDirectories>::exists());
+    QVERIFY(m_main->directories().exists());
     QCOMPARE(QDir(m_folder).entryList(QDir::Files), QStringList { QStringLiteral("cat.gif") });
     QVERIFY(m_fixture.messages.isEmpty());
 }
@@ -178,15 +178,15 @@ void TestImageTool::failingPageIsReportedOnceAtTheEnd()
 {
     m_fixture.folderWith(QStringLiteral("work"), { "a.gif", "b.gif" });
     QVERIFY(QDir(m_folder).mkdir(QStringLiteral("b.htm"))); // no page can be written there
-    frmImageTool *tool = FormInstance<frmImageTool>::get();
-    FormInstance<frmDirectories>::get()->cmdAll->click();
+    frmImageTool *tool = m_main->imageTool().get();
+    m_main->directories().get()->cmdAll->click();
     tool->Command1->click();
 
     QCOMPARE(m_fixture.messages.size(), 1);
     const QString text = m_fixture.messages.first().text;
     QVERIFY2(text.startsWith(QStringLiteral("1 of 3 pages could not be written:")), qPrintable(text));
     QVERIFY2(text.contains(QDir::toNativeSeparators(m_folder + QStringLiteral("/b.htm"))
-                 + QStringLiteral(": A folder of that name exists")),
+                 + QStringLiteral(": It is a folder, not a file")),
         qPrintable(text));
     QVERIFY(QFileInfo(m_folder + QStringLiteral("/a.htm")).isFile());
     QVERIFY(QFileInfo(m_folder + QStringLiteral("/cat.htm")).isFile()); // after the failing one
@@ -196,8 +196,8 @@ void TestImageTool::destinationGoneWritesNothing()
 {
     const QString site = m_fixture.folderWith(QStringLiteral("site"), {});
     m_fixture.folderWith(QStringLiteral("work"), { "a.gif" });
-    frmImageTool *tool = FormInstance<frmImageTool>::get();
-    frmDirectories *dirs = FormInstance<frmDirectories>::get();
+    frmImageTool *tool = m_main->imageTool().get();
+    frmDirectories *dirs = m_main->directories().get();
     QVERIFY(dirs->dirExport->setPath(site).ok);
     dirs->cmdAll->click();
     QVERIFY(QDir(site).removeRecursively());
@@ -224,8 +224,8 @@ void TestImageTool::sizeLimitMidGenerateRollsBack()
         QFile file(full);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
     }
-    frmImageTool *tool = FormInstance<frmImageTool>::get();
-    FormInstance<frmDirectories>::get()->cmdAll->click();
+    frmImageTool *tool = m_main->imageTool().get();
+    m_main->directories().get()->cmdAll->click();
 
     const pid_t child = ::fork();
     QVERIFY(child >= 0);
@@ -254,8 +254,8 @@ void TestImageTool::sizeLimitMidGenerateRollsBack()
 void TestImageTool::vanishedImageFolderStillGetsItsPages()
 {
     const QString images = m_fixture.folderWith(QStringLiteral("work/images"), { "x.gif", "y.jpg" });
-    frmImageTool *tool = FormInstance<frmImageTool>::get();
-    frmDirectories *dirs = FormInstance<frmDirectories>::get();
+    frmImageTool *tool = m_main->imageTool().get();
+    frmDirectories *dirs = m_main->directories().get();
     QVERIFY(dirs->dirImg->setPath(images).ok);
     dirs->cmdAll->click();
     QVERIFY(QDir(images).removeRecursively());
@@ -275,8 +275,8 @@ void TestImageTool::selectionAboveSixteenBits()
         names.append(QStringLiteral("p%1.gif").arg(i, 5, 10, QLatin1Char('0')));
     const QString big = m_fixture.folderWith(QStringLiteral("big"), names);
     const QString site = m_fixture.folderWith(QStringLiteral("site"), {});
-    frmImageTool *tool = FormInstance<frmImageTool>::get();
-    frmDirectories *dirs = FormInstance<frmDirectories>::get();
+    frmImageTool *tool = m_main->imageTool().get();
+    frmDirectories *dirs = m_main->directories().get();
     QVERIFY(dirs->dirImg->setPath(big).ok);
     QVERIFY(dirs->dirExport->setPath(site).ok);
     dirs->cmdAll->click();
@@ -299,9 +299,9 @@ void TestImageTool::foldersAndNamesThatAreNotUtf8()
     QCOMPARE(::mkdir(site.constData(), 0700), 0);
     for (const char *name : { "/bad\xFF.gif", "/bad\xFE.gif", "/caf\xE9.jpg" })
         QVERIFY(RawNames::create(images + name));
-    frmImageTool *tool = FormInstance<frmImageTool>::get();
+    frmImageTool *tool = m_main->imageTool().get();
     tool->txtDirectory->setText(QStringLiteral("pics/"));
-    frmDirectories *dirs = FormInstance<frmDirectories>::get();
+    frmDirectories *dirs = m_main->directories().get();
     dirs->show();
     QVERIFY(QTest::qWaitForWindowExposed(dirs));
 
@@ -331,8 +331,8 @@ void TestImageTool::foldersAndNamesThatAreNotUtf8()
     // A new Directories dialog starts in the chosen folder, found again under its bytes.
     dirs->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!FormInstance<frmDirectories>::exists());
-    dirs = FormInstance<frmDirectories>::get();
+    QVERIFY(!m_main->directories().exists());
+    dirs = m_main->directories().get();
     QVERIFY(m_fixture.messages.isEmpty());
     QCOMPARE(FileName::toSystem(dirs->dirExport->path()), site);
 }
@@ -351,8 +351,8 @@ void TestImageTool::longRunShowsProgressAndCancelStopsAfterThePage()
     QFETCH(bool, byEscape);
     GenerateProgress::setDelay(0);
     m_fixture.folderWith(QStringLiteral("work"), { "a.gif", "b.gif" });
-    frmImageTool *tool = FormInstance<frmImageTool>::get();
-    FormInstance<frmDirectories>::get()->cmdAll->click();
+    frmImageTool *tool = m_main->imageTool().get();
+    m_main->directories().get()->cmdAll->click();
     ProgressSeen seen;
     cancelAtFirstLook(tool, &seen, byEscape);
     tool->Command1->click();
@@ -376,8 +376,8 @@ void TestImageTool::cancelledRunReportsTheFailuresUpToThere()
     m_fixture.folderWith(QStringLiteral("work"), { "a.gif", "b.gif" });
     QVERIFY(QDir(m_folder).mkdir(QStringLiteral("a.htm"))); // the first page cannot be written
     QVERIFY(QDir(m_folder).mkdir(QStringLiteral("b.htm"))); // nor the second, never reached
-    frmImageTool *tool = FormInstance<frmImageTool>::get();
-    FormInstance<frmDirectories>::get()->cmdAll->click();
+    frmImageTool *tool = m_main->imageTool().get();
+    m_main->directories().get()->cmdAll->click();
     ProgressSeen seen;
     cancelAtFirstLook(tool, &seen);
     tool->Command1->click();
@@ -386,7 +386,7 @@ void TestImageTool::cancelledRunReportsTheFailuresUpToThere()
     QCOMPARE(m_fixture.messages.size(), 1);
     const QString text = m_fixture.messages.first().text;
     QCOMPARE(text,
-        QStringLiteral("The page could not be written:\n\n%1: A folder of that name exists\n\n"
+        QStringLiteral("The page could not be written:\n\n%1: It is a folder, not a file\n\n"
                        "Generate was cancelled after 1 of 3 pages.")
             .arg(QDir::toNativeSeparators(m_folder + QStringLiteral("/a.htm"))));
     QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/cat.htm")));
@@ -395,9 +395,9 @@ void TestImageTool::cancelledRunReportsTheFailuresUpToThere()
 // A run that ends within the delay shows no dialog and no wait cursor, and writes the same pages.
 void TestImageTool::shortRunShowsNothingNew()
 {
-    frmImageTool *tool = FormInstance<frmImageTool>::get();
+    frmImageTool *tool = m_main->imageTool().get();
     tool->txtDirectory->setText(QStringLiteral("images/"));
-    FormInstance<frmDirectories>::get()->cmdAll->click();
+    m_main->directories().get()->cmdAll->click();
     ProgressWatch watch;
     tool->installEventFilter(&watch);
     tool->Command1->click();
@@ -409,20 +409,20 @@ void TestImageTool::shortRunShowsNothingNew()
 
 void TestImageTool::directoriesDialogOutlivesTheTool()
 {
-    frmImageTool *tool = FormInstance<frmImageTool>::get();
-    frmDirectories *dirs = FormInstance<frmDirectories>::get();
+    frmImageTool *tool = m_main->imageTool().get();
+    frmDirectories *dirs = m_main->directories().get();
     dirs->cmdAll->click();
     tool->close(); // the title-bar close box
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!FormInstance<frmImageTool>::exists());
-    QVERIFY(FormInstance<frmDirectories>::exists());
-    QCOMPARE(FormInstance<frmDirectories>::get(), dirs);
+    QVERIFY(!m_main->imageTool().exists());
+    QVERIFY(m_main->directories().exists());
+    QCOMPARE(m_main->directories().get(), dirs);
     QCOMPARE(dirs->filImg->selectedRows().size(), qsizetype(1));
 }
 
 void TestImageTool::escapeHidesTheTool()
 {
-    frmImageTool *tool = FormInstance<frmImageTool>::get();
+    frmImageTool *tool = m_main->imageTool().get();
     QWidget *focused = nullptr;
     bool activated = false;
     bool escaped = false;
@@ -439,7 +439,7 @@ void TestImageTool::escapeHidesTheTool()
     tool->showModal();
     QVERIFY2(activated, "the tool did not become active");
     QVERIFY(escaped);
-    QVERIFY(FormInstance<frmImageTool>::exists());
+    QVERIFY(m_main->imageTool().exists());
     QCOMPARE(focused, tool->Command2);
 }
 

@@ -29,6 +29,7 @@ private slots:
 private:
     FormWindow *window(const QString &form);
     GalleryFixture m_fixture;
+    frmVelumarkMain *m_main = nullptr;
 };
 
 void TestGalleryLayout::initTestCase()
@@ -40,7 +41,8 @@ void TestGalleryLayout::init()
 {
     m_fixture.setUp();
     QVERIFY(QDir::setCurrent(m_fixture.path()));
-    FormInstance<frmVelumarkMain>::get()->txtTitle->setText(QStringLiteral("Home"));
+    m_main = new frmVelumarkMain;
+    m_main->txtTitle->setText(QStringLiteral("Home"));
 }
 
 void TestGalleryLayout::cleanup()
@@ -51,8 +53,8 @@ void TestGalleryLayout::cleanup()
 FormWindow *TestGalleryLayout::window(const QString &form)
 {
     if (form == QLatin1String("frmDirectories"))
-        return FormInstance<frmDirectories>::get();
-    return FormInstance<frmImageTool>::get();
+        return m_main->directories().get();
+    return m_main->imageTool().get();
 }
 
 void TestGalleryLayout::controls_data()

@@ -1,7 +1,6 @@
+#include "InsideModal.h"
 #include "TestFiles.h"
-#include "core/page/ProgramValues.h"
 #include "core/page/TemplateComposer.h"
-#include "gui/color/ColorPickerValues.h"
 #include "gui/color/frmColorPicker.h"
 #include "gui/main/frmVelumarkMain.h"
 #include "gui/shell/AppLook.h"
@@ -16,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -71,10 +69,9 @@ void TestColorSelection::initTestCase()
 
 void TestColorSelection::init()
 {
-    ColorPickerValues::program() = ColorPickerValues();
     beeps = 0;
     Beeper::setHandler([this] { ++beeps; });
-    main = FormInstance<frmVelumarkMain>::get();
+    main = new frmVelumarkMain;
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
 }
@@ -88,19 +85,15 @@ void TestColorSelection::cleanup()
 void TestColorSelection::openSlot(SlotId slot, const std::function<void(frmColorPicker *)> &inside)
 {
     bool ran = false;
-    QTimer::singleShot(0, this, [&] {
+    InsideModal::look<frmColorPicker>(this, [&](frmColorPicker *dialog) {
         ran = true;
-        QPointer<frmColorPicker> dialog = FormInstance<frmColorPicker>::get();
-        // A failed check must not leave the test waiting on the modal dialog.
-        const auto hideAtEnd = qScopeGuard([&] {
-            if (dialog && dialog->isVisible())
-                dialog->hide();
-        });
+        QVERIFY(dialog);
+        QCOMPARE(dialog, main->colorPicker().get());
         QVERIFY(dialog->isVisible());
         QVERIFY(dialog->isModal());
         // The dialog's window is a transient of the main window, which counts as active for it
         // before the dialog itself has the keyboard: wait for that.
-        QTRY_COMPARE(QApplication::activeWindow(), dialog.data());
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
         inside(dialog);
     });
     QTest::mouseClick(main->swatch(slot), Qt::LeftButton);
@@ -135,7 +128,7 @@ void TestColorSelection::verifySlot(SlotId slot, const QString &hex, int red, in
 {
     QCOMPARE(main->hexLabel(slot)->text(), hex);
     QCOMPARE(main->swatch(slot)->packedColor(), packedColor(red, green, blue));
-    QCOMPARE(ProgramValues::slotChannels(slot), (Channels { red, green, blue }));
+    QCOMPARE(main->page().channels(slot), (Channels { red, green, blue }));
 }
 
 void TestColorSelection::verifyDefaultSlotsExcept(SlotId changed)
@@ -155,13 +148,12 @@ void TestColorSelection::verifyDefaultSlotsExcept(SlotId changed)
 
 QByteArray TestColorSelection::templateFile() const
 {
-    return TemplateComposer::templateFileBytes(main->pageSettings());
+    return TemplateComposer::templateFileBytes(main->page().settings());
 }
 
 void TestColorSelection::linkColorBrownReachesTheTemplate()
 {
     openSlot(SlotId::LinkColor, [](frmColorPicker *dialog) {
-        QVERIFY(ColorPickerValues::program().activeSlot == SlotId::LinkColor);
         QCOMPARE(dialog->txtBlue->text(), QStringLiteral("255"));
         QCOMPARE(dialog->lblResultHex->text(), QStringLiteral("#0000FF"));
         choose(dialog, QStringLiteral("Brown"));
@@ -175,8 +167,8 @@ void TestColorSelection::linkColorBrownReachesTheTemplate()
     QVERIFY(templateFile().contains("LINK=\"#996633\""));
 
     // The dialog is only hidden: it keeps the accepted colour and has no selection.
-    QVERIFY(FormInstance<frmColorPicker>::exists());
-    frmColorPicker *dialog = FormInstance<frmColorPicker>::get();
+    QVERIFY(main->colorPicker().exists());
+    frmColorPicker *dialog = main->colorPicker().get();
     QVERIFY(dialog->isHidden());
     QCOMPARE(dialog->cmbBasicColors->currentIndex(), -1);
     QCOMPARE(dialog->lblResultHex->text(), QStringLiteral("#996633"));
@@ -214,7 +206,7 @@ void TestColorSelection::escapeLeavesTheSlotAlone()
     });
 
     verifyDefaultSlotsExcept(SlotId(-1));
-    frmColorPicker *dialog = FormInstance<frmColorPicker>::get();
+    frmColorPicker *dialog = main->colorPicker().get();
     QCOMPARE(dialog->lblResultHex->text(), QStringLiteral("#000000"));
     QCOMPARE(dialog->lblResultColor->packedColor(), 0);
     for (QScrollBar *bar : { dialog->hsbRed, dialog->hsbGreen, dialog->hsbBlue })
@@ -263,9 +255,10 @@ void TestColorSelection::okWritesOnlyTheOpenedSlot()
     QVERIFY(templateFile().contains("TEXT=\"#800000\" BGCOLOR=\"#FFFFFF\""));
 }
 
+// The dialog returns its colour; only the opening for a slot writes it into the page.
 void TestColorSelection::okForNoSlotWritesNothing()
 {
-    frmColorPicker *dialog = FormInstance<frmColorPicker>::get();
+    frmColorPicker *dialog = main->colorPicker().get();
     dialog->hsbRed->setValue(40);
     QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
     verifyDefaultSlotsExcept(SlotId(-1));
@@ -370,13 +363,7 @@ void TestColorSelection::okWritesTheSlotItWasOpenedFor()
     auto *label = main->findChild<QLabel *>(swatch);
     QVERIFY(label);
     QString opened;
-    QTimer::singleShot(0, this, [&] {
-        QPointer<QWidget> dialog = QApplication::activeModalWidget();
-        // A failed check must not leave the test waiting on the modal dialog.
-        const auto hideAtEnd = qScopeGuard([&] {
-            if (dialog && dialog->isVisible())
-                dialog->hide();
-        });
+    InsideModal::look<QWidget>(this, [&](QWidget *dialog) {
         QVERIFY(dialog);
         opened = dialog->objectName();
         auto *txtRed = dialog->findChild<QLineEdit *>(QStringLiteral("txtRed"));
@@ -384,7 +371,7 @@ void TestColorSelection::okWritesTheSlotItWasOpenedFor()
         auto *txtBlue = dialog->findChild<QLineEdit *>(QStringLiteral("txtBlue"));
         auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("cmdOK"));
         QVERIFY(txtRed && txtGreen && txtBlue && ok);
-        QTRY_COMPARE(QApplication::activeWindow(), dialog.data());
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
         type(txtRed, QString::number(red));
         type(txtGreen, QString::number(green));
         type(txtBlue, QString::number(blue));

@@ -1,7 +1,9 @@
+#include "VelumarkVersion.h"
 #include "gui/main/frmVelumarkAbout.h"
 #include "gui/main/frmVelumarkMain.h"
 #include "gui/shell/AppLook.h"
 #include "gui/shell/FormWindow.h"
+#include "gui/shell/OwnedWindow.h"
 #include "gui/shell/ProgramIdentity.h"
 #include "gui/shell/Twips.h"
 
@@ -13,16 +15,20 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 using Action = std::function<void(frmVelumarkAbout *)>;
 Q_DECLARE_METATYPE(Action)
 
 namespace {
 
+// The About window as an owner holds it: made at first use, made anew after its close box.
+std::unique_ptr<OwnedWindow<frmVelumarkAbout>> abouts;
+
 // Shows the About window and waits until it has the keyboard; null when it never gets it.
 frmVelumarkAbout *shownAbout()
 {
-    frmVelumarkAbout *about = FormInstance<frmVelumarkAbout>::get();
+    frmVelumarkAbout *about = abouts->get();
     about->show();
     about->activateWindow();
     // The window system reports the activation later than the window thinks it is active.
@@ -43,6 +49,7 @@ class TestFrmVelumarkAbout : public QObject {
 
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
 
     void window();
@@ -64,15 +71,21 @@ void TestFrmVelumarkAbout::initTestCase()
     AppLook::apply(*qApp);
 }
 
+void TestFrmVelumarkAbout::init()
+{
+    abouts = std::make_unique<OwnedWindow<frmVelumarkAbout>>([] { return new frmVelumarkAbout; });
+}
+
 void TestFrmVelumarkAbout::cleanup()
 {
+    abouts.reset();
     FormWindow::discardAll();
     deleteDiscarded();
 }
 
 void TestFrmVelumarkAbout::window()
 {
-    frmVelumarkAbout *about = FormInstance<frmVelumarkAbout>::get();
+    frmVelumarkAbout *about = abouts->get();
     QCOMPARE(about->objectName(), QStringLiteral("frmVelumarkAbout"));
     QCOMPARE(about->windowTitle(), QStringLiteral("About Velumark"));
     QCOMPARE(about->size(), QSize(512, 498));
@@ -90,7 +103,7 @@ void TestFrmVelumarkAbout::controls_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("geometry");
 
-    QTest::newRow("Label1") << "Label1" << QStringLiteral("Velumark v0.92 - \u00A9 the Velumark developers")
+    QTest::newRow("Label1") << "Label1" << QStringLiteral(VELUMARK_PRODUCT_NAME " - \u00A9 the Velumark developers")
                             << QRect(0, 392, 505, 17);
     QTest::newRow("Label2") << "Label2"
                             << "https://velumark.example.org/" << QRect(0, 408, 505, 17);
@@ -108,7 +121,7 @@ void TestFrmVelumarkAbout::controls()
     QFETCH(QString, caption);
     QFETCH(QRect, geometry);
 
-    frmVelumarkAbout *about = FormInstance<frmVelumarkAbout>::get();
+    frmVelumarkAbout *about = abouts->get();
     auto *control = about->findChild<QWidget *>(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), geometry);
@@ -127,7 +140,7 @@ void TestFrmVelumarkAbout::controls()
 
 void TestFrmVelumarkAbout::pictureIsTheBackgroundUnscaled()
 {
-    frmVelumarkAbout *about = FormInstance<frmVelumarkAbout>::get();
+    frmVelumarkAbout *about = abouts->get();
     const QImage shot = about->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shot.size(), QSize(512, 498));
 
@@ -145,7 +158,7 @@ void TestFrmVelumarkAbout::pictureIsTheBackgroundUnscaled()
 void TestFrmVelumarkAbout::okHasTheFocusWheneverShown()
 {
     // Over the main window, as in use: when the About window hides, the main window is active again.
-    frmVelumarkMain *main = FormInstance<frmVelumarkMain>::get();
+    frmVelumarkMain *main = new frmVelumarkMain;
     main->show();
     main->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), main);
@@ -188,8 +201,8 @@ void TestFrmVelumarkAbout::closingKeysAndClick()
     QTRY_VERIFY(about->isHidden());
     // Hidden, not discarded: the next use shows the same window.
     deleteDiscarded();
-    QVERIFY(FormInstance<frmVelumarkAbout>::exists());
-    QCOMPARE(FormInstance<frmVelumarkAbout>::get(), about);
+    QVERIFY(abouts->exists());
+    QCOMPARE(abouts->get(), about);
 }
 
 void TestFrmVelumarkAbout::escapeLeavesItOpen()
@@ -209,13 +222,13 @@ void TestFrmVelumarkAbout::closeBoxDiscardsAndNextUseRecreates()
     QVERIFY2(first, "the About window did not become active");
     QVERIFY(first->close());
     QVERIFY(first->isDiscarded());
-    QVERIFY(!FormInstance<frmVelumarkAbout>::exists());
+    QVERIFY(!abouts->exists());
     deleteDiscarded();
     QVERIFY(first.isNull());
 
-    frmVelumarkAbout *second = FormInstance<frmVelumarkAbout>::get();
+    frmVelumarkAbout *second = abouts->get();
     QVERIFY(second->isHidden());
-    QCOMPARE(second->Label1->text(), QStringLiteral("Velumark v0.92 - \u00A9 the Velumark developers"));
+    QCOMPARE(second->Label1->text(), QStringLiteral(VELUMARK_PRODUCT_NAME " - \u00A9 the Velumark developers"));
     QCOMPARE(second->Label4->text(), QStringLiteral("View readme.txt for more information."));
 }
 
@@ -234,11 +247,11 @@ void TestFrmVelumarkAbout::aboutButtonShowsItModally()
     QFETCH(bool, byAccessKey);
     QFETCH(bool, byCloseBox);
 
-    frmVelumarkMain *main = FormInstance<frmVelumarkMain>::get();
+    frmVelumarkMain *main = new frmVelumarkMain;
     main->show();
     main->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), main);
-    QVERIFY(!FormInstance<frmVelumarkAbout>::exists());
+    QVERIFY(!main->about().exists());
 
     // Watches from inside the modal showing and closes the window as soon as it is up, so nothing
     // blocks; what it saw is checked afterwards.
@@ -248,9 +261,9 @@ void TestFrmVelumarkAbout::aboutButtonShowsItModally()
     QTimer watcher;
     watcher.setInterval(5);
     connect(&watcher, &QTimer::timeout, this, [&] {
-        if (seen || !FormInstance<frmVelumarkAbout>::exists())
+        if (seen || !main->about().exists())
             return;
-        frmVelumarkAbout *about = FormInstance<frmVelumarkAbout>::get();
+        frmVelumarkAbout *about = main->about().get();
         if (!about->isVisible())
             return;
         seen = true;
@@ -275,9 +288,9 @@ void TestFrmVelumarkAbout::aboutButtonShowsItModally()
 
     QVERIFY(modal);
     QCOMPARE(position, QPoint(106, 131));
-    QCOMPARE(FormInstance<frmVelumarkAbout>::exists(), !byCloseBox);
+    QCOMPARE(main->about().exists(), !byCloseBox);
     if (!byCloseBox)
-        QVERIFY(FormInstance<frmVelumarkAbout>::get()->isHidden());
+        QVERIFY(main->about().get()->isHidden());
 }
 
 QTEST_MAIN(TestFrmVelumarkAbout)

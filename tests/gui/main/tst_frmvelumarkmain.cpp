@@ -1,6 +1,5 @@
+#include "InsideModal.h"
 #include "TestFiles.h"
-#include "core/page/ProgramValues.h"
-#include "gui/color/ColorPickerValues.h"
 #include "gui/color/frmColorPicker.h"
 #include "gui/main/frmVelumarkMain.h"
 #include "gui/shell/AppLook.h"
@@ -70,7 +69,7 @@ void TestMainWindow::initTestCase()
 
 void TestMainWindow::init()
 {
-    m_main = FormInstance<frmVelumarkMain>::get();
+    m_main = new frmVelumarkMain;
     m_main->show();
     m_main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_main));
@@ -93,7 +92,7 @@ void TestMainWindow::startState()
     QCOMPARE(m_main->chkBgImage->checkState(), Qt::Unchecked);
     QCOMPARE(m_main->chkIsIndex->checkState(), Qt::Unchecked);
 
-    const PageSettings settings = m_main->pageSettings();
+    const PageSettings settings = m_main->page().settings();
     const PageSettings defaults;
     QCOMPARE(settings.title, QString());
     QCOMPARE(settings.keywords, QString());
@@ -132,8 +131,7 @@ void TestMainWindow::slotsAtStart()
     ColorLabel *swatch = m_main->swatch(slot);
     QCOMPARE(swatch->palette().color(QPalette::Window), color);
     QCOMPARE(ColorLabel::colorOf(swatch->packedColor()), color);
-    QVERIFY(ProgramValues::slotChannels(slot) == channels);
-    const ColorSlot read = m_main->pageSettings().color(slot);
+    const ColorSlot read = m_main->page().settings().color(slot);
     QCOMPARE(read.hex(), hex);
     QVERIFY(read.channels == channels);
     // The swatch is drawn with its colour.
@@ -219,15 +217,15 @@ void TestMainWindow::enterAndTabInMultiLineBoxes()
     QTest::keyClicks(m_main->txtKeywords, QStringLiteral("one"));
     QTest::keyClick(m_main->txtKeywords, Qt::Key_Return);
     QTest::keyClicks(m_main->txtKeywords, QStringLiteral("two"));
-    QCOMPARE(m_main->pageSettings().keywords, QStringLiteral("one\r\ntwo"));
+    QCOMPARE(m_main->page().settings().keywords, QStringLiteral("one\r\ntwo"));
     QTest::keyClick(m_main->txtKeywords, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), m_main->txtDescription);
-    QCOMPARE(m_main->pageSettings().keywords, QStringLiteral("one\r\ntwo"));
+    QCOMPARE(m_main->page().settings().keywords, QStringLiteral("one\r\ntwo"));
 
     QTest::keyClicks(m_main->txtDescription, QStringLiteral("a"));
     QTest::keyClick(m_main->txtDescription, Qt::Key_Enter);
     QTest::keyClicks(m_main->txtDescription, QStringLiteral("b"));
-    QCOMPARE(m_main->pageSettings().description, QStringLiteral("a\r\nb"));
+    QCOMPARE(m_main->page().settings().description, QStringLiteral("a\r\nb"));
 }
 
 void TestMainWindow::multiLineFrameShowsFocus_data()
@@ -278,16 +276,18 @@ void TestMainWindow::multiLineBoxKeysBesideShortcuts()
     QTest::keySequence(box, QKeySequence::Paste);
     QCOMPARE(box->text(), QStringLiteral("abc\r\ndefabc\r\ndef"));
 
-    ColorPickerValues::program() = ColorPickerValues();
     bool opened = false;
-    QTimer::singleShot(0, this, [&] {
-        frmColorPicker *dialog = FormInstance<frmColorPicker>::get();
-        opened = dialog->isVisible();
+    QString description;
+    InsideModal::look<frmColorPicker>(this, [&](frmColorPicker *dialog) {
+        opened = dialog && dialog->isVisible();
+        if (!opened)
+            return;
+        description = dialog->accessibleDescription();
         dialog->cmdCancel->click();
     });
     QTest::keySequence(box, QKeySequence(QStringLiteral("Ctrl+1")));
     QVERIFY(opened);
-    QVERIFY(ColorPickerValues::program().activeSlot == SlotId::BgColor);
+    QCOMPARE(description, QStringLiteral("Sets the Background Color"));
     QCOMPARE(box->text(), QStringLiteral("abc\r\ndefabc\r\ndef"));
 }
 
@@ -312,18 +312,18 @@ void TestMainWindow::backgroundImageLineKeepsUrl()
     QVERIFY(m_main->lblBgImage->isEnabled());
     QVERIFY(m_main->txtBgImage->isEnabled());
     QTest::keyClicks(m_main->txtBgImage, QStringLiteral("bg.gif"));
-    QVERIFY(m_main->pageSettings().bgImage == CheckState::Checked);
+    QVERIFY(m_main->page().settings().bgImage == CheckState::Checked);
 
     QTest::mouseClick(m_main->chkBgImage, Qt::LeftButton);
     QVERIFY(!m_main->lblBgImage->isEnabled());
     QVERIFY(!m_main->txtBgImage->isEnabled());
     QCOMPARE(m_main->txtBgImage->text(), QStringLiteral("bg.gif"));
-    QVERIFY(m_main->pageSettings().bgImage == CheckState::Unchecked);
+    QVERIFY(m_main->page().settings().bgImage == CheckState::Unchecked);
 
     m_main->chkBgImage->setFocus();
     QTest::keyClick(m_main->chkBgImage, Qt::Key_Space);
     QVERIFY(m_main->txtBgImage->isEnabled());
-    QCOMPARE(m_main->pageSettings().bgImageUrl, QStringLiteral("bg.gif"));
+    QCOMPARE(m_main->page().settings().bgImageUrl, QStringLiteral("bg.gif"));
 }
 
 void TestMainWindow::checkBoxesReachTheWrittenFile_data()
@@ -405,12 +405,11 @@ void TestMainWindow::swatchAccessibleNameFollowsColour()
 {
     QCOMPARE(m_main->lblBgColor->accessibleName(), QStringLiteral("Background Color, #FFFFFF"));
     QCOMPARE(m_main->lblVlinkColor->accessibleName(), QStringLiteral("Visited Link Color, #FF00FF"));
-    ProgramValues::slotChannels(SlotId::BgColor) = Channels { 10, 200, 0 };
-    m_main->showSlotColor(SlotId::BgColor);
+    m_main->page().setChannels(SlotId::BgColor, Channels { 10, 200, 0 });
     QCOMPARE(m_main->lblBgColor->accessibleName(), QStringLiteral("Background Color, #0AC800"));
     QCOMPARE(m_main->lblBgColorHex->text(), QStringLiteral("#0AC800"));
     QCOMPARE(m_main->lblBgColor->palette().color(QPalette::Window), QColor(10, 200, 0));
-    QCOMPARE(m_main->pageSettings().color(SlotId::BgColor).hex(), QStringLiteral("#0AC800"));
+    QCOMPARE(m_main->page().settings().color(SlotId::BgColor).hex(), QStringLiteral("#0AC800"));
 }
 
 void TestMainWindow::exitEndsTheProgram_data()
@@ -467,14 +466,16 @@ void TestMainWindow::colourLabelOpensTheDialog()
     QFETCH(int, slot);
     QFETCH(QString, fields);
 
-    ColorPickerValues::program() = ColorPickerValues();
     auto *swatch = m_main->findChild<ColorLabel *>(label);
     QVERIFY(swatch);
     bool opened = false;
     QString seenFields;
-    QTimer::singleShot(0, this, [&] {
-        frmColorPicker *dialog = FormInstance<frmColorPicker>::get();
-        opened = dialog->isVisible() && dialog->isModal();
+    QString description;
+    InsideModal::look<frmColorPicker>(this, [&](frmColorPicker *dialog) {
+        opened = dialog && dialog->isVisible() && dialog->isModal();
+        if (!opened)
+            return;
+        description = dialog->accessibleDescription();
         seenFields
             = QStringList { dialog->txtRed->text(), dialog->txtGreen->text(), dialog->txtBlue->text() }.join(' ');
         dialog->cmdCancel->click();
@@ -491,7 +492,7 @@ void TestMainWindow::colourLabelOpensTheDialog()
         QCOMPARE(m_main->txtTitle->text(), QString());
     }
     QVERIFY(opened);
-    QVERIFY(ColorPickerValues::program().activeSlot == SlotId(slot));
+    QCOMPARE(description, QStringLiteral("Sets the ") + slotInfo(SlotId(slot)).heading);
     QCOMPARE(seenFields, fields);
 }
 

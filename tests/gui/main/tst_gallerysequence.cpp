@@ -35,7 +35,7 @@ void TestGallerySequence::init()
 {
     m_fixture.setUp();
     QVERIFY(QDir::setCurrent(m_fixture.path()));
-    m_main = FormInstance<frmVelumarkMain>::get();
+    m_main = new frmVelumarkMain;
 }
 
 void TestGallerySequence::cleanup()
@@ -45,7 +45,7 @@ void TestGallerySequence::cleanup()
 
 void TestGallerySequence::openTool(const std::function<void(frmImageTool *)> &during)
 {
-    QTimer::singleShot(0, m_main, [during] { during(FormInstance<frmImageTool>::get()); });
+    QTimer::singleShot(0, m_main, [this, during] { during(m_main->imageTool().get()); });
     m_main->Command1->click();
 }
 
@@ -55,7 +55,7 @@ void TestGallerySequence::emptyTitleRefusesAndCreatesNothing()
     QCOMPARE(m_fixture.messages.size(), 1);
     QCOMPARE(m_fixture.messages.first().title, QStringLiteral("Error Message"));
     QCOMPARE(m_fixture.messages.first().text, QStringLiteral("Please add a title."));
-    QVERIFY(!FormInstance<frmImageTool>::exists());
+    QVERIFY(!m_main->imageTool().exists());
     QCOMPARE(m_main->txtBaseHref->text(), QStringLiteral("http://"));
 }
 
@@ -72,7 +72,7 @@ void TestGallerySequence::firstOpeningEmptiesThePlaceholderHref()
     QVERIFY(shown); // a title of blanks passes
     QCOMPARE(hrefWhileShown, QString());
     QVERIFY(m_fixture.messages.isEmpty());
-    QVERIFY(!FormInstance<frmImageTool>::get()->txtBefore->text().contains(QStringLiteral("BASE")));
+    QVERIFY(!m_main->imageTool().get()->txtBefore->text().contains(QStringLiteral("BASE")));
 }
 
 void TestGallerySequence::oldTitleStaysUntilTheToolIsClosedAgain()
@@ -85,14 +85,14 @@ void TestGallerySequence::oldTitleStaysUntilTheToolIsClosedAgain()
     };
     openTool(look);
     QVERIFY(before.contains(QStringLiteral("<TITLE>Home</TITLE>\r\n")));
-    QCOMPARE(FormInstance<frmImageTool>::get()->txtAfter->text(), QStringLiteral("</BODY>\r\n</HTML>"));
+    QCOMPARE(m_main->imageTool().get()->txtAfter->text(), QStringLiteral("</BODY>\r\n</HTML>"));
 
     m_main->txtTitle->setText(QStringLiteral("Away"));
     openTool(look);
     QVERIFY(before.contains(QStringLiteral("<TITLE>Home</TITLE>")));
     openTool(look);
     QVERIFY(before.contains(QStringLiteral("<TITLE>Away</TITLE>")));
-    QCOMPARE(FormInstance<frmImageTool>::get()->txtBefore->text(), before);
+    QCOMPARE(m_main->imageTool().get()->txtBefore->text(), before);
 }
 
 void TestGallerySequence::editsDoNotSurviveAClosing()
@@ -104,7 +104,7 @@ void TestGallerySequence::editsDoNotSurviveAClosing()
         tool->txtDirectory->setText(QStringLiteral("images/"));
         tool->Command2->click();
     });
-    frmImageTool *tool = FormInstance<frmImageTool>::get();
+    frmImageTool *tool = m_main->imageTool().get();
     QVERIFY(tool->txtBefore->text().contains(QStringLiteral("<TITLE>Home</TITLE>\r\n")));
     QVERIFY(tool->txtBefore->text().startsWith(QStringLiteral("<HTML>\r\n")));
     QCOMPARE(tool->txtAfter->text(), QStringLiteral("</BODY>\r\n</HTML>"));
@@ -122,8 +122,8 @@ void TestGallerySequence::closeBoxRecreatesTheToolHidden()
         tool->close();
     });
     QVERIFY(first && first->isDiscarded());
-    QVERIFY(FormInstance<frmImageTool>::exists());
-    frmImageTool *tool = FormInstance<frmImageTool>::get();
+    QVERIFY(m_main->imageTool().exists());
+    frmImageTool *tool = m_main->imageTool().get();
     QVERIFY(tool != first);
     QVERIFY(!tool->isVisible());
     QCOMPARE(tool->txtDirectory->text(), QString());

@@ -71,7 +71,7 @@ void TestTextLength::init()
     QVERIFY(QDir::setCurrent(m_fixture.path()));
     m_beeps = 0;
     Beeper::setHandler([this] { ++m_beeps; });
-    m_main = FormInstance<frmVelumarkMain>::get();
+    m_main = new frmVelumarkMain;
 }
 
 void TestTextLength::cleanup()
@@ -153,8 +153,8 @@ void TestTextLength::galleryBoxReachesThePage()
     QFETCH(QString, after);
     m_fixture.folderWith(QString(), { "cat.gif" });
     m_main->txtTitle->setText(QStringLiteral("Home"));
-    frmImageTool *tool = FormInstance<frmImageTool>::get();
-    FormInstance<frmDirectories>::get()->cmdAll->click();
+    frmImageTool *tool = m_main->imageTool().get();
+    tool->directories().get()->cmdAll->click();
 
     QWidget *field = tool->findChild<QWidget *>(box);
     QVERIFY(field);
@@ -182,7 +182,7 @@ void TestTextLength::colourFieldReadsTheWholeNumber()
 {
     QFETCH(QString, text);
     QFETCH(int, value);
-    frmColorPicker *dialog = FormInstance<frmColorPicker>::get();
+    frmColorPicker *dialog = m_main->colorPicker().get();
     pasteInto(dialog->txtRed, text);
     QCOMPARE(dialog->hsbRed->value(), value);
     QCOMPARE(dialog->txtRed->text(), QString::number(value));

@@ -68,7 +68,7 @@ void TestWriteTemplateFile::init()
         m_filters << filter;
         return m_answer;
     });
-    m_main = FormInstance<frmVelumarkMain>::get();
+    m_main = new frmVelumarkMain;
 }
 
 void TestWriteTemplateFile::cleanup()
@@ -109,7 +109,6 @@ void TestWriteTemplateFile::generateWritesTheTemplate()
     m_main->cmdGenerate->click();
     QVERIFY(m_messages.isEmpty());
     QCOMPARE(readAll(path), homePage);
-    QCOMPARE(QFileInfo(path).size(), 162);
     QCOMPARE(m_main->txtBaseHref->text(), QString());
 }
 
@@ -169,7 +168,7 @@ void TestWriteTemplateFile::failureIsReportedAndChangesNothing_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
     QTest::newRow("missing folder") << QStringLiteral("missing/home.htm") << "No such file or directory";
-    QTest::newRow("folder chosen as the file") << QStringLiteral("existing") << "Is a directory";
+    QTest::newRow("folder chosen as the file") << QStringLiteral("existing") << "It is a folder, not a file";
     QTest::newRow("full device") << QStringLiteral("/dev/full") << "It is not a regular file";
     QTest::newRow("pipe without reader") << QStringLiteral("pipe") << "It is not a regular file";
     QTest::newRow("symbolic link loop") << QStringLiteral("loop") << "Too many levels of symbolic links";

@@ -1,11 +1,14 @@
 #include "gui/shell/Controls.h"
 #include "gui/shell/FormWindow.h"
+#include "gui/shell/OwnedWindow.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -43,19 +46,31 @@ class TestFormWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    void init();
     void cleanup();
     void createdAtFirstUseWithLoad();
     void geometryFromTwips();
     void showModalReturnsWhenHiddenAndKeepsContents();
     void closeBoxDiscardsAndNextUseCreatesAnew();
     void escapeClicksCancelButton();
+    void ownerDeletesItsWindow();
     void multiLineTextKeepsCrLf_data();
     void multiLineTextKeepsCrLf();
     void settingSameTextRaisesNothing();
+
+private:
+    // The probe as its owner holds it: made at first use, made anew after its close box.
+    std::unique_ptr<OwnedWindow<frmProbe>> m_probes;
 };
+
+void TestFormWindow::init()
+{
+    m_probes = std::make_unique<OwnedWindow<frmProbe>>([] { return new frmProbe; });
+}
 
 void TestFormWindow::cleanup()
 {
+    m_probes.reset();
     FormWindow::discardAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     loadCount = 0;
@@ -63,18 +78,18 @@ void TestFormWindow::cleanup()
 
 void TestFormWindow::createdAtFirstUseWithLoad()
 {
-    QVERIFY(!FormInstance<frmProbe>::exists());
-    frmProbe *probe = FormInstance<frmProbe>::get();
+    QVERIFY(!m_probes->exists());
+    frmProbe *probe = m_probes->get();
     QCOMPARE(loadCount, 1);
-    QVERIFY(FormInstance<frmProbe>::exists());
-    QCOMPARE(FormInstance<frmProbe>::get(), probe);
+    QVERIFY(m_probes->exists());
+    QCOMPARE(m_probes->get(), probe);
     QCOMPARE(loadCount, 1);
     QVERIFY(!probe->isVisible());
 }
 
 void TestFormWindow::geometryFromTwips()
 {
-    frmProbe *probe = FormInstance<frmProbe>::get();
+    frmProbe *probe = m_probes->get();
     QCOMPARE(probe->size(), QSize(200, 100));
     QCOMPARE(probe->minimumSize(), probe->maximumSize());
     QCOMPARE(probe->txtValue->geometry(), QRect(8, 8, 100, 19));
@@ -86,7 +101,7 @@ void TestFormWindow::geometryFromTwips()
 
 void TestFormWindow::showModalReturnsWhenHiddenAndKeepsContents()
 {
-    frmProbe *probe = FormInstance<frmProbe>::get();
+    frmProbe *probe = m_probes->get();
     bool wasModal = false;
     QTimer::singleShot(0, probe, [&] {
         wasModal = probe->isVisible() && probe->isModal();
@@ -96,22 +111,22 @@ void TestFormWindow::showModalReturnsWhenHiddenAndKeepsContents()
     probe->showModal();
     QVERIFY(wasModal);
     QVERIFY(!probe->isVisible());
-    QCOMPARE(FormInstance<frmProbe>::get(), probe);
+    QCOMPARE(m_probes->get(), probe);
     QCOMPARE(probe->txtValue->text(), QStringLiteral("typed"));
     QCOMPARE(loadCount, 1);
 }
 
 void TestFormWindow::closeBoxDiscardsAndNextUseCreatesAnew()
 {
-    frmProbe *probe = FormInstance<frmProbe>::get();
+    frmProbe *probe = m_probes->get();
     QPointer<frmProbe> guard(probe);
     QTimer::singleShot(0, probe, [&] {
         probe->txtValue->setText(QStringLiteral("typed"));
         probe->close();
     });
     probe->showModal();
-    QVERIFY(!FormInstance<frmProbe>::exists());
-    frmProbe *next = FormInstance<frmProbe>::get();
+    QVERIFY(!m_probes->exists());
+    frmProbe *next = m_probes->get();
     QVERIFY(next != probe);
     QCOMPARE(next->txtValue->text(), QStringLiteral("start"));
     QCOMPARE(loadCount, 2);
@@ -121,7 +136,7 @@ void TestFormWindow::closeBoxDiscardsAndNextUseCreatesAnew()
 
 void TestFormWindow::escapeClicksCancelButton()
 {
-    frmProbe *probe = FormInstance<frmProbe>::get();
+    frmProbe *probe = m_probes->get();
     QTimer::singleShot(0, probe, [&] {
         probe->txtValue->setFocus();
         QVERIFY(QTest::qWaitForWindowActive(probe));
@@ -131,6 +146,18 @@ void TestFormWindow::escapeClicksCancelButton()
     });
     probe->showModal();
     QCOMPARE(probe->cancelClicks, 1);
+}
+
+void TestFormWindow::ownerDeletesItsWindow()
+{
+    QPointer<frmProbe> probe;
+    {
+        OwnedWindow<frmProbe> owner([] { return new frmProbe; });
+        QVERIFY(!owner.exists());
+        probe = owner.get();
+        QVERIFY(owner.exists());
+    }
+    QVERIFY(probe.isNull());
 }
 
 void TestFormWindow::multiLineTextKeepsCrLf_data()
@@ -159,11 +186,6 @@ void TestFormWindow::settingSameTextRaisesNothing()
     QCOMPARE(changes.count(), 0);
     box.setText(QStringLiteral("c"));
     QCOMPARE(changes.count(), 1);
-
-    QLineEdit line(QStringLiteral("x"));
-    QSignalSpy lineChanges(&line, &QLineEdit::textChanged);
-    line.setText(QStringLiteral("x"));
-    QCOMPARE(lineChanges.count(), 0);
 }
 
 QTEST_MAIN(TestFormWindow)

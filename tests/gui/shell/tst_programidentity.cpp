@@ -1,3 +1,4 @@
+#include "VelumarkVersion.h"
 #include "gui/color/frmColorPicker.h"
 #include "gui/gallery/frmDirectories.h"
 #include "gui/gallery/frmImageTool.h"
@@ -41,7 +42,7 @@ void TestProgramIdentity::cleanup()
 void TestProgramIdentity::nameAndVersion()
 {
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Velumark"));
-    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("0.9.0.2"));
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(VELUMARK_VERSION));
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.example.Velumark"));
 }
 
@@ -106,17 +107,18 @@ void TestProgramIdentity::everyWindowCarriesTheIcon()
     QVERIFY(folder.isValid());
     const QString savedCurrent = QDir::currentPath();
     QVERIFY(QDir::setCurrent(folder.path()));
+    auto *main = new frmVelumarkMain;
     FormWindow *window = nullptr;
     if (form == QLatin1String("frmVelumarkMain"))
-        window = FormInstance<frmVelumarkMain>::get();
+        window = main;
     else if (form == QLatin1String("frmVelumarkAbout"))
-        window = FormInstance<frmVelumarkAbout>::get();
+        window = main->about().get();
     else if (form == QLatin1String("frmColorPicker"))
-        window = FormInstance<frmColorPicker>::get();
+        window = main->colorPicker().get();
     else if (form == QLatin1String("frmImageTool"))
-        window = FormInstance<frmImageTool>::get();
+        window = main->imageTool().get();
     else
-        window = FormInstance<frmDirectories>::get();
+        window = main->directories().get();
     QVERIFY(QDir::setCurrent(savedCurrent));
     QCOMPARE(window->objectName(), form);
 

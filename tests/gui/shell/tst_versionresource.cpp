@@ -1,6 +1,8 @@
 // Reads the Windows resources that the executable's resource script compiles to, as Windows
 // would find them: the version information and the icon.
 
+#include "VelumarkVersion.h"
+
 #include <QFile>
 #include <QTest>
 #include <QtEndian>
@@ -199,14 +201,11 @@ void TestVersionResource::stringTable_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("FileDescription") << "FileDescription"
-                                     << "Velumark v0.92";
-    QTest::newRow("ProductName") << "ProductName"
-                                 << "Velumark v0.92";
-    QTest::newRow("FileVersion") << "FileVersion"
-                                 << "0.09.0002";
-    QTest::newRow("ProductVersion") << "ProductVersion"
-                                    << "0.09.0002";
+    // The literal forms are checked once, in tst_versionforms; here the resource must carry them.
+    QTest::newRow("FileDescription") << "FileDescription" << VELUMARK_PRODUCT_NAME;
+    QTest::newRow("ProductName") << "ProductName" << VELUMARK_PRODUCT_NAME;
+    QTest::newRow("FileVersion") << "FileVersion" << VELUMARK_VERSION_RESOURCE;
+    QTest::newRow("ProductVersion") << "ProductVersion" << VELUMARK_VERSION_RESOURCE;
     QTest::newRow("InternalName") << "InternalName"
                                   << "Velumark";
     QTest::newRow("OriginalFilename") << "OriginalFilename"

@@ -1,0 +1,8 @@
+#pragma once
+
+class PageModel;
+class QWidget;
+
+// The title check of Generate File and of the Image Gallery Tool button: false, after the
+// missing-title message over `parent`, when the title is empty. A title of blanks passes.
+bool TitleCheck(const PageModel &page, QWidget *parent);
