@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 Q_DECLARE_METATYPE(SlotId)
 Q_DECLARE_METATYPE(Channels)
 
@@ -472,19 +474,29 @@ void TestMainWindow::colourLabelOpensTheDialog()
     QVERIFY(swatch);
     bool opened = false;
     QString seenFields;
-    QTimer::singleShot(0, this, [&] {
+    // The press action opens the dialog only after it has returned: wait for it to show.
+    int tries = 0;
+    std::function<void()> answer = [&] {
+        if (!FormInstance<frmColorPicker>::exists() || !FormInstance<frmColorPicker>::get()->isVisible()) {
+            if (++tries < 1000)
+                QTimer::singleShot(0, this, answer);
+            return;
+        }
         frmColorPicker *dialog = FormInstance<frmColorPicker>::get();
         opened = dialog->isVisible() && dialog->isModal();
         seenFields
             = QStringList { dialog->txtRed->text(), dialog->txtGreen->text(), dialog->txtBlue->text() }.join(' ');
         dialog->cmdCancel->click();
-    });
+    };
+    QTimer::singleShot(0, this, answer);
     if (how == QLatin1String("click")) {
         QTest::mouseClick(swatch, Qt::LeftButton);
     } else if (how == QLatin1String("press action")) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(swatch);
         QVERIFY(iface && iface->actionInterface());
         iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(!opened); // the reader's call returned before the dialog's event loop began
+        QTRY_VERIFY(opened);
     } else {
         // The key works wherever the focus is; it types nothing into the focused box.
         QTest::keySequence(m_main->txtTitle, QKeySequence(how));
