@@ -1,15 +1,19 @@
 #include "Accessibility.h"
 
+#include "ButtonAccessible.h"
 #include "ColorLabel.h"
 #include "ColorLabelAccessible.h"
 #include "ComboBoxAccessible.h"
 #include "FormWindow.h"
+#include "LineEditAccessible.h"
 #include "MultiLineTextBox.h"
 #include "MultiLineTextBoxAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace Accessibility {
 
@@ -31,6 +35,11 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
         return new MultiLineTextBoxAccessible(static_cast<MultiLineTextBox *>(object));
     if (className == QLatin1String("QComboBox"))
         return new ComboBoxAccessible(static_cast<QComboBox *>(object));
+    if (className == QLatin1String("QPushButton"))
+        return new ButtonAccessible(static_cast<QPushButton *>(object));
+    // Workaround for Qt 6.4, whose line edit interface can loop for good (see LineEditAccessible).
+    if (className == QLatin1String("QLineEdit"))
+        return new LineEditAccessible(static_cast<QLineEdit *>(object));
     return nullptr;
 }
 

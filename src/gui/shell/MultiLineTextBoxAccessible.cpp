@@ -1,6 +1,7 @@
 #include "MultiLineTextBoxAccessible.h"
 
 #include "MultiLineTextBox.h"
+#include "TextBoundaries.h"
 
 #include <algorithm>
 
@@ -98,12 +99,14 @@ QString MultiLineTextBoxAccessible::shownLine(qsizetype line, int *startOffset, 
     return text(*startOffset, *endOffset);
 }
 
-// Lines are the lines the box shows; words, sentences and paragraphs are Qt's.
+// Lines are the lines the box shows; words, sentences and paragraphs come from TextBoundaries, as
+// Qt 6.4's defaults can loop for good.
 QString MultiLineTextBoxAccessible::textBeforeOffset(
     int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset, int *endOffset) const
 {
     if (boundaryType != QAccessible::LineBoundary)
-        return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
+        return TextBoundaries::item(box()->toPlainText(), TextBoundaries::Side::Before,
+            offset == -2 ? cursorPosition() : offset, boundaryType, startOffset, endOffset);
     return shownLine(box()->lineHolding(offset) - 1, startOffset, endOffset);
 }
 
@@ -111,7 +114,8 @@ QString MultiLineTextBoxAccessible::textAfterOffset(
     int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset, int *endOffset) const
 {
     if (boundaryType != QAccessible::LineBoundary)
-        return QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset, endOffset);
+        return TextBoundaries::item(box()->toPlainText(), TextBoundaries::Side::After,
+            offset == -2 ? cursorPosition() : offset, boundaryType, startOffset, endOffset);
     return shownLine(box()->lineHolding(offset) + 1, startOffset, endOffset);
 }
 
@@ -119,7 +123,8 @@ QString MultiLineTextBoxAccessible::textAtOffset(
     int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset, int *endOffset) const
 {
     if (boundaryType != QAccessible::LineBoundary)
-        return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
+        return TextBoundaries::item(box()->toPlainText(), TextBoundaries::Side::At,
+            offset == -2 ? cursorPosition() : offset, boundaryType, startOffset, endOffset);
     return shownLine(box()->lineHolding(offset), startOffset, endOffset);
 }
 
