@@ -4,10 +4,12 @@
 #include "ColorLabelAccessible.h"
 #include "ComboBoxAccessible.h"
 #include "FormWindow.h"
+#include "LineEditAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QLineEdit>
 
 namespace Accessibility {
 
@@ -27,6 +29,9 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
         return new ColorLabelAccessible(static_cast<ColorLabel *>(object));
     if (className == QLatin1String("QComboBox"))
         return new ComboBoxAccessible(static_cast<QComboBox *>(object));
+    // Workaround for Qt 6.4, whose line edit interface can loop for good (see LineEditAccessible).
+    if (className == QLatin1String("QLineEdit"))
+        return new LineEditAccessible(static_cast<QLineEdit *>(object));
     return nullptr;
 }
 

@@ -2,7 +2,8 @@
 
 // What screen readers are told about the program's windows and its own kinds of control, through
 // Qt's accessibility: windows as a main window or as dialogs (not as plain panels), colour labels
-// as buttons, and drop-down lists named after their purpose.
+// as buttons, command buttons that are never "default", drop-down lists named after their purpose
+// and their chosen entry, and one-line text boxes whose word and sentence questions always end.
 namespace Accessibility {
 
 // Idempotent; every window calls it before it creates its controls.

@@ -2,6 +2,8 @@
 
 #include "ColorLabel.h"
 
+#include <QTimer>
+
 ColorLabelAccessible::ColorLabelAccessible(ColorLabel *label)
     : QAccessibleWidget(label, QAccessible::Graphic)
 {
@@ -27,7 +29,10 @@ QStringList ColorLabelAccessible::actionNames() const
 void ColorLabelAccessible::doAction(const QString &actionName)
 {
     if (actionName == pressAction() && label()->isPressable() && label()->isEnabled()) {
-        label()->click();
+        // The click opens a modal dialog whose event loop would run inside the screen reader's call,
+        // so the reader would wait until the dialog closed: answer first, click after (as Qt's own
+        // buttons do with animateClick).
+        QTimer::singleShot(0, label(), &ColorLabel::click);
         return;
     }
     QAccessibleWidget::doAction(actionName);

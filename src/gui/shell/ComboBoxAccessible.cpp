@@ -17,7 +17,12 @@ QString ComboBoxAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
         return comboBox()->currentText();
-    return QAccessibleWidget::text(t);
+    // AT-SPI carries no value of a drop-down list, only its name (Qt announces a new choice as a
+    // change of name), so the name holds the chosen entry after the list's purpose.
+    const QString name = QAccessibleWidget::text(t);
+    if (t == QAccessible::Name && !comboBox()->currentText().isEmpty())
+        return name.isEmpty() ? comboBox()->currentText() : name + QStringLiteral(", ") + comboBox()->currentText();
+    return name;
 }
 
 QAccessible::State ComboBoxAccessible::state() const

@@ -458,10 +458,14 @@ void TestDirectories::accessibleNamesAndRoles()
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::Role(role));
-    QCOMPARE(iface->text(QAccessible::Name), name);
-    // A drop-down list's value is its chosen entry: the drive, or the pattern.
-    if (auto *box = qobject_cast<QComboBox *>(widget))
+    // A drop-down list's value is its chosen entry, the drive or the pattern, and its name tells
+    // it after the purpose (AT-SPI carries no value of a list).
+    if (auto *box = qobject_cast<QComboBox *>(widget)) {
         QCOMPARE(iface->text(QAccessible::Value), box->currentText());
+        QVERIFY(!box->currentText().isEmpty());
+        name += QStringLiteral(", ") + box->currentText();
+    }
+    QCOMPARE(iface->text(QAccessible::Name), name);
 }
 
 // The folder lists show no header, but a screen reader still reads one.

@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 Q_DECLARE_METATYPE(SlotId)
 Q_DECLARE_METATYPE(Channels)
 
@@ -471,22 +473,30 @@ void TestMainWindow::colourLabelOpensTheDialog()
     bool opened = false;
     QString seenFields;
     QString description;
-    InsideModal::look<frmColorPicker>(this, [&](frmColorPicker *dialog) {
-        opened = dialog && dialog->isVisible() && dialog->isModal();
-        if (!opened)
-            return;
-        description = dialog->accessibleDescription();
-        seenFields
-            = QStringList { dialog->txtRed->text(), dialog->txtGreen->text(), dialog->txtBlue->text() }.join(' ');
-        dialog->cmdCancel->click();
-    });
+    const auto lookIntoTheDialog = [&] {
+        InsideModal::look<frmColorPicker>(this, [&](frmColorPicker *dialog) {
+            opened = dialog && dialog->isVisible() && dialog->isModal();
+            if (!opened)
+                return;
+            description = dialog->accessibleDescription();
+            seenFields
+                = QStringList { dialog->txtRed->text(), dialog->txtGreen->text(), dialog->txtBlue->text() }.join(' ');
+            dialog->cmdCancel->click();
+        });
+    };
     if (how == QLatin1String("click")) {
+        lookIntoTheDialog();
         QTest::mouseClick(swatch, Qt::LeftButton);
     } else if (how == QLatin1String("press action")) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(swatch);
         QVERIFY(iface && iface->actionInterface());
         iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(!QApplication::activeModalWidget()); // the reader's call returned before the dialog opened
+        // The look is armed behind the deferred click, so it runs inside the dialog's modal loop.
+        lookIntoTheDialog();
+        QTRY_VERIFY(opened);
     } else {
+        lookIntoTheDialog();
         // The key works wherever the focus is; it types nothing into the focused box.
         QTest::keySequence(m_main->txtTitle, QKeySequence(how));
         QCOMPARE(m_main->txtTitle->text(), QString());
