@@ -150,6 +150,22 @@ private:
         qputenv("HOME", encoded(m_state->path()));
     }
     QString path(const QString &name) const { return m_dir->filePath(name); }
+    // The file a save route starts from: none for "new", page.htm holding old for the others, and
+    // a second name other.htm for "hardlink". names gets the names made, in the folder's order.
+    bool layRoute(const QString &route, const QByteArray &old, QStringList &names) const
+    {
+        names.clear();
+        if (route == QLatin1String("new"))
+            return true;
+        const QString target = path(QStringLiteral("page.htm"));
+        if (!writeFile(target, old))
+            return false;
+        names << QStringLiteral("page.htm");
+        if (route != QLatin1String("hardlink"))
+            return true;
+        names.prepend(QStringLiteral("other.htm"));
+        return ::link(encoded(target).constData(), encoded(path(QStringLiteral("other.htm"))).constData()) == 0;
+    }
     // Every entry of the folder, hidden ones too.
     QStringList entries(const QString &folder = QString()) const
     {
@@ -398,16 +414,8 @@ void TestFileSaver::sizeLimitMidWriteKeepsOldFile()
     QFETCH(int, limit);
     QFETCH(QString, aftermath);
     const QString target = path(QStringLiteral("page.htm"));
-    const QString other = path(QStringLiteral("other.htm"));
     QStringList expected;
-    if (route != QLatin1String("new")) {
-        QVERIFY(writeFile(target, oldContent));
-        expected << QStringLiteral("page.htm");
-    }
-    if (route == QLatin1String("hardlink")) {
-        QCOMPARE(::link(encoded(target).constData(), encoded(other).constData()), 0);
-        expected.prepend(QStringLiteral("other.htm"));
-    }
+    QVERIFY(layRoute(route, oldContent, expected));
     const QByteArray content(4096, 'x');
     const auto save = [&] {
         if (!limitFileSize(rlim_t(limit)))
@@ -604,16 +612,8 @@ void TestFileSaver::systemFaults()
     QFETCH(bool, ok);
     QFETCH(QString, reason);
     const QString target = path(QStringLiteral("page.htm"));
-    const QString other = path(QStringLiteral("other.htm"));
     QStringList expected;
-    if (route != QLatin1String("new")) {
-        QVERIFY(writeFile(target, oldContent));
-        expected << QStringLiteral("page.htm");
-    }
-    if (route == QLatin1String("hardlink")) {
-        QCOMPARE(::link(encoded(target).constData(), encoded(other).constData()), 0);
-        expected.prepend(QStringLiteral("other.htm"));
-    }
+    QVERIFY(layRoute(route, oldContent, expected));
 
     failAt(SystemFile::Call(call), nth, error);
     const FileSaver::Result result = FileSaver::replace(target, newContent);
@@ -680,10 +680,8 @@ void TestFileSaver::durableOrder()
     const QString target = path(QStringLiteral("page.htm"));
     if (!unnamedFilesOffered(m_dir->path()))
         QSKIP("the file system here offers no unnamed files");
-    if (route != QLatin1String("new"))
-        QVERIFY(writeFile(target, oldContent));
-    if (route == QLatin1String("hardlink"))
-        QCOMPARE(::link(encoded(target).constData(), encoded(path(QStringLiteral("other.htm"))).constData()), 0);
+    QStringList names;
+    QVERIFY(layRoute(route, oldContent, names));
     QList<int> made;
     SystemFile::setWatcher([&made](SystemFile::Call call) {
         if (call != SystemFile::Call::Close)
@@ -761,14 +759,7 @@ void TestFileSaver::killedAtEveryStep()
     const QByteArray newPage(164, 'n');
     const QString target = path(QStringLiteral("page.htm"));
     QStringList names;
-    if (route != QLatin1String("new")) {
-        QVERIFY(writeFile(target, oldPage));
-        names << QStringLiteral("page.htm");
-    }
-    if (route == QLatin1String("hardlink")) {
-        QCOMPARE(::link(encoded(target).constData(), encoded(path(QStringLiteral("other.htm"))).constData()), 0);
-        names << QStringLiteral("other.htm");
-    }
+    QVERIFY(layRoute(route, oldPage, names));
     if (readOnly) {
         QVERIFY(Unprivileged::prepareFolder(m_dir->path()));
         QVERIFY(Unprivileged::prepareFolder(target));

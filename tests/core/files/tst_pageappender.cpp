@@ -43,8 +43,6 @@ private slots:
     void createsAndAppends();
     void wrongGuessStillAppends_data();
     void wrongGuessStillAppends();
-    void leadOnlyWhereThePageBeginsTheFile_data();
-    void leadOnlyWhereThePageBeginsTheFile();
     void linkToAMissingFile();
     void failingAppendKeepsADanglingLink_data();
     void failingAppendKeepsADanglingLink();
@@ -75,51 +73,34 @@ void TestPageAppender::createsAndAppends()
 }
 
 // The guess only decides what is tried first: existing files keep their content, missing ones
-// are made, and the answer tells which it was.
+// are made, and the answer tells which it was. A lead goes in front only where the page begins
+// the file (a new or empty one), whatever the guess said.
 void TestPageAppender::wrongGuessStillAppends_data()
 {
     QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("old");
     QTest::addColumn<bool>("guessMissing");
-    QTest::newRow("exists, guessed so") << true << false;
-    QTest::newRow("exists, guessed missing") << true << true;
-    QTest::newRow("missing, guessed so") << false << true;
-    QTest::newRow("missing, guessed existing") << false << false;
+    QTest::addColumn<QByteArray>("lead");
+    QTest::addColumn<QByteArray>("expected");
+    for (const QByteArray &lead : { QByteArray(), QByteArray("<lead>") }) {
+        const char *led = lead.isEmpty() ? "" : ", with a lead";
+        QTest::addRow("exists, guessed so%s", led)
+            << true << QByteArray("old\r\n") << false << lead << QByteArray("old\r\nnew\r\n");
+        QTest::addRow("exists, guessed missing%s", led)
+            << true << QByteArray("old\r\n") << true << lead << QByteArray("old\r\nnew\r\n");
+        QTest::addRow("missing, guessed so%s", led) << false << QByteArray() << true << lead << lead + "new\r\n";
+        QTest::addRow("missing, guessed existing%s", led) << false << QByteArray() << false << lead << lead + "new\r\n";
+        QTest::addRow("empty, guessed so%s", led) << true << QByteArray() << false << lead << lead + "new\r\n";
+        QTest::addRow("empty, guessed missing%s", led) << true << QByteArray() << true << lead << lead + "new\r\n";
+    }
 }
 
 void TestPageAppender::wrongGuessStillAppends()
 {
     QFETCH(bool, exists);
-    QFETCH(bool, guessMissing);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("cat.htm"));
-    if (exists)
-        QVERIFY(writeFile(path, "old\r\n"));
-    bool missing = guessMissing;
-    QVERIFY(PageAppender::append(path, "new\r\n", missing).ok);
-    QCOMPARE(missing, !exists);
-    QCOMPARE(readAll(path), QByteArray(exists ? "old\r\nnew\r\n" : "new\r\n"));
-}
-
-// The lead goes in front only where the page begins the file, whatever the guess said.
-void TestPageAppender::leadOnlyWhereThePageBeginsTheFile_data()
-{
-    QTest::addColumn<bool>("exists");
-    QTest::addColumn<QByteArray>("old");
-    QTest::addColumn<bool>("guessMissing");
-    QTest::addColumn<QByteArray>("expected");
-    QTest::newRow("new file") << false << QByteArray() << true << QByteArray("<lead>new\r\n");
-    QTest::newRow("new file, guessed existing") << false << QByteArray() << false << QByteArray("<lead>new\r\n");
-    QTest::newRow("empty file") << true << QByteArray() << false << QByteArray("<lead>new\r\n");
-    QTest::newRow("empty file, guessed missing") << true << QByteArray() << true << QByteArray("<lead>new\r\n");
-    QTest::newRow("file with content") << true << QByteArray("old\r\n") << false << QByteArray("old\r\nnew\r\n");
-}
-
-void TestPageAppender::leadOnlyWhereThePageBeginsTheFile()
-{
-    QFETCH(bool, exists);
     QFETCH(QByteArray, old);
     QFETCH(bool, guessMissing);
+    QFETCH(QByteArray, lead);
     QFETCH(QByteArray, expected);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -127,7 +108,8 @@ void TestPageAppender::leadOnlyWhereThePageBeginsTheFile()
     if (exists)
         QVERIFY(writeFile(path, old));
     bool missing = guessMissing;
-    QVERIFY(PageAppender::append(path, "new\r\n", missing, "<lead>").ok);
+    QVERIFY(PageAppender::append(path, "new\r\n", missing, lead).ok);
+    QCOMPARE(missing, !exists);
     QCOMPARE(readAll(path), expected);
 }
 
