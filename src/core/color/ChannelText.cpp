@@ -22,13 +22,9 @@ std::optional<double> readNumber(const QString &text)
 
 double roundHalfEven(double value)
 {
-    const double below = std::floor(value);
-    const double fraction = value - below;
-    if (fraction < 0.5)
-        return below;
-    if (fraction > 0.5)
-        return below + 1;
-    return std::fmod(below, 2.0) == 0 ? below : below + 1;
+    // Rounds in the floating-point rounding mode, which is to nearest with ties to even unless the
+    // process changes it; nothing in this program does.
+    return std::nearbyint(value);
 }
 
 FieldVerdict judgeField(const QString &text)

@@ -2,15 +2,14 @@
 
 #include "core/gallery/Volumes.h"
 
+#include <QSignalBlocker>
+
 DriveList::DriveList(QWidget *parent)
     : QComboBox(parent)
 {
     setEditable(false);
     fill();
-    connect(this, &QComboBox::currentIndexChanged, this, [this] {
-        if (!m_filling)
-            emit driveChanged();
-    });
+    connect(this, &QComboBox::currentIndexChanged, this, &DriveList::driveChanged);
 }
 
 QString DriveList::drive() const
@@ -27,9 +26,8 @@ void DriveList::setDrive(const QString &rootPath)
     }
     if (index < 0) {
         // A volume that vanished from the system's list still names where the folder list is.
-        m_filling = true;
+        const QSignalBlocker blocker(this);
         addItem(Volume { rootPath, QString() }.label(), rootPath);
-        m_filling = false;
         index = count() - 1;
     }
     setCurrentIndex(index);
@@ -44,7 +42,8 @@ void DriveList::showPopup()
 void DriveList::fill()
 {
     const QString current = drive();
-    m_filling = true;
+    // Refilling keeps the drive shown, so it raises nothing.
+    const QSignalBlocker blocker(this);
     clear();
     for (const Volume &volume : Volumes::mounted())
         addItem(volume.label(), volume.rootPath);
@@ -53,5 +52,4 @@ void DriveList::fill()
         addItem(Volume { current, QString() }.label(), current);
         setCurrentIndex(count() - 1);
     }
-    m_filling = false;
 }

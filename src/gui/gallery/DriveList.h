@@ -23,6 +23,4 @@ signals:
 
 private:
     void fill();
-
-    bool m_filling = false;
 };
