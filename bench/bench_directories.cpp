@@ -6,6 +6,7 @@
 // than the entries.
 
 #include "BenchUtil.h"
+#include "FindControl.h"
 #include "PaintWatch.h"
 
 #include "gui/gallery/FileList.h"
@@ -76,10 +77,10 @@ double allAndNone(frmDirectories *dialog, PaintWatch &watch)
 {
     const auto start = bench::Clock::now();
     watch.arm();
-    dialog->cmdAll->click();
+    bench::control<QPushButton>(dialog, QStringLiteral("cmdAll"))->click();
     watch.wait();
     watch.arm();
-    dialog->cmdNone->click();
+    bench::control<QPushButton>(dialog, QStringLiteral("cmdNone"))->click();
     watch.wait();
     return bench::microsecondsSince(start);
 }
@@ -103,17 +104,17 @@ int main(int argc, char **argv)
     QDir::setCurrent(work.path());
 
     frmDirectories *dialog = new frmDirectories;
-    PaintWatch watch(dialog->filImg->viewport());
+    PaintWatch watch(bench::control<FileList>(dialog, QStringLiteral("filImg"))->viewport());
     watch.arm();
     dialog->show();
     watch.wait();
 
     // Open the big folder as the user would, then refill as its Change handler does.
     watch.arm();
-    if (!dialog->dirImg->setPath(big).ok)
+    if (!bench::control<FolderList>(dialog, QStringLiteral("dirImg"))->setPath(big).ok)
         std::abort();
     watch.wait();
-    const qsizetype bigEntries = dialog->filImg->count();
+    const qsizetype bigEntries = bench::control<FileList>(dialog, QStringLiteral("filImg"))->count();
     const std::vector<std::string> expected = floorListing(big.toStdString());
     if (bigEntries != static_cast<qsizetype>(expected.size())) {
         std::fprintf(
@@ -127,7 +128,7 @@ int main(int argc, char **argv)
         auto runOurs = [&] {
             const auto start = bench::Clock::now();
             watch.arm();
-            emit dialog->dirImg->pathChanged();
+            emit bench::control<FolderList>(dialog, QStringLiteral("dirImg"))->pathChanged();
             watch.wait();
             ours.push_back(bench::microsecondsSince(start) / 1000.0);
         };
@@ -154,14 +155,14 @@ int main(int argc, char **argv)
     qsizetype halfEntries = 0;
     for (int block = 0; block < 3; ++block) {
         for (const QString &folder : { big, half }) {
-            if (dialog->dirImg->path() != folder) {
+            if (bench::control<FolderList>(dialog, QStringLiteral("dirImg"))->path() != folder) {
                 watch.arm();
-                if (!dialog->dirImg->setPath(folder).ok)
+                if (!bench::control<FolderList>(dialog, QStringLiteral("dirImg"))->setPath(folder).ok)
                     std::abort();
                 watch.wait();
             }
             if (folder == half)
-                halfEntries = dialog->filImg->count();
+                halfEntries = bench::control<FileList>(dialog, QStringLiteral("filImg"))->count();
             std::vector<double> &times = folder == big ? clicksBig : clicksHalf;
             for (int round = 0; round < clickRounds / 3 + 1; ++round)
                 times.push_back(allAndNone(dialog, watch) / 1000.0);

@@ -3,6 +3,7 @@
 // close). Each round writes fresh pages into an empty folder and then appends to them once more.
 
 #include "BenchUtil.h"
+#include "FindControl.h"
 
 #include "core/gallery/GalleryPage.h"
 #include "gui/gallery/FileList.h"
@@ -99,15 +100,18 @@ int main(int argc, char **argv)
 
     // Title Home, folder text "images/", empty extra text: the worked example's page.
     auto *main = new frmVelumarkMain;
-    main->txtTitle->setText(QStringLiteral("Home"));
+    bench::control<QLineEdit>(main, QStringLiteral("txtTitle"))->setText(QStringLiteral("Home"));
     frmImageTool *tool = main->imageTool().get();
-    tool->txtDirectory->setText(QStringLiteral("images/"));
+    bench::control<QLineEdit>(tool, QStringLiteral("txtDirectory"))->setText(QStringLiteral("images/"));
     frmDirectories *directories = main->directories().get();
-    directories->cmdAll->click();
-    if (directories->filImg->selectedRows().size() != images)
+    bench::control<QPushButton>(directories, QStringLiteral("cmdAll"))->click();
+    if (bench::control<FileList>(directories, QStringLiteral("filImg"))->selectedRows().size() != images)
         std::abort();
-    floor.before = (tool->txtBefore->text() + QStringLiteral("\r\n")).toStdString();
-    floor.after = (tool->txtAfter->text() + QStringLiteral("\r\n")).toStdString();
+    floor.before
+        = (bench::control<MultiLineTextBox>(tool, QStringLiteral("txtBefore"))->text() + QStringLiteral("\r\n"))
+              .toStdString();
+    floor.after = (bench::control<MultiLineTextBox>(tool, QStringLiteral("txtAfter"))->text() + QStringLiteral("\r\n"))
+                      .toStdString();
 
     std::vector<double> oursFresh, oursAppend, floorFresh, floorAppend;
     for (int round = 0; round < rounds; ++round) {
@@ -115,15 +119,15 @@ int main(int argc, char **argv)
         const QString floorFolder = work.filePath(QStringLiteral("floor%1").arg(round));
         QDir().mkpath(oursFolder);
         QDir().mkpath(floorFolder);
-        if (!directories->dirExport->setPath(oursFolder).ok)
+        if (!bench::control<FolderList>(directories, QStringLiteral("dirExport"))->setPath(oursFolder).ok)
             std::abort();
 
         auto runOurs = [&] {
             auto start = bench::Clock::now();
-            tool->Command1->click();
+            bench::control<QPushButton>(tool, QStringLiteral("Command1"))->click();
             oursFresh.push_back(bench::microsecondsSince(start) / images);
             start = bench::Clock::now();
-            tool->Command1->click();
+            bench::control<QPushButton>(tool, QStringLiteral("Command1"))->click();
             oursAppend.push_back(bench::microsecondsSince(start) / images);
         };
         auto runFloor = [&] {

@@ -4,13 +4,12 @@
 
 #include <array>
 
-// One of the named colours the colour dialog offers, with the caption that spells its channels.
+// One of the named colours the colour dialog offers; the dialog shows its hex caption.
 struct BasicColor {
     QString name;
     int red = 0;
     int green = 0;
     int blue = 0;
-    QString hex;
 
     // The twenty named colours, in the order of the dialog's list (alphabetical).
     static const std::array<BasicColor, 20> &all();

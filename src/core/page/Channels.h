@@ -1,11 +1,5 @@
 #pragma once
 
-// A colour as red + 256 * green + 65536 * blue.
-constexpr int packedColor(int red, int green, int blue)
-{
-    return red + 256 * green + 65536 * blue;
-}
-
 // Red, green and blue of one BODY colour.
 struct Channels {
     int red = 0;

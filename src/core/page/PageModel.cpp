@@ -9,36 +9,14 @@ PageModel::PageModel(QObject *parent)
 
 const PageSettings &PageModel::settings() const
 {
-    for (TextReader &reader : m_readers) {
-        if (reader.outdated) {
-            m_settings.*reader.field = reader.read();
-            reader.outdated = false;
-        }
-    }
+    if (m_read)
+        m_read(m_settings);
     return m_settings;
 }
 
-void PageModel::setTextReader(QString PageSettings::*field, std::function<QString()> read)
+void PageModel::setFieldReader(FieldReader read)
 {
-    m_readers.push_back(TextReader { field, std::move(read), true });
-}
-
-void PageModel::textOutdated(QString PageSettings::*field)
-{
-    for (TextReader &reader : m_readers) {
-        if (reader.field == field)
-            reader.outdated = true;
-    }
-}
-
-void PageModel::setText(QString PageSettings::*field, const QString &text)
-{
-    m_settings.*field = text;
-}
-
-void PageModel::setCheck(CheckState PageSettings::*field, CheckState state)
-{
-    m_settings.*field = state;
+    m_read = std::move(read);
 }
 
 void PageModel::setChannels(SlotId slot, const Channels &channels)

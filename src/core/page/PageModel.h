@@ -5,35 +5,34 @@
 #include <QObject>
 
 #include <functional>
-#include <vector>
 
-// The page's values for the whole run, and their one owner. The main window holds it, keeps it
-// equal to its controls at every change and shows what the commands write into it; the commands
-// read and write the page here, never in a window.
+// The page's values for the whole run, and their one owner. The texts and check boxes live in
+// the controls that show them: the main window hands the model a reader, and the model reads them
+// through it whenever it is asked for the settings, never while the user types. The colours live
+// here: the commands write them and the window shows what it is told. The commands read and write
+// the page here, never in a window.
 class PageModel : public QObject {
     Q_OBJECT
 
 public:
     explicit PageModel(QObject *parent = nullptr);
 
-    // The settings as the window shows them now.
+    // The settings as the window shows them now: the texts and check boxes read afresh.
     const PageSettings &settings() const;
 
-    // A text or check box the user has changed.
-    void setText(QString PageSettings::*field, const QString &text);
-    void setCheck(CheckState PageSettings::*field, CheckState state);
+    // Fills in the texts and check boxes from what shows them; the colours are left alone. A
+    // multi-line box may hold megabytes, so it is read when a command asks, not at every key, and
+    // the one-line boxes go the same way. Without a reader the texts keep their defaults.
+    using FieldReader = std::function<void(PageSettings &settings)>;
+    void setFieldReader(FieldReader read);
 
-    // A text that may be megabytes long (a multi-line box) is not copied at every key: after
-    // textOutdated() the model reads it through its reader when it is next asked for the settings.
-    void setTextReader(QString PageSettings::*field, std::function<QString()> read);
-    void textOutdated(QString PageSettings::*field);
-
-    const Channels &channels(SlotId slot) const { return settings().color(slot).channels; }
+    // A slot's colour, without reading the texts.
+    const Channels &channels(SlotId slot) const { return m_settings.color(slot).channels; }
     // The colour dialog's OK: the slot's hex text and preview follow from its channels.
     void setChannels(SlotId slot, const Channels &channels);
 
-    // A BASE HREF of exactly "http://" counts as none and is emptied here, where the window sees it
-    // at once. True when it was emptied.
+    // A BASE HREF of exactly "http://" counts as none and is emptied here; baseHrefCleared tells
+    // whatever shows the HREF to empty it too. True when it was emptied.
     bool clearPlaceholderHref();
 
 signals:
@@ -41,12 +40,6 @@ signals:
     void baseHrefCleared();
 
 private:
-    struct TextReader {
-        QString PageSettings::*field;
-        std::function<QString()> read;
-        bool outdated = false;
-    };
-
     mutable PageSettings m_settings;
-    mutable std::vector<TextReader> m_readers;
+    FieldReader m_read;
 };

@@ -17,9 +17,6 @@
 
 namespace {
 
-constexpr std::array<ColorPickerValues::Channel, 3> allChannels { ColorPickerValues::Channel::Red,
-    ColorPickerValues::Channel::Green, ColorPickerValues::Channel::Blue };
-
 const QString zeroText = QStringLiteral("0");
 
 } // namespace
@@ -47,7 +44,7 @@ void frmColorPicker::createControls()
     cmbBasicColors = Controls::dropDownList(fmeBasicColors, "cmbBasicColors", names, 240, 360, 2055, 315);
     lblResultHex = label(this, "lblResultHex", QStringLiteral("#000000"), 2880, 120, 1095, 255);
     lblResultHex->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblResultColor = colorLabel(this, "lblResultColor", packedColor(0, 0, 0), 4320, 120, 1095, 255);
+    lblResultColor = colorLabel(this, "lblResultColor", Qt::black, 4320, 120, 1095, 255);
     cmdCancel = button(this, "cmdCancel", QStringLiteral("&Cancel"), 2880, 600, 1095, 375);
     cmdOK = button(this, "cmdOK", QStringLiteral("&OK"), 4320, 600, 1095, 375);
 
@@ -95,12 +92,10 @@ void frmColorPicker::connectHandlers()
     connect(cmdCancel, &QPushButton::clicked, this, &frmColorPicker::cmdCancelClick);
 }
 
-// Load. The sliders are created at 0, so setting them raises nothing. The channel values belong
-// to this dialog and start at 0 with it, so that a dialog made anew after its close box shows one
-// colour (black) in its preview, caption, fields and sliders.
+// Load. The sliders are created at 0, so setting them raises nothing: a dialog made anew after its
+// close box shows one colour (black) in its preview, caption, fields and sliders.
 void frmColorPicker::load()
 {
-    m_values = ColorPickerValues();
     for (Channel channel : allChannels)
         slider(channel)->setValue(0);
 }
@@ -145,11 +140,13 @@ QLineEdit *frmColorPicker::field(Channel channel) const
     return txtBlue;
 }
 
-void frmColorPicker::RefreshResult(Channel channel)
+void frmColorPicker::RefreshResult()
 {
-    m_values.chan(channel) = slider(channel)->value();
-    lblResultColor->setPackedColor(packedColor(m_values.chanRed, m_values.chanGreen, m_values.chanBlue));
-    lblResultHex->setText(ChannelText::hexCaption(m_values.chanRed, m_values.chanGreen, m_values.chanBlue));
+    const int red = hsbRed->value();
+    const int green = hsbGreen->value();
+    const int blue = hsbBlue->value();
+    lblResultColor->setColor(QColor(red, green, blue));
+    lblResultHex->setText(ChannelText::hexCaption(red, green, blue));
 }
 
 // Change and Scroll of a slider. While the thumb is dragged the slider reports the thumb's place
@@ -160,7 +157,7 @@ void frmColorPicker::sliderChanged(Channel channel)
     // Writing the text the field already holds raises nothing: that ends the cascade that began
     // in the field handler.
     field(channel)->setText(QString::number(slider(channel)->sliderPosition()));
-    RefreshResult(channel);
+    RefreshResult();
 }
 
 // Change of a field. The text is read afresh at each step: the nested runs may have replaced it.
@@ -180,7 +177,7 @@ void frmColorPicker::fieldChanged(Channel channel)
     // A slider already at the value raises nothing: that ends the cascade that began in the
     // slider handler.
     slider(channel)->setValue(verdict.channel);
-    RefreshResult(channel);
+    RefreshResult();
 }
 
 void frmColorPicker::ApplyBasicColor()
@@ -191,8 +188,7 @@ void frmColorPicker::ApplyBasicColor()
     hsbRed->setValue(color->red);
     hsbGreen->setValue(color->green);
     hsbBlue->setValue(color->blue);
-    lblResultColor->setPackedColor(packedColor(color->red, color->green, color->blue));
-    lblResultHex->setText(color->hex);
+    RefreshResult();
 }
 
 void frmColorPicker::cmdOKClick()

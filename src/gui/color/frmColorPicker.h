@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ColorPickerValues.h"
 #include "core/page/Channels.h"
 #include "gui/shell/FormWindow.h"
 
+#include <array>
 #include <optional>
 
 class ColorLabel;
@@ -15,13 +15,12 @@ class QPushButton;
 class QScrollBar;
 
 // "Color Selection": edits one BODY colour as three channels. Each channel's slider and field
-// always agree; after every change the hex texts, the preview and the caption follow.
+// always agree; after every change the preview and its hex caption follow. The sliders hold the
+// colour; everything else shows it.
 class frmColorPicker : public FormWindow {
     Q_OBJECT
 
 public:
-    using Channel = ColorPickerValues::Channel;
-
     frmColorPicker();
 
     // Opens the dialog modally on a colour: the sliders move to it (each that moves runs its
@@ -29,11 +28,12 @@ public:
     // after Cancel or its close box.
     std::optional<Channels> choose(const Channels &start);
 
-    const ColorPickerValues &values() const { return m_values; }
+private:
+    enum class Channel { Red, Green, Blue };
+    static constexpr std::array<Channel, 3> allChannels { Channel::Red, Channel::Green, Channel::Blue };
 
-    // Brings the channel value, its hex text, the preview and the caption up to date from the
-    // channel's slider.
-    void RefreshResult(Channel channel);
+    // Brings the preview and the caption up to date from the sliders.
+    void RefreshResult();
 
     // Moves the sliders to the named colour chosen in cmbBasicColors and shows that colour.
     void ApplyBasicColor();
@@ -58,7 +58,6 @@ public:
     QLineEdit *txtGreen;
     QLineEdit *txtBlue;
 
-private:
     void createControls();
     void setFocusOrder();
     void connectHandlers();
@@ -68,6 +67,5 @@ private:
     void cmdOKClick();
     void cmdCancelClick();
 
-    ColorPickerValues m_values;
     std::optional<Channels> m_chosen;
 };

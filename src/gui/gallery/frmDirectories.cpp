@@ -84,6 +84,21 @@ void frmDirectories::createControls()
     dirExport->setAccessibleName(QStringLiteral("Destination folder"));
 }
 
+QStringList frmDirectories::selectedImages() const
+{
+    QStringList names;
+    const QList<qsizetype> rows = filImg->selectedRows();
+    names.reserve(rows.size());
+    for (const qsizetype row : rows)
+        names.append(filImg->name(row));
+    return names;
+}
+
+QString frmDirectories::destinationFolder() const
+{
+    return dirExport->path();
+}
+
 void frmDirectories::setFocusOrder()
 {
     setKeyboardOrder({ drvImg, dirImg, filImg, cmdAll, cmdNone, cboImg, drvExport, dirExport, cmdCancel, cmdOk });

@@ -2,6 +2,8 @@
 
 #include "gui/shell/FormWindow.h"
 
+#include <QStringList>
+
 class DriveList;
 class FileList;
 class FolderList;
@@ -11,7 +13,7 @@ class QLabel;
 class QPushButton;
 
 // "Select Directories": the image folder, the pattern, the chosen images and the destination
-// folder of the Image Gallery Tool. The lists themselves are the choice; the tool reads them
+// folder of the Image Gallery Tool. The lists themselves are the choice; the tool asks for it
 // when it generates, whether the dialog was left with OK, Cancel, or never shown.
 class frmDirectories : public FormWindow {
     Q_OBJECT
@@ -19,6 +21,13 @@ class frmDirectories : public FormWindow {
 public:
     frmDirectories();
 
+    // The names of the chosen images, in list order, as the file list holds them (the names'
+    // bytes; see FileName).
+    QStringList selectedImages() const;
+    // The folder the pages go to.
+    QString destinationFolder() const;
+
+private:
     Frame *fmeDirectory;
     DriveList *drvImg;
     FolderList *dirImg;
@@ -33,7 +42,6 @@ public:
     QPushButton *cmdCancel;
     QPushButton *cmdOk;
 
-private:
     void createControls();
     void setFocusOrder();
     void startAtCurrentFolder();

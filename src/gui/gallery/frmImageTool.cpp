@@ -1,18 +1,17 @@
 #include "frmImageTool.h"
 
-#include "FileList.h"
-#include "FolderList.h"
 #include "GenerateProgress.h"
 #include "core/gallery/GalleryGenerator.h"
 #include "core/gallery/PageMaker.h"
 #include "frmDirectories.h"
 #include "gui/shell/Controls.h"
 #include "gui/shell/MessageBox.h"
+#include "gui/shell/MultiLineTextBox.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
-frmImageTool::frmImageTool(OwnedWindow<frmDirectories> &directories, const TextComposer &composeTexts)
+frmImageTool::frmImageTool(OwnedWindow<frmDirectories> &directories)
     : FormWindow(QStringLiteral("frmImageTool"), QStringLiteral("Image Gallery Tool"), QPoint(855, 1110),
         QSize(8190, 6975), Kind::Dialog)
     , m_directories(directories)
@@ -24,8 +23,6 @@ frmImageTool::frmImageTool(OwnedWindow<frmDirectories> &directories, const TextC
     connect(Command1, &QPushButton::clicked, this, &frmImageTool::generate);
     connect(cmdDirectories, &QPushButton::clicked, this, &frmImageTool::cmdDirectoriesClick);
     connect(Command2, &QPushButton::clicked, this, &QWidget::hide);
-
-    load(composeTexts);
 }
 
 void frmImageTool::createControls()
@@ -57,10 +54,10 @@ void frmImageTool::setFocusOrder()
     setKeyboardOrder({ Command2, cmdDirectories, Command1, txtAfter, txtImgEx, txtBefore, txtDirectory });
 }
 
-void frmImageTool::load(const TextComposer &composeTexts)
+void frmImageTool::setTexts(const QString &before, const QString &after)
 {
-    if (composeTexts)
-        composeTexts(*this);
+    txtBefore->setText(before);
+    txtAfter->setText(after);
 }
 
 void frmImageTool::cmdDirectoriesClick()
@@ -78,12 +75,8 @@ void frmImageTool::cmdDirectoriesClick()
 // failures, up to the page where the user may have cancelled.
 void frmImageTool::generate()
 {
-    const FileList *files = directories().get()->filImg;
-    QStringList names;
-    const QList<qsizetype> rows = files->selectedRows();
-    names.reserve(rows.size());
-    for (const qsizetype row : rows)
-        names.append(files->name(row));
+    const frmDirectories *choice = directories().get();
+    const QStringList names = choice->selectedImages();
 
     const PageMaker pages(txtBefore->text(), txtDirectory->text(), txtImgEx->text(), txtAfter->text());
     qsizetype attempted = 0;
@@ -91,7 +84,7 @@ void frmImageTool::generate()
     {
         GenerateProgress progress(this, names.size());
         failures = GalleryGenerator::run(
-            directories().get()->dirExport->path(), names, [&pages](const QString &name) { return pages.page(name); },
+            choice->destinationFolder(), names, [&pages](const QString &name) { return pages.page(name); },
             [&progress, &attempted](qsizetype done) {
                 attempted = done;
                 return progress.pageDone(done);

@@ -3,8 +3,6 @@
 #include "gui/shell/FormWindow.h"
 #include "gui/shell/OwnedWindow.h"
 
-#include <functional>
-
 class Frame;
 class frmDirectories;
 class MultiLineTextBox;
@@ -18,18 +16,18 @@ class frmImageTool : public FormWindow {
     Q_OBJECT
 
 public:
-    // What Load runs to fill the before and after boxes. The texts come from the page's settings,
-    // so whoever makes the tool hands this in.
-    using TextComposer = std::function<void(frmImageTool &tool)>;
-
     // The Directories dialog belongs to the tool's owner: it keeps its choice when the tool's close
     // box discards the tool.
-    explicit frmImageTool(OwnedWindow<frmDirectories> &directories, const TextComposer &composeTexts = {});
+    explicit frmImageTool(OwnedWindow<frmDirectories> &directories);
 
     // The Directories dialog, made at its first use: a Generate before it was ever shown makes it
     // with nothing selected.
     OwnedWindow<frmDirectories> &directories() { return m_directories; }
 
+    // Replaces the before and after texts, as its owner composes them from the page.
+    void setTexts(const QString &before, const QString &after);
+
+private:
     Frame *Frame1; // frame "HTML"
     MultiLineTextBox *txtBefore;
     QLabel *lblImgA;
@@ -42,10 +40,8 @@ public:
     QPushButton *cmdDirectories;
     QPushButton *Command2; // "&Cancel"
 
-private:
     void createControls();
     void setFocusOrder();
-    void load(const TextComposer &composeTexts);
     void generate();
     void cmdDirectoriesClick();
 

@@ -9,8 +9,8 @@ void OpenImageGalleryTool(PageModel &page, QWidget *parent, OwnedWindow<frmImage
     if (!TitleCheck(page, parent))
         return;
     tool.get()->showModal();
-    // After its close box the tool is made again, hidden, for its next showing; making it runs its
-    // Load, which composes the texts.
+    // After its close box the tool is made again, hidden, for its next showing; whoever makes it
+    // hands it the texts composed from the page.
     if (!tool.exists()) {
         tool.get();
         return;

@@ -15,16 +15,16 @@ class frmVelumarkAbout : public FormWindow {
 public:
     frmVelumarkAbout();
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
     QLabel *Label1; // name, version and copyright
     QLabel *Label2; // web address
     QLabel *Label3; // where to send comments
     QLabel *Label4; // "View readme.txt for more information."
     QPushButton *Command1; // "&OK"
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-
-private:
     QImage m_picture;
 };

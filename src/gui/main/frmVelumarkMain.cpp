@@ -4,6 +4,7 @@
 #include "ColorSelection.h"
 #include "OpenImageGalleryTool.h"
 #include "WriteTemplateFile.h"
+#include "core/color/ChannelText.h"
 #include "core/page/SlotInfo.h"
 #include "frmVelumarkAbout.h"
 #include "gui/color/frmColorPicker.h"
@@ -41,9 +42,11 @@ frmVelumarkMain::frmVelumarkMain()
         QStringLiteral("frmVelumarkMain"), QStringLiteral("Velumark"), QPoint(450, 675), QSize(8655, 4965), Kind::Main)
     , m_colorPicker([] { return new frmColorPicker; })
     , m_directories([] { return new frmDirectories; })
-    // The Image Gallery Tool's Load composes its texts from the page.
+    // A tool made anew starts with the texts composed from the page as it is then.
     , m_imageTool([this] {
-        return new frmImageTool(m_directories, [this](frmImageTool &tool) { BuildGalleryTexts(m_page, tool); });
+        auto *tool = new frmImageTool(m_directories);
+        BuildGalleryTexts(m_page, *tool);
+        return tool;
     })
     , m_about([] { return new frmVelumarkAbout; })
 {
@@ -110,15 +113,15 @@ void frmVelumarkMain::createControls()
     lblBgColorHex = label(fmeBody, "lblBgColorHex", QString(), 120, 720, 1095, 255);
     lblTextColorHex = label(fmeBody, "lblTextColorHex", QString(), 1320, 720, 975, 255);
     lblAlinkColorHex = label(fmeBody, "lblAlinkColorHex", QString(), 2520, 720, 1095, 255);
-    lblBgColor = colorLabel(fmeBody, "lblBgColor", 0, 120, 1080, 1095, 255);
-    lblTextColor = colorLabel(fmeBody, "lblTextColor", 0, 1320, 1080, 1095, 255);
-    lblAlinkColor = colorLabel(fmeBody, "lblAlinkColor", 0, 2520, 1080, 1095, 255);
+    lblBgColor = colorLabel(fmeBody, "lblBgColor", Qt::black, 120, 1080, 1095, 255);
+    lblTextColor = colorLabel(fmeBody, "lblTextColor", Qt::black, 1320, 1080, 1095, 255);
+    lblAlinkColor = colorLabel(fmeBody, "lblAlinkColor", Qt::black, 2520, 1080, 1095, 255);
     Label7[1] = label(fmeBody, "Label7_1", QStringLiteral("Link Color"), 120, 1560, 1095, 255);
     Label7[2] = label(fmeBody, "Label7_2", QStringLiteral("Visited Link Color"), 1320, 1440, 1095, 375);
     lblLinkColorHex = label(fmeBody, "lblLinkColorHex", QString(), 120, 1920, 1095, 255);
     lblVlinkColorHex = label(fmeBody, "lblVlinkColorHex", QString(), 1320, 1920, 1095, 255);
-    lblLinkColor = colorLabel(fmeBody, "lblLinkColor", 0, 120, 2280, 1095, 255);
-    lblVlinkColor = colorLabel(fmeBody, "lblVlinkColor", 0, 1320, 2280, 1095, 255);
+    lblLinkColor = colorLabel(fmeBody, "lblLinkColor", Qt::black, 120, 2280, 1095, 255);
+    lblVlinkColor = colorLabel(fmeBody, "lblVlinkColor", Qt::black, 1320, 2280, 1095, 255);
     chkBgImage = checkBox(fmeBody, "chkBgImage", QStringLiteral("Background Image"), 120, 2640, 1695, 375);
     lblBgImage = label(fmeBody, "lblBgImage", QStringLiteral("URL:"), 120, 3000, 495, 255);
     txtBgImage = textBox(fmeBody, "txtBgImage", QString(), 600, 3000, 3015, 285);
@@ -153,28 +156,27 @@ void frmVelumarkMain::setFocusOrder()
         chkBgImage, txtBgImage, chkIsIndex, cmdAbout, cmdGenerate, cmdExit, Command1 });
 }
 
-// Every change of a control reaches the page at once, so that every reader sees what the window
-// shows; what a command writes into the page, the window shows.
+// The texts and check boxes go one way, from the controls to the page, read when a command asks
+// for them; a multi-line box may hold megabytes, which no key should copy. The colours go the other
+// way: the page announces them and the window shows them. Emptying a placeholder HREF is the one
+// text the page changes; the box is emptied here, and nothing writes back into the page.
 void frmVelumarkMain::followControls()
 {
-    for (auto [box, field] :
-        { std::pair { txtTitle, &PageSettings::title }, std::pair { txtHttpEquiv, &PageSettings::httpEquiv },
-            std::pair { txtContent, &PageSettings::content }, std::pair { txtBaseHref, &PageSettings::baseHref },
-            std::pair { txtTarget, &PageSettings::target }, std::pair { txtBgImage, &PageSettings::bgImageUrl } })
-        connect(
-            box, &QLineEdit::textChanged, this, [this, field](const QString &text) { m_page.setText(field, text); });
-    // A multi-line box may hold megabytes: the page reads it when asked, not at every key.
-    for (auto [box, field] : { std::pair { txtKeywords, &PageSettings::keywords },
-             std::pair { txtDescription, &PageSettings::description } }) {
-        m_page.setTextReader(field, [box = box] { return box->text(); });
-        connect(box, &MultiLineTextBox::textChanged, this, [this, field = field] { m_page.textOutdated(field); });
-    }
-    for (auto [box, field] :
-        { std::pair { chkIsIndex, &PageSettings::isIndex }, std::pair { chkBgImage, &PageSettings::bgImage } })
-        connect(box, &QCheckBox::stateChanged, this, [this, box, field] { m_page.setCheck(field, checkState(box)); });
+    m_page.setFieldReader([this](PageSettings &settings) {
+        settings.title = txtTitle->text();
+        settings.keywords = txtKeywords->text();
+        settings.description = txtDescription->text();
+        settings.httpEquiv = txtHttpEquiv->text();
+        settings.content = txtContent->text();
+        settings.baseHref = txtBaseHref->text();
+        settings.target = txtTarget->text();
+        settings.isIndex = checkState(chkIsIndex);
+        settings.bgImage = checkState(chkBgImage);
+        settings.bgImageUrl = txtBgImage->text();
+    });
 
     connect(&m_page, &PageModel::colorChanged, this, &frmVelumarkMain::showSlotColor);
-    connect(&m_page, &PageModel::baseHrefCleared, this, [this] { txtBaseHref->setText(m_page.settings().baseHref); });
+    connect(&m_page, &PageModel::baseHrefCleared, this, [this] { txtBaseHref->setText(QString()); });
 }
 
 // Load: the page starts at the slot table's colours; the labels show them.
@@ -186,11 +188,11 @@ void frmVelumarkMain::load()
 
 void frmVelumarkMain::showSlotColor(SlotId slot)
 {
-    const ColorSlot &color = m_page.settings().color(slot);
-    const QString hex = color.hex();
+    const Channels &channels = m_page.channels(slot);
+    const QString hex = ChannelText::hexCaption(channels.red, channels.green, channels.blue);
     hexLabel(slot)->setText(hex);
     ColorLabel *label = swatch(slot);
-    label->setPackedColor(packedColor(color.channels.red, color.channels.green, color.channels.blue));
+    label->setColor(QColor(channels.red, channels.green, channels.blue));
     label->setAccessibleName(slotInfo(slot).heading + QStringLiteral(", ") + hex);
 }
 

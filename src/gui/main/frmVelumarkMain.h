@@ -18,9 +18,10 @@ class frmDirectories;
 class frmImageTool;
 class frmVelumarkAbout;
 
-// The start-up window. It holds the page's values and keeps them equal to its controls; its
+// The start-up window. It holds the page's values: its controls show the texts and check boxes,
+// which the page reads from them when asked, and it shows the colours the page announces; its
 // buttons and colour labels start every command of the program, handing each the page. It owns
-// the windows those commands show.
+// the windows those commands show. Its controls are its own; tests find them by object name.
 class frmVelumarkMain : public FormWindow {
     Q_OBJECT
 
@@ -36,6 +37,19 @@ public:
     OwnedWindow<frmDirectories> &directories() { return m_directories; }
     OwnedWindow<frmImageTool> &imageTool() { return m_imageTool; }
     OwnedWindow<frmVelumarkAbout> &about() { return m_about; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void load();
+    void createControls();
+    void setFocusOrder();
+    void followControls();
+    // Shows a slot's colour in its two labels: the hex caption and the colour.
+    void showSlotColor(SlotId slot);
+    void chkBgImageClick();
+    void cmdExitClick();
 
     QLabel *hexLabel(SlotId slot) const { return m_hexLabels[static_cast<std::size_t>(slot)]; }
     ColorLabel *swatch(SlotId slot) const { return m_swatches[static_cast<std::size_t>(slot)]; }
@@ -77,19 +91,6 @@ public:
     QPushButton *cmdAbout;
     QPushButton *Command1; // "&Image Gallery Tool"
     QPushButton *cmdExit;
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
-private:
-    void load();
-    void createControls();
-    void setFocusOrder();
-    void followControls();
-    // Shows a slot's colour in its two labels: the hex caption and the colour.
-    void showSlotColor(SlotId slot);
-    void chkBgImageClick();
-    void cmdExitClick();
 
     PageModel m_page;
     // A slot's two labels, in the order of SlotId.

@@ -2,25 +2,20 @@
 
 #include <QMouseEvent>
 
-QColor ColorLabel::colorOf(int packed)
-{
-    return QColor(packed & 0xFF, (packed >> 8) & 0xFF, (packed >> 16) & 0xFF);
-}
-
 ColorLabel::ColorLabel(QWidget *parent)
     : QLabel(parent)
 {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setAutoFillBackground(true);
-    setPackedColor(0);
+    setColor(Qt::black);
 }
 
-void ColorLabel::setPackedColor(int packed)
+void ColorLabel::setColor(const QColor &color)
 {
-    m_packed = packed;
+    m_color = color;
     QPalette colors = palette();
-    colors.setColor(QPalette::Window, colorOf(packed));
+    colors.setColor(QPalette::Window, color);
     // The border and the (absent) caption use the system's window-text colour.
     colors.setColor(QPalette::WindowText, QPalette().color(QPalette::WindowText));
     setPalette(colors);

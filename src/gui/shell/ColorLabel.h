@@ -3,18 +3,15 @@
 #include <QColor>
 #include <QLabel>
 
-// A label that shows a packed colour in a thin border and reports clicks.
+// A label that shows a colour in a thin border and reports clicks.
 class ColorLabel : public QLabel {
     Q_OBJECT
 
 public:
     explicit ColorLabel(QWidget *parent = nullptr);
 
-    // The colour a packed red + 256 * green + 65536 * blue stands for.
-    static QColor colorOf(int packed);
-
-    int packedColor() const { return m_packed; }
-    void setPackedColor(int packed);
+    QColor color() const { return m_color; }
+    void setColor(const QColor &color);
 
     // A label that starts a command when clicked is offered to screen readers as a button.
     bool isPressable() const { return m_pressable; }
@@ -35,7 +32,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    int m_packed = 0;
+    QColor m_color;
     bool m_pressed = false;
     bool m_pressable = false;
     QString m_shortcutText;

@@ -61,10 +61,10 @@ QComboBox *dropDownList(
     return list;
 }
 
-ColorLabel *colorLabel(QWidget *parent, const char *name, int packed, int left, int top, int width, int height)
+ColorLabel *colorLabel(QWidget *parent, const char *name, const QColor &color, int left, int top, int width, int height)
 {
     auto *label = placed(new ColorLabel(parent), name, left, top, width, height);
-    label->setPackedColor(packed);
+    label->setColor(color);
     return label;
 }
 

@@ -37,6 +37,7 @@ QCheckBox *checkBox(
 // selected.
 QComboBox *dropDownList(
     QWidget *parent, const char *name, const QStringList &entries, int left, int top, int width, int height);
-ColorLabel *colorLabel(QWidget *parent, const char *name, int packed, int left, int top, int width, int height);
+ColorLabel *colorLabel(
+    QWidget *parent, const char *name, const QColor &color, int left, int top, int width, int height);
 
 } // namespace Controls

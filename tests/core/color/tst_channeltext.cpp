@@ -202,13 +202,12 @@ void TestChannelText::workedFigures_data()
     QTest::addColumn<int>("green");
     QTest::addColumn<int>("blue");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<int>("packed");
 
-    QTest::newRow("10 200 0") << 10 << 200 << 0 << QStringLiteral("#0AC800") << 51210;
-    QTest::newRow("255 0 128") << 255 << 0 << 128 << QStringLiteral("#FF0080") << 8388863;
-    QTest::newRow("brown") << 153 << 102 << 51 << QStringLiteral("#996633") << 3368601;
-    QTest::newRow("black") << 0 << 0 << 0 << QStringLiteral("#000000") << 0;
-    QTest::newRow("white") << 255 << 255 << 255 << QStringLiteral("#FFFFFF") << 16777215;
+    QTest::newRow("10 200 0") << 10 << 200 << 0 << QStringLiteral("#0AC800");
+    QTest::newRow("255 0 128") << 255 << 0 << 128 << QStringLiteral("#FF0080");
+    QTest::newRow("brown") << 153 << 102 << 51 << QStringLiteral("#996633");
+    QTest::newRow("black") << 0 << 0 << 0 << QStringLiteral("#000000");
+    QTest::newRow("white") << 255 << 255 << 255 << QStringLiteral("#FFFFFF");
 }
 
 void TestChannelText::workedFigures()
@@ -217,10 +216,8 @@ void TestChannelText::workedFigures()
     QFETCH(int, green);
     QFETCH(int, blue);
     QFETCH(QString, caption);
-    QFETCH(int, packed);
 
     QCOMPARE(ChannelText::hexCaption(red, green, blue), caption);
-    QCOMPARE(packedColor(red, green, blue), packed);
 }
 
 QTEST_GUILESS_MAIN(TestChannelText)

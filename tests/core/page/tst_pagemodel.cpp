@@ -5,15 +5,15 @@
 
 Q_DECLARE_METATYPE(SlotId)
 
-// The one owner of the page's values: what the window writes, the commands read, and what the
-// commands write, the window is told.
+// The one owner of the page's values: what the window shows, the commands read through it, and
+// what the commands write, the window is told.
 class TestPageModel : public QObject {
     Q_OBJECT
 
 private slots:
     void startsAtTheDefaults();
     void aColourChangeIsAnnounced();
-    void longTextIsReadWhenAskedFor();
+    void textsAreReadWhenAskedFor();
     void placeholderIsClearedOnlyWhenExact_data();
     void placeholderIsClearedOnlyWhenExact();
 };
@@ -38,25 +38,29 @@ void TestPageModel::aColourChangeIsAnnounced()
     QCOMPARE(page.channels(SlotId::TextColor), (Channels { 0, 0, 0 }));
 }
 
-// A multi-line box's text is read once per question after a change, not at every key.
-void TestPageModel::longTextIsReadWhenAskedFor()
+// The texts are read from what shows them each time the page is asked, and only then: typing
+// costs the page nothing, however long a text is.
+void TestPageModel::textsAreReadWhenAskedFor()
 {
     PageModel page;
     QString shown = QStringLiteral("one");
     int reads = 0;
-    page.setTextReader(&PageSettings::keywords, [&] {
+    page.setFieldReader([&](PageSettings &settings) {
         ++reads;
-        return shown;
+        settings.keywords = shown;
+        settings.isIndex = CheckState::Checked;
     });
+    QCOMPARE(reads, 0);
     QCOMPARE(page.settings().keywords, QStringLiteral("one"));
     shown = QStringLiteral("one\r\ntwo");
-    page.textOutdated(&PageSettings::keywords);
-    page.textOutdated(&PageSettings::keywords);
     QCOMPARE(reads, 1);
     QCOMPARE(page.settings().keywords, QStringLiteral("one\r\ntwo"));
-    QCOMPARE(page.settings().keywords, QStringLiteral("one\r\ntwo"));
-    QCOMPARE(reads, 2);
+    QVERIFY(page.settings().isIndex == CheckState::Checked);
+    QCOMPARE(reads, 3);
     QCOMPARE(page.settings().description, QString());
+    // The colours are the page's own: the reader leaves them alone.
+    page.setChannels(SlotId::TextColor, Channels { 1, 2, 3 });
+    QCOMPARE(page.channels(SlotId::TextColor), (Channels { 1, 2, 3 }));
 }
 
 void TestPageModel::placeholderIsClearedOnlyWhenExact_data()
@@ -75,10 +79,14 @@ void TestPageModel::placeholderIsClearedOnlyWhenExact()
     QFETCH(QString, href);
     QFETCH(bool, cleared);
     PageModel page;
-    page.setText(&PageSettings::baseHref, href);
+    // The box the reader reads, emptied when the page says so.
+    QString shown = href;
+    page.setFieldReader([&](PageSettings &settings) { settings.baseHref = shown; });
     QSignalSpy clearings(&page, &PageModel::baseHrefCleared);
+    connect(&page, &PageModel::baseHrefCleared, this, [&] { shown.clear(); });
     QCOMPARE(page.clearPlaceholderHref(), cleared);
     QCOMPARE(clearings.count(), cleared ? 1 : 0);
+    QCOMPARE(shown, cleared ? QString() : href);
     QCOMPARE(page.settings().baseHref, cleared ? QString() : href);
 }
 

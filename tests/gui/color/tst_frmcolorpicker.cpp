@@ -1,8 +1,7 @@
 #include "FocusCheck.h"
+#include "WindowControls.h"
 #include "core/color/BasicColor.h"
-#include "core/color/ChannelText.h"
 #include "core/page/PageSettings.h"
-#include "gui/color/ColorPickerValues.h"
 #include "gui/color/frmColorPicker.h"
 #include "gui/shell/AppLook.h"
 #include "gui/shell/Beeper.h"
@@ -22,10 +21,10 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
-using Channel = ColorPickerValues::Channel;
-Q_DECLARE_METATYPE(Channel)
+using WindowControls::control;
 
 class TestFrmColorPicker : public QObject {
     Q_OBJECT
@@ -72,10 +71,17 @@ private:
     frmColorPicker *dialog = nullptr;
     int beeps = 0;
 
+    // The dialog's controls, by the names the dialog gives them; a channel is "Red", "Green" or "Blue".
+    QScrollBar *sliderOf(const QString &channel) const { return control<QScrollBar>(dialog, "hsb" + channel); }
+    QLineEdit *fieldOf(const QString &channel) const { return control<QLineEdit>(dialog, "txt" + channel); }
+    QLabel *captionLabel() const { return control<QLabel>(dialog, QStringLiteral("lblResultHex")); }
+    ColorLabel *previewLabel() const { return control<ColorLabel>(dialog, QStringLiteral("lblResultColor")); }
+    QComboBox *colorList() const { return control<QComboBox>(dialog, QStringLiteral("cmbBasicColors")); }
+
     void paste(QLineEdit *field, const QString &text);
-    void chooseWithMouse(const QString &name);
+    void chooseWithMouse(const QString &name) { WindowControls::chooseWithMouse(colorList(), name); }
     QPoint subControlCenter(QScrollBar *bar, QStyle::SubControl control);
-    void verifyConsistent();
+    void verifyConsistent(const QString &hex);
 };
 
 void TestFrmColorPicker::initTestCase()
@@ -107,20 +113,6 @@ void TestFrmColorPicker::paste(QLineEdit *field, const QString &text)
     field->insert(text);
 }
 
-void TestFrmColorPicker::chooseWithMouse(const QString &name)
-{
-    QComboBox *list = dialog->cmbBasicColors;
-    const int index = list->findText(name);
-    QVERIFY(index >= 0);
-    list->showPopup();
-    QAbstractItemView *view = list->view();
-    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
-    const QModelIndex item = view->model()->index(index, 0);
-    view->scrollTo(item);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
-    QTRY_VERIFY(!view->isVisible());
-}
-
 QPoint TestFrmColorPicker::subControlCenter(QScrollBar *bar, QStyle::SubControl control)
 {
     QStyleOptionSlider option;
@@ -136,60 +128,61 @@ QPoint TestFrmColorPicker::subControlCenter(QScrollBar *bar, QStyle::SubControl 
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, control, bar).center();
 }
 
-// What holds whenever no handler runs: slider, field, channel value, hex text, caption and
-// preview all denote one colour.
-void TestFrmColorPicker::verifyConsistent()
+// What holds whenever no handler runs: the sliders, the numbers in the fields, the caption and the
+// preview all show the colour `hex`.
+void TestFrmColorPicker::verifyConsistent(const QString &hex)
 {
-    const ColorPickerValues &values = dialog->values();
-    for (Channel channel : { Channel::Red, Channel::Green, Channel::Blue }) {
-        const int value = dialog->slider(channel)->value();
-        const std::optional<double> number = ChannelText::readNumber(dialog->field(channel)->text());
-        QVERIFY2(number, qPrintable(dialog->field(channel)->text()));
-        QCOMPARE(ChannelText::roundHalfEven(*number), double(value));
-        QCOMPARE(dialog->values().chan(channel), value);
-        QCOMPARE(dialog->values().hex(channel), ChannelText::hexDigits(value));
+    const QColor color(hex);
+    QVERIFY2(color.isValid(), qPrintable(hex));
+    const std::pair<const char *, int> channels[] { { "Red", color.red() }, { "Green", color.green() },
+        { "Blue", color.blue() } };
+    for (auto [channel, value] : channels) {
+        QCOMPARE(sliderOf(channel)->value(), value);
+        // The field may hold any text that rounds to the slider's value ("07", "7.2", "-0.4").
+        bool numeric = false;
+        const double number = fieldOf(channel)->text().toDouble(&numeric);
+        QVERIFY2(numeric, qPrintable(fieldOf(channel)->text()));
+        QCOMPARE(std::nearbyint(number), double(value));
     }
-    QCOMPARE(dialog->lblResultHex->text(), ChannelText::hexCaption(values.chanRed, values.chanGreen, values.chanBlue));
-    QCOMPARE(dialog->lblResultColor->packedColor(), packedColor(values.chanRed, values.chanGreen, values.chanBlue));
+    QCOMPARE(captionLabel()->text(), hex);
+    QCOMPARE(previewLabel()->color(), color);
 }
 
 void TestFrmColorPicker::creationState()
 {
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Color Selection"));
     QCOMPARE(dialog->size(), QSize(370, 174));
-    for (QLineEdit *field : { dialog->txtRed, dialog->txtGreen, dialog->txtBlue })
+    for (QLineEdit *field : { fieldOf("Red"), fieldOf("Green"), fieldOf("Blue") })
         QCOMPARE(field->text(), QStringLiteral("0"));
-    for (QScrollBar *bar : { dialog->hsbRed, dialog->hsbGreen, dialog->hsbBlue }) {
+    for (QScrollBar *bar : { sliderOf("Red"), sliderOf("Green"), sliderOf("Blue") }) {
         QCOMPARE(bar->value(), 0);
         QCOMPARE(bar->minimum(), 0);
         QCOMPARE(bar->maximum(), 255);
         QCOMPARE(bar->orientation(), Qt::Horizontal);
     }
-    QCOMPARE(dialog->lblResultHex->text(), QStringLiteral("#000000"));
-    QCOMPARE(dialog->lblResultColor->packedColor(), 0);
-    QCOMPARE(dialog->values().hex(Channel::Red), QStringLiteral("00"));
-    QCOMPARE(dialog->values().hex(Channel::Green), QStringLiteral("00"));
-    QCOMPARE(dialog->values().hex(Channel::Blue), QStringLiteral("00"));
+    QCOMPARE(captionLabel()->text(), QStringLiteral("#000000"));
+    QCOMPARE(previewLabel()->color(), QColor(0, 0, 0));
 
-    QComboBox *list = dialog->cmbBasicColors;
+    QComboBox *list = colorList();
     QVERIFY(!list->isEditable());
     QCOMPARE(list->currentIndex(), -1);
     QCOMPARE(list->currentText(), QString());
     QCOMPARE(list->count(), 20);
     for (int i = 0; i < list->count(); ++i)
         QCOMPARE(list->itemText(i), BasicColor::all()[std::size_t(i)].name);
-    QVERIFY(!dialog->cmdOK->isDefault());
-    QVERIFY(!dialog->cmdCancel->isDefault());
-    verifyConsistent();
+    QVERIFY(!control<QPushButton>(dialog, QStringLiteral("cmdOK"))->isDefault());
+    QVERIFY(!control<QPushButton>(dialog, QStringLiteral("cmdCancel"))->isDefault());
+    verifyConsistent(QStringLiteral("#000000"));
 }
 
 void TestFrmColorPicker::keyboardOrder()
 {
     dialog->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(dialog));
-    QCOMPARE(QApplication::focusWidget(), dialog->cmbBasicColors);
-    const QList<QWidget *> order { dialog->cmdOK, dialog->cmdCancel, dialog->hsbRed, dialog->hsbBlue, dialog->hsbGreen,
-        dialog->txtRed, dialog->txtGreen, dialog->txtBlue, dialog->cmbBasicColors };
+    QCOMPARE(QApplication::focusWidget(), colorList());
+    const QList<QWidget *> order { control<QPushButton>(dialog, QStringLiteral("cmdOK")),
+        control<QPushButton>(dialog, QStringLiteral("cmdCancel")), sliderOf("Red"), sliderOf("Blue"), sliderOf("Green"),
+        fieldOf("Red"), fieldOf("Green"), fieldOf("Blue"), colorList() };
     for (QWidget *next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -198,105 +191,107 @@ void TestFrmColorPicker::keyboardOrder()
 
 void TestFrmColorPicker::pastedText_data()
 {
-    QTest::addColumn<Channel>("channel");
+    QTest::addColumn<QString>("channel");
     QTest::addColumn<int>("start");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("beeps");
+    QTest::addColumn<QString>("caption");
 
-    const Channel red = Channel::Red;
-    const Channel green = Channel::Green;
-    const Channel blue = Channel::Blue;
+    const QString red = QStringLiteral("Red");
+    const QString green = QStringLiteral("Green");
+    const QString blue = QStringLiteral("Blue");
     QTest::newRow("empty text beeps") << red << 5 << ""
-                                      << "0" << 0 << 1;
+                                      << "0" << 0 << 1 << "#000000";
     QTest::newRow("blanks beep") << green << 5 << "  "
-                                 << "0" << 0 << 1;
+                                 << "0" << 0 << 1 << "#000000";
     QTest::newRow("4x beeps") << blue << 9 << "4x"
-                              << "0" << 0 << 1;
+                              << "0" << 0 << 1 << "#000000";
     QTest::newRow("sign alone beeps") << red << 9 << "+"
-                                      << "0" << 0 << 1;
+                                      << "0" << 0 << 1 << "#000000";
     QTest::newRow("point alone beeps") << red << 9 << "."
-                                       << "0" << 0 << 1;
+                                       << "0" << 0 << 1 << "#000000";
     QTest::newRow("exponent without digits beeps") << red << 9 << "1e"
-                                                   << "0" << 0 << 1;
+                                                   << "0" << 0 << 1 << "#000000";
     QTest::newRow("tab beeps") << red << 9 << "\t5"
-                               << "0" << 0 << 1;
+                               << "0" << 0 << 1 << "#000000";
     QTest::newRow("07 at 7 stays") << red << 7 << "07"
-                                   << "07" << 7 << 0;
+                                   << "07" << 7 << 0 << "#070000";
     QTest::newRow("07 at 5 becomes 7") << red << 5 << "07"
-                                       << "7" << 7 << 0;
+                                       << "7" << 7 << 0 << "#070000";
     QTest::newRow("7.2 at 7 stays") << green << 7 << "7.2"
-                                    << "7.2" << 7 << 0;
+                                    << "7.2" << 7 << 0 << "#000700";
     QTest::newRow("12.5 rounds to 12") << red << 1 << "12.5"
-                                       << "12" << 12 << 0;
+                                       << "12" << 12 << 0 << "#0C0000";
     QTest::newRow("13.5 rounds to 14") << red << 1 << "13.5"
-                                       << "14" << 14 << 0;
+                                       << "14" << 14 << 0 << "#0E0000";
     QTest::newRow("-0.4 moves to 0") << blue << 5 << "-0.4"
-                                     << "0" << 0 << 0;
+                                     << "0" << 0 << 0 << "#000000";
     QTest::newRow("-0.4 at 0 stays") << blue << 0 << "-0.4"
-                                     << "-0.4" << 0 << 0;
+                                     << "-0.4" << 0 << 0 << "#000000";
     QTest::newRow("-0.5 rounds to 0") << blue << 5 << "-0.5"
-                                      << "0" << 0 << 0;
+                                      << "0" << 0 << 0 << "#000000";
     QTest::newRow("255.0 at 255 stays") << red << 255 << "255.0"
-                                        << "255.0" << 255 << 0;
+                                        << "255.0" << 255 << 0 << "#FF0000";
     QTest::newRow("255.0 at 3 becomes 255") << red << 3 << "255.0"
-                                            << "255" << 255 << 0;
+                                            << "255" << 255 << 0 << "#FF0000";
     QTest::newRow("255.4 is capped") << red << 255 << "255.4"
-                                     << "255" << 255 << 0;
+                                     << "255" << 255 << 0 << "#FF0000";
     QTest::newRow("255.5 is capped") << red << 3 << "255.5"
-                                     << "255" << 255 << 0;
+                                     << "255" << 255 << 0 << "#FF0000";
     QTest::newRow("256 is capped") << green << 3 << "256"
-                                   << "255" << 255 << 0;
+                                   << "255" << 255 << 0 << "#00FF00";
     QTest::newRow("huge exponent is capped") << green << 3 << "1e400"
-                                             << "255" << 255 << 0;
+                                             << "255" << 255 << 0 << "#00FF00";
     QTest::newRow("1e2") << red << 0 << "1e2"
-                         << "100" << 100 << 0;
+                         << "100" << 100 << 0 << "#640000";
     QTest::newRow("5.") << red << 0 << "5."
-                        << "5" << 5 << 0;
+                        << "5" << 5 << 0 << "#050000";
     QTest::newRow(".5 at 0 stays") << red << 0 << ".5"
-                                   << ".5" << 0 << 0;
+                                   << ".5" << 0 << 0 << "#000000";
     QTest::newRow(".5 at 3 moves to 0") << red << 3 << ".5"
-                                        << "0" << 0 << 0;
+                                        << "0" << 0 << 0 << "#000000";
     QTest::newRow("tiny exponent reads 0") << red << 3 << "1e-400"
-                                           << "0" << 0 << 0;
+                                           << "0" << 0 << 0 << "#000000";
     QTest::newRow("blanks around") << blue << 0 << "  12  "
-                                   << "12" << 12 << 0;
+                                   << "12" << 12 << 0 << "#00000C";
     QTest::newRow("-1 becomes 0 without beep") << red << 5 << "-1"
-                                               << "0" << 0 << 0;
+                                               << "0" << 0 << 0 << "#000000";
     QTest::newRow("-1 at 0 becomes 0") << red << 0 << "-1"
-                                       << "0" << 0 << 0;
+                                       << "0" << 0 << 0 << "#000000";
     QTest::newRow("-0.6 becomes 0") << green << 5 << "-0.6"
-                                    << "0" << 0 << 0;
+                                    << "0" << 0 << 0 << "#000000";
     QTest::newRow("-40000 becomes 0") << blue << 200 << "-40000"
-                                      << "0" << 0 << 0;
+                                      << "0" << 0 << 0 << "#000000";
     QTest::newRow("-1e400 becomes 0") << blue << 200 << "-1e400"
-                                      << "0" << 0 << 0;
+                                      << "0" << 0 << 0 << "#000000";
 }
 
 void TestFrmColorPicker::pastedText()
 {
-    QFETCH(Channel, channel);
+    QFETCH(QString, channel);
     QFETCH(int, start);
     QFETCH(QString, text);
-    QFETCH(QString, field);
+    QFETCH(QString, shown);
     QFETCH(int, value);
     QFETCH(int, beeps);
+    QFETCH(QString, caption);
 
-    dialog->slider(channel)->setValue(start);
-    QCOMPARE(dialog->field(channel)->text(), QString::number(start));
-    paste(dialog->field(channel), text);
+    sliderOf(channel)->setValue(start);
+    QCOMPARE(fieldOf(channel)->text(), QString::number(start));
+    paste(fieldOf(channel), text);
 
-    QCOMPARE(dialog->field(channel)->text(), field);
-    QCOMPARE(dialog->slider(channel)->value(), value);
+    QCOMPARE(fieldOf(channel)->text(), shown);
+    QCOMPARE(sliderOf(channel)->value(), value);
     QCOMPARE(this->beeps, beeps);
-    verifyConsistent();
+    verifyConsistent(caption);
 }
 
 void TestFrmColorPicker::typingWorkedExample()
 {
-    const std::pair<QLineEdit *, const char *> typing[] { { dialog->txtRed, "10" }, { dialog->txtGreen, "200" },
-        { dialog->txtBlue, "0" } };
+    const std::pair<QLineEdit *, const char *> typing[] { { fieldOf("Red"), "10" }, { fieldOf("Green"), "200" },
+        { fieldOf("Blue"), "0" } };
     for (auto [field, keys] : typing) {
         field->setFocus();
         field->selectAll();
@@ -304,98 +299,92 @@ void TestFrmColorPicker::typingWorkedExample()
     }
 
     QCOMPARE(beeps, 0);
-    QCOMPARE(dialog->hsbRed->value(), 10);
-    QCOMPARE(dialog->hsbGreen->value(), 200);
-    QCOMPARE(dialog->hsbBlue->value(), 0);
-    QCOMPARE(dialog->values().hex(Channel::Red), QStringLiteral("0A"));
-    QCOMPARE(dialog->values().hex(Channel::Green), QStringLiteral("C8"));
-    QCOMPARE(dialog->values().hex(Channel::Blue), QStringLiteral("00"));
-    QCOMPARE(dialog->lblResultHex->text(), QStringLiteral("#0AC800"));
-    QCOMPARE(dialog->lblResultColor->packedColor(), 51210);
-    verifyConsistent();
+    QCOMPARE(sliderOf("Red")->value(), 10);
+    QCOMPARE(sliderOf("Green")->value(), 200);
+    QCOMPARE(sliderOf("Blue")->value(), 0);
+    QCOMPARE(captionLabel()->text(), QStringLiteral("#0AC800"));
+    QCOMPARE(previewLabel()->color(), QColor(10, 200, 0));
+    verifyConsistent(QStringLiteral("#0AC800"));
 }
 
 void TestFrmColorPicker::typingAboveTheCapAndEmptying()
 {
-    QLineEdit *field = dialog->txtRed;
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, QStringLiteral("300"));
-    QCOMPARE(field->text(), QStringLiteral("255"));
-    QCOMPARE(dialog->hsbRed->value(), 255);
-    QCOMPARE(dialog->values().hex(Channel::Red), QStringLiteral("FF"));
+    QLineEdit *box = fieldOf("Red");
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("300"));
+    QCOMPARE(box->text(), QStringLiteral("255"));
+    QCOMPARE(sliderOf("Red")->value(), 255);
     QCOMPARE(beeps, 0);
 
-    // Emptying the field: one beep, and the field, slider and channel go to 0.
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Backspace);
+    // Emptying the field: one beep, and the field and slider go to 0.
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
     QCOMPARE(beeps, 1);
-    QCOMPARE(field->text(), QStringLiteral("0"));
-    QCOMPARE(dialog->hsbRed->value(), 0);
-    QCOMPARE(dialog->values().chanRed, 0);
-    QCOMPARE(dialog->values().hex(Channel::Red), QStringLiteral("00"));
-    verifyConsistent();
+    QCOMPARE(box->text(), QStringLiteral("0"));
+    QCOMPARE(sliderOf("Red")->value(), 0);
+    verifyConsistent(QStringLiteral("#000000"));
 }
 
 void TestFrmColorPicker::typedTextThatKeepsTheValueStays()
 {
-    dialog->hsbGreen->setValue(7);
-    QSignalSpy moves(dialog->hsbGreen, &QScrollBar::valueChanged);
-    QLineEdit *field = dialog->txtGreen;
-    field->setFocus();
-    field->home(false);
-    QTest::keyClick(field, Qt::Key_0); // "07"
-    QCOMPARE(field->text(), QStringLiteral("07"));
-    field->end(false);
-    QTest::keyClicks(field, QStringLiteral(".2")); // "07.", "07.2"
-    QCOMPARE(field->text(), QStringLiteral("07.2"));
+    sliderOf("Green")->setValue(7);
+    QSignalSpy moves(sliderOf("Green"), &QScrollBar::valueChanged);
+    QLineEdit *box = fieldOf("Green");
+    box->setFocus();
+    box->home(false);
+    QTest::keyClick(box, Qt::Key_0); // "07"
+    QCOMPARE(box->text(), QStringLiteral("07"));
+    box->end(false);
+    QTest::keyClicks(box, QStringLiteral(".2")); // "07.", "07.2"
+    QCOMPARE(box->text(), QStringLiteral("07.2"));
     QCOMPARE(moves.count(), 0);
     QCOMPARE(beeps, 0);
-    verifyConsistent();
+    verifyConsistent(QStringLiteral("#000700"));
 }
 
 void TestFrmColorPicker::sliderFromCode()
 {
-    dialog->hsbRed->setValue(255);
-    dialog->hsbGreen->setValue(0);
-    dialog->hsbBlue->setValue(128);
-    QCOMPARE(dialog->txtRed->text(), QStringLiteral("255"));
-    QCOMPARE(dialog->txtGreen->text(), QStringLiteral("0"));
-    QCOMPARE(dialog->txtBlue->text(), QStringLiteral("128"));
-    QCOMPARE(dialog->lblResultHex->text(), QStringLiteral("#FF0080"));
-    QCOMPARE(dialog->lblResultColor->packedColor(), 8388863);
-    verifyConsistent();
+    sliderOf("Red")->setValue(255);
+    sliderOf("Green")->setValue(0);
+    sliderOf("Blue")->setValue(128);
+    QCOMPARE(fieldOf("Red")->text(), QStringLiteral("255"));
+    QCOMPARE(fieldOf("Green")->text(), QStringLiteral("0"));
+    QCOMPARE(fieldOf("Blue")->text(), QStringLiteral("128"));
+    QCOMPARE(captionLabel()->text(), QStringLiteral("#FF0080"));
+    QCOMPARE(previewLabel()->color(), QColor(255, 0, 128));
+    verifyConsistent(QStringLiteral("#FF0080"));
 
-    dialog->hsbRed->setValue(15);
-    dialog->hsbGreen->setValue(16);
-    dialog->hsbBlue->setValue(0);
-    QCOMPARE(dialog->lblResultHex->text(), QStringLiteral("#0F1000"));
-    verifyConsistent();
+    sliderOf("Red")->setValue(15);
+    sliderOf("Green")->setValue(16);
+    sliderOf("Blue")->setValue(0);
+    QCOMPARE(captionLabel()->text(), QStringLiteral("#0F1000"));
+    verifyConsistent(QStringLiteral("#0F1000"));
 }
 
 void TestFrmColorPicker::sliderFromCodeToItsOwnValueChangesNothing()
 {
-    dialog->hsbBlue->setValue(7);
-    paste(dialog->txtBlue, QStringLiteral("07"));
-    const QString caption = dialog->lblResultHex->text();
-    QSignalSpy texts(dialog->txtBlue, &QLineEdit::textChanged);
-    QSignalSpy moves(dialog->hsbBlue, &QScrollBar::valueChanged);
+    sliderOf("Blue")->setValue(7);
+    paste(fieldOf("Blue"), QStringLiteral("07"));
+    const QString before = captionLabel()->text();
+    QSignalSpy texts(fieldOf("Blue"), &QLineEdit::textChanged);
+    QSignalSpy moves(sliderOf("Blue"), &QScrollBar::valueChanged);
 
-    dialog->hsbBlue->setValue(7);
+    sliderOf("Blue")->setValue(7);
 
     QCOMPARE(texts.count(), 0);
     QCOMPARE(moves.count(), 0);
-    QCOMPARE(dialog->txtBlue->text(), QStringLiteral("07"));
-    QCOMPARE(dialog->lblResultHex->text(), caption);
+    QCOMPARE(fieldOf("Blue")->text(), QStringLiteral("07"));
+    QCOMPARE(captionLabel()->text(), before);
 }
 
 void TestFrmColorPicker::arrowKeysStepByOne()
 {
-    QScrollBar *bar = dialog->hsbGreen;
+    QScrollBar *bar = sliderOf("Green");
     bar->setFocus();
     QTest::keyClick(bar, Qt::Key_Right);
     QCOMPARE(bar->value(), 1);
-    QCOMPARE(dialog->txtGreen->text(), QStringLiteral("1"));
+    QCOMPARE(fieldOf("Green")->text(), QStringLiteral("1"));
     QTest::keyClick(bar, Qt::Key_Left);
     QTest::keyClick(bar, Qt::Key_Left);
     QCOMPARE(bar->value(), 0);
@@ -403,8 +392,8 @@ void TestFrmColorPicker::arrowKeysStepByOne()
     bar->setValue(255);
     QTest::keyClick(bar, Qt::Key_Right);
     QCOMPARE(bar->value(), 255);
-    QCOMPARE(dialog->txtGreen->text(), QStringLiteral("255"));
-    verifyConsistent();
+    QCOMPARE(fieldOf("Green")->text(), QStringLiteral("255"));
+    verifyConsistent(QStringLiteral("#00FF00"));
 }
 
 void TestFrmColorPicker::arrowKeysStepTowardTheArrow_data()
@@ -414,12 +403,13 @@ void TestFrmColorPicker::arrowKeysStepTowardTheArrow_data()
     QTest::addColumn<int>("value");
     // Which way the thumb moves on the screen: 1 to the right, -1 to the left.
     QTest::addColumn<int>("thumbMoves");
+    QTest::addColumn<QString>("caption");
 
     // Right to left, the bar grows toward the left: Right moves the thumb right, to a lower value.
-    QTest::newRow("left to right, Right") << Qt::LeftToRight << int(Qt::Key_Right) << 105 << 1;
-    QTest::newRow("left to right, Left") << Qt::LeftToRight << int(Qt::Key_Left) << 95 << -1;
-    QTest::newRow("right to left, Right") << Qt::RightToLeft << int(Qt::Key_Right) << 95 << 1;
-    QTest::newRow("right to left, Left") << Qt::RightToLeft << int(Qt::Key_Left) << 105 << -1;
+    QTest::newRow("left to right, Right") << Qt::LeftToRight << int(Qt::Key_Right) << 105 << 1 << "#690000";
+    QTest::newRow("left to right, Left") << Qt::LeftToRight << int(Qt::Key_Left) << 95 << -1 << "#5F0000";
+    QTest::newRow("right to left, Right") << Qt::RightToLeft << int(Qt::Key_Right) << 95 << 1 << "#5F0000";
+    QTest::newRow("right to left, Left") << Qt::RightToLeft << int(Qt::Key_Left) << 105 << -1 << "#690000";
 }
 
 void TestFrmColorPicker::arrowKeysStepTowardTheArrow()
@@ -428,6 +418,7 @@ void TestFrmColorPicker::arrowKeysStepTowardTheArrow()
     QFETCH(int, key);
     QFETCH(int, value);
     QFETCH(int, thumbMoves);
+    QFETCH(QString, caption);
 
     dialog->setLayoutDirection(direction);
     QScrollBar *bar = dialog->findChild<QScrollBar *>(QStringLiteral("hsbRed"));
@@ -446,16 +437,16 @@ void TestFrmColorPicker::arrowKeysStepTowardTheArrow()
     const int thumbAfter = subControlCenter(bar, QStyle::SC_ScrollBarSlider).x();
     QVERIFY2(thumbMoves > 0 ? thumbAfter > thumbBefore : thumbAfter < thumbBefore,
         qPrintable(QStringLiteral("thumb from x %1 to x %2").arg(thumbBefore).arg(thumbAfter)));
-    verifyConsistent();
+    verifyConsistent(caption);
 }
 
 void TestFrmColorPicker::trackClickPagesByTwentyFive()
 {
-    QScrollBar *bar = dialog->hsbRed;
+    QScrollBar *bar = sliderOf("Red");
     QTest::mouseClick(bar, Qt::LeftButton, {}, subControlCenter(bar, QStyle::SC_ScrollBarAddPage));
     QCOMPARE(bar->value(), 25);
-    QCOMPARE(dialog->txtRed->text(), QStringLiteral("25"));
-    QCOMPARE(dialog->lblResultHex->text(), QStringLiteral("#190000"));
+    QCOMPARE(fieldOf("Red")->text(), QStringLiteral("25"));
+    QCOMPARE(captionLabel()->text(), QStringLiteral("#190000"));
 
     QTest::mouseClick(bar, Qt::LeftButton, {}, subControlCenter(bar, QStyle::SC_ScrollBarAddPage));
     QCOMPARE(bar->value(), 50);
@@ -465,16 +456,16 @@ void TestFrmColorPicker::trackClickPagesByTwentyFive()
     bar->setValue(240);
     QTest::mouseClick(bar, Qt::LeftButton, {}, subControlCenter(bar, QStyle::SC_ScrollBarAddPage));
     QCOMPARE(bar->value(), 255);
-    verifyConsistent();
+    verifyConsistent(QStringLiteral("#FF0000"));
 }
 
 void TestFrmColorPicker::draggingTheThumbMovesTheField()
 {
-    QScrollBar *bar = dialog->hsbBlue;
+    QScrollBar *bar = sliderOf("Blue");
     // What the field and caption show each time the thumb reports a new place.
     QStringList seen;
     connect(bar, &QScrollBar::sliderMoved, this, [&](int position) {
-        seen << QString::number(position) + ':' + dialog->txtBlue->text() + ':' + dialog->lblResultHex->text();
+        seen << QString::number(position) + ':' + fieldOf("Blue")->text() + ':' + captionLabel()->text();
     });
 
     const QPoint thumb = subControlCenter(bar, QStyle::SC_ScrollBarSlider);
@@ -484,159 +475,183 @@ void TestFrmColorPicker::draggingTheThumbMovesTheField()
     QVERIFY(bar->isSliderDown());
     const int during = bar->sliderPosition();
     QVERIFY(during > 0);
-    QCOMPARE(dialog->txtBlue->text(), QString::number(during));
-    QCOMPARE(dialog->lblResultHex->text(), ChannelText::hexCaption(0, 0, during));
+    QCOMPARE(fieldOf("Blue")->text(), QString::number(during));
+    QCOMPARE(captionLabel()->text(), QColor(0, 0, during).name().toUpper());
     QCOMPARE(seen.size(), 1);
     QCOMPARE(seen.first(),
-        QString::number(during) + ':' + QString::number(during) + ':' + ChannelText::hexCaption(0, 0, during));
+        QString::number(during) + ':' + QString::number(during) + ':' + QColor(0, 0, during).name().toUpper());
     QTest::mouseRelease(bar, Qt::LeftButton, {}, thumb + QPoint(60, 0));
 
     QCOMPARE(bar->value(), during);
     QCOMPARE(beeps, 0);
-    verifyConsistent();
+    verifyConsistent(QColor(0, 0, during).name().toUpper());
 }
 
 void TestFrmColorPicker::basicColors_data()
 {
     QTest::addColumn<QString>("name");
-    for (const BasicColor &color : BasicColor::all())
-        QTest::newRow(qPrintable(color.name)) << color.name;
+    QTest::addColumn<int>("red");
+    QTest::addColumn<int>("green");
+    QTest::addColumn<int>("blue");
+    QTest::addColumn<QString>("hex");
+
+    // Every name of the list, in its order, with the colour it applies and the caption shown.
+    QTest::newRow("Black") << "Black" << 0 << 0 << 0 << "#000000";
+    QTest::newRow("Blue") << "Blue" << 0 << 0 << 255 << "#0000FF";
+    QTest::newRow("Brown") << "Brown" << 153 << 102 << 51 << "#996633";
+    QTest::newRow("Cream") << "Cream" << 255 << 251 << 240 << "#FFFBF0";
+    QTest::newRow("Cyan") << "Cyan" << 0 << 255 << 255 << "#00FFFF";
+    QTest::newRow("Dark Blue") << "Dark Blue" << 0 << 0 << 128 << "#000080";
+    QTest::newRow("Dark Gray") << "Dark Gray" << 128 << 128 << 128 << "#808080";
+    QTest::newRow("Dark Green") << "Dark Green" << 0 << 128 << 0 << "#008000";
+    QTest::newRow("Dark Purple") << "Dark Purple" << 128 << 0 << 128 << "#800080";
+    QTest::newRow("Dark Red") << "Dark Red" << 128 << 0 << 0 << "#800000";
+    QTest::newRow("Dark Yellow") << "Dark Yellow" << 128 << 128 << 0 << "#808000";
+    QTest::newRow("Green") << "Green" << 0 << 255 << 0 << "#00FF00";
+    QTest::newRow("Light Gray") << "Light Gray" << 192 << 192 << 192 << "#C0C0C0";
+    QTest::newRow("Light Green") << "Light Green" << 192 << 220 << 192 << "#C0DCC0";
+    QTest::newRow("Magenta") << "Magenta" << 255 << 0 << 255 << "#FF00FF";
+    QTest::newRow("Medium Gray") << "Medium Gray" << 160 << 160 << 164 << "#A0A0A4";
+    QTest::newRow("Red") << "Red" << 255 << 0 << 0 << "#FF0000";
+    QTest::newRow("Sky Blue") << "Sky Blue" << 166 << 202 << 240 << "#A6CAF0";
+    QTest::newRow("White") << "White" << 255 << 255 << 255 << "#FFFFFF";
+    QTest::newRow("Yellow") << "Yellow" << 255 << 255 << 0 << "#FFFF00";
 }
 
 void TestFrmColorPicker::basicColors()
 {
     QFETCH(QString, name);
-    const BasicColor &color = *BasicColor::find(name);
+    QFETCH(int, red);
+    QFETCH(int, green);
+    QFETCH(int, blue);
+    QFETCH(QString, hex);
 
-    dialog->hsbRed->setValue(1);
-    dialog->hsbGreen->setValue(2);
-    dialog->hsbBlue->setValue(3);
+    sliderOf("Red")->setValue(1);
+    sliderOf("Green")->setValue(2);
+    sliderOf("Blue")->setValue(3);
     chooseWithMouse(name);
 
-    QCOMPARE(dialog->cmbBasicColors->currentText(), name);
-    QCOMPARE(dialog->hsbRed->value(), color.red);
-    QCOMPARE(dialog->hsbGreen->value(), color.green);
-    QCOMPARE(dialog->hsbBlue->value(), color.blue);
-    QCOMPARE(dialog->lblResultHex->text(), color.hex);
-    QCOMPARE(dialog->lblResultColor->packedColor(), packedColor(color.red, color.green, color.blue));
-    verifyConsistent();
+    QCOMPARE(colorList()->currentText(), name);
+    QCOMPARE(sliderOf("Red")->value(), red);
+    QCOMPARE(sliderOf("Green")->value(), green);
+    QCOMPARE(sliderOf("Blue")->value(), blue);
+    QCOMPARE(captionLabel()->text(), hex);
+    QCOMPARE(previewLabel()->color(), QColor(red, green, blue));
+    verifyConsistent(hex);
 }
 
 void TestFrmColorPicker::brownFromBlack()
 {
     chooseWithMouse(QStringLiteral("Brown"));
-    QCOMPARE(dialog->txtRed->text(), QStringLiteral("153"));
-    QCOMPARE(dialog->txtGreen->text(), QStringLiteral("102"));
-    QCOMPARE(dialog->txtBlue->text(), QStringLiteral("51"));
-    QCOMPARE(dialog->values().hex(Channel::Red), QStringLiteral("99"));
-    QCOMPARE(dialog->values().hex(Channel::Green), QStringLiteral("66"));
-    QCOMPARE(dialog->values().hex(Channel::Blue), QStringLiteral("33"));
-    QCOMPARE(dialog->lblResultHex->text(), QStringLiteral("#996633"));
-    QCOMPARE(dialog->lblResultColor->packedColor(), 3368601);
+    QCOMPARE(fieldOf("Red")->text(), QStringLiteral("153"));
+    QCOMPARE(fieldOf("Green")->text(), QStringLiteral("102"));
+    QCOMPARE(fieldOf("Blue")->text(), QStringLiteral("51"));
+    QCOMPARE(captionLabel()->text(), QStringLiteral("#996633"));
+    QCOMPARE(previewLabel()->color(), QColor(153, 102, 51));
 }
 
 void TestFrmColorPicker::choosingTheSelectedNameAppliesAgain()
 {
     chooseWithMouse(QStringLiteral("Brown"));
-    paste(dialog->txtRed, QStringLiteral("10"));
-    QCOMPARE(dialog->cmbBasicColors->currentText(), QStringLiteral("Brown"));
+    paste(fieldOf("Red"), QStringLiteral("10"));
+    QCOMPARE(colorList()->currentText(), QStringLiteral("Brown"));
 
     chooseWithMouse(QStringLiteral("Brown"));
-    QCOMPARE(dialog->hsbRed->value(), 153);
-    QCOMPARE(dialog->txtRed->text(), QStringLiteral("153"));
-    QCOMPARE(dialog->lblResultHex->text(), QStringLiteral("#996633"));
+    QCOMPARE(sliderOf("Red")->value(), 153);
+    QCOMPARE(fieldOf("Red")->text(), QStringLiteral("153"));
+    QCOMPARE(captionLabel()->text(), QStringLiteral("#996633"));
 
     // The keyboard chooses as well: Down moves to the next name and applies it.
-    dialog->cmbBasicColors->setFocus();
-    QTest::keyClick(dialog->cmbBasicColors, Qt::Key_Down);
-    QCOMPARE(dialog->cmbBasicColors->currentText(), QStringLiteral("Cream"));
-    QCOMPARE(dialog->lblResultHex->text(), QStringLiteral("#FFFBF0"));
-    verifyConsistent();
+    colorList()->setFocus();
+    QTest::keyClick(colorList(), Qt::Key_Down);
+    QCOMPARE(colorList()->currentText(), QStringLiteral("Cream"));
+    QCOMPARE(captionLabel()->text(), QStringLiteral("#FFFBF0"));
+    verifyConsistent(QStringLiteral("#FFFBF0"));
 }
 
 void TestFrmColorPicker::blackAtBlackMovesNoSlider()
 {
-    QSignalSpy red(dialog->hsbRed, &QScrollBar::valueChanged);
-    QSignalSpy green(dialog->hsbGreen, &QScrollBar::valueChanged);
-    QSignalSpy blue(dialog->hsbBlue, &QScrollBar::valueChanged);
+    QSignalSpy red(sliderOf("Red"), &QScrollBar::valueChanged);
+    QSignalSpy green(sliderOf("Green"), &QScrollBar::valueChanged);
+    QSignalSpy blue(sliderOf("Blue"), &QScrollBar::valueChanged);
     chooseWithMouse(QStringLiteral("Black"));
     QCOMPARE(red.count() + green.count() + blue.count(), 0);
-    QCOMPARE(dialog->lblResultHex->text(), QStringLiteral("#000000"));
-    QCOMPARE(dialog->lblResultColor->packedColor(), 0);
+    QCOMPARE(captionLabel()->text(), QStringLiteral("#000000"));
+    QCOMPARE(previewLabel()->color(), QColor(0, 0, 0));
 }
 
 void TestFrmColorPicker::clearingTheSelectionFromCodeDoesNothing()
 {
     chooseWithMouse(QStringLiteral("Sky Blue"));
-    paste(dialog->txtGreen, QStringLiteral("9"));
-    const QString caption = dialog->lblResultHex->text();
+    paste(fieldOf("Green"), QStringLiteral("9"));
+    const QString before = captionLabel()->text();
 
-    dialog->cmbBasicColors->setCurrentIndex(-1);
+    colorList()->setCurrentIndex(-1);
 
-    QCOMPARE(dialog->cmbBasicColors->currentText(), QString());
-    QCOMPARE(dialog->hsbRed->value(), 166);
-    QCOMPARE(dialog->hsbGreen->value(), 9);
-    QCOMPARE(dialog->hsbBlue->value(), 240);
-    QCOMPARE(dialog->lblResultHex->text(), caption);
-    verifyConsistent();
+    QCOMPARE(colorList()->currentText(), QString());
+    QCOMPARE(sliderOf("Red")->value(), 166);
+    QCOMPARE(sliderOf("Green")->value(), 9);
+    QCOMPARE(sliderOf("Blue")->value(), 240);
+    QCOMPARE(captionLabel()->text(), before);
+    verifyConsistent(QStringLiteral("#A609F0"));
 }
 
 void TestFrmColorPicker::cancelResetsToBlack()
 {
     chooseWithMouse(QStringLiteral("Cream"));
-    QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(dialog, QStringLiteral("cmdCancel")), Qt::LeftButton);
 
     QVERIFY(dialog->isHidden());
-    QCOMPARE(dialog->cmbBasicColors->currentIndex(), -1);
-    for (QLineEdit *field : { dialog->txtRed, dialog->txtGreen, dialog->txtBlue })
+    QCOMPARE(colorList()->currentIndex(), -1);
+    for (QLineEdit *field : { fieldOf("Red"), fieldOf("Green"), fieldOf("Blue") })
         QCOMPARE(field->text(), QStringLiteral("0"));
-    QCOMPARE(dialog->lblResultHex->text(), QStringLiteral("#000000"));
-    QCOMPARE(dialog->lblResultColor->packedColor(), 0);
-    verifyConsistent();
+    QCOMPARE(captionLabel()->text(), QStringLiteral("#000000"));
+    QCOMPARE(previewLabel()->color(), QColor(0, 0, 0));
+    verifyConsistent(QStringLiteral("#000000"));
 }
 
 void TestFrmColorPicker::escapePressesCancelAndEnterNoButton()
 {
     dialog->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(dialog));
-    dialog->txtRed->setFocus();
-    paste(dialog->txtRed, QStringLiteral("90"));
+    fieldOf("Red")->setFocus();
+    paste(fieldOf("Red"), QStringLiteral("90"));
 
-    QTest::keyClick(dialog->txtRed, Qt::Key_Return);
+    QTest::keyClick(fieldOf("Red"), Qt::Key_Return);
     QVERIFY(dialog->isVisible());
-    QCOMPARE(dialog->hsbRed->value(), 90);
+    QCOMPARE(sliderOf("Red")->value(), 90);
 
-    QTest::keyClick(dialog->txtRed, Qt::Key_Escape);
+    QTest::keyClick(fieldOf("Red"), Qt::Key_Escape);
     QVERIFY(dialog->isHidden());
-    QCOMPARE(dialog->hsbRed->value(), 0);
+    QCOMPARE(sliderOf("Red")->value(), 0);
 }
 
 void TestFrmColorPicker::closeBoxGivesANewBlackDialog()
 {
-    dialog->hsbRed->setValue(10);
-    dialog->hsbGreen->setValue(200);
+    sliderOf("Red")->setValue(10);
+    sliderOf("Green")->setValue(200);
     QVERIFY(dialog->close());
     QVERIFY(dialog->isDiscarded());
     QTRY_VERIFY(!m_dialogs->exists());
 
     dialog = m_dialogs->get();
-    QCOMPARE(dialog->values().chanRed, 0);
-    QCOMPARE(dialog->values().chanGreen, 0);
-    QCOMPARE(dialog->txtRed->text(), QStringLiteral("0"));
+    QCOMPARE(sliderOf("Red")->value(), 0);
+    QCOMPARE(sliderOf("Green")->value(), 0);
+    QCOMPARE(fieldOf("Red")->text(), QStringLiteral("0"));
 
     // Only blue moves: the preview must not bring back the red and green of the closed dialog.
-    dialog->hsbBlue->setValue(5);
-    QCOMPARE(dialog->lblResultHex->text(), QStringLiteral("#000005"));
-    QCOMPARE(dialog->lblResultColor->packedColor(), packedColor(0, 0, 5));
-    verifyConsistent();
+    sliderOf("Blue")->setValue(5);
+    QCOMPARE(captionLabel()->text(), QStringLiteral("#000005"));
+    QCOMPARE(previewLabel()->color(), QColor(0, 0, 5));
+    verifyConsistent(QStringLiteral("#000005"));
 }
 
 void TestFrmColorPicker::escapeOnAnOpenListClosesOnlyTheList()
 {
     dialog->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(dialog));
-    paste(dialog->txtRed, QStringLiteral("90"));
-    QComboBox *list = dialog->cmbBasicColors;
+    paste(fieldOf("Red"), QStringLiteral("90"));
+    QComboBox *list = colorList();
     list->setFocus();
     list->showPopup();
     QAbstractItemView *view = list->view();
@@ -645,14 +660,14 @@ void TestFrmColorPicker::escapeOnAnOpenListClosesOnlyTheList()
     QTest::keyClick(view, Qt::Key_Escape);
     QTRY_VERIFY(!view->isVisible());
     QVERIFY(dialog->isVisible());
-    QCOMPARE(dialog->hsbRed->value(), 90);
-    QCOMPARE(dialog->txtRed->text(), QStringLiteral("90"));
+    QCOMPARE(sliderOf("Red")->value(), 90);
+    QCOMPARE(fieldOf("Red")->text(), QStringLiteral("90"));
     QCOMPARE(list->currentIndex(), -1);
 
     // With the list closed, Esc is Cancel again.
     QTest::keyClick(list, Qt::Key_Escape);
     QVERIFY(dialog->isHidden());
-    QCOMPARE(dialog->hsbRed->value(), 0);
+    QCOMPARE(sliderOf("Red")->value(), 0);
 }
 
 void TestFrmColorPicker::accessibleNamesAndRoles_data()
@@ -703,23 +718,22 @@ void TestFrmColorPicker::accessibleNamesAndRoles()
 
 void TestFrmColorPicker::sliderValuesAreAnnounced()
 {
-    dialog->hsbGreen->setValue(200);
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(dialog->hsbGreen);
+    sliderOf("Green")->setValue(200);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(sliderOf("Green"));
     QVERIFY(iface && iface->valueInterface());
     QCOMPARE(iface->valueInterface()->currentValue().toInt(), 200);
     QCOMPARE(iface->valueInterface()->maximumValue().toInt(), 255);
-    QCOMPARE(QAccessible::queryAccessibleInterface(dialog->lblResultHex)->text(QAccessible::Name),
-        QStringLiteral("#00C800"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(captionLabel())->text(QAccessible::Name), QStringLiteral("#00C800"));
 
     // A screen reader's value goes through the slider's own handler.
     iface->valueInterface()->setCurrentValue(16);
-    QCOMPARE(dialog->txtGreen->text(), QStringLiteral("16"));
-    QCOMPARE(dialog->lblResultHex->text(), QStringLiteral("#001000"));
+    QCOMPARE(fieldOf("Green")->text(), QStringLiteral("16"));
+    QCOMPARE(captionLabel()->text(), QStringLiteral("#001000"));
 }
 
 void TestFrmColorPicker::listOpensByItsAction()
 {
-    QComboBox *list = dialog->cmbBasicColors;
+    QComboBox *list = colorList();
     list->setCurrentIndex(list->findText(QStringLiteral("Brown")));
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(list);
     QVERIFY(iface);
@@ -750,7 +764,7 @@ void TestFrmColorPicker::focusIsDrawn()
     auto *widget = dialog->findChild<QWidget *>(object);
     QVERIFY(widget);
     // Judged by the edge: a field's blinking caret alone must not pass.
-    QWidget *elsewhere = widget == dialog->txtBlue ? dialog->txtGreen : dialog->txtBlue;
+    QWidget *elsewhere = widget == fieldOf("Blue") ? fieldOf("Green") : fieldOf("Blue");
     QVERIFY(FocusCheck::edgeShowsFocus(widget, elsewhere));
 }
 

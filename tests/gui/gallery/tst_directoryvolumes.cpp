@@ -1,4 +1,5 @@
 #include "GalleryFixture.h"
+#include "WindowControls.h"
 #include "gui/gallery/DriveList.h"
 #include "gui/gallery/FileList.h"
 #include "gui/gallery/FolderList.h"
@@ -8,6 +9,8 @@
 #include <QTreeWidget>
 
 #include <functional>
+
+using WindowControls::control;
 
 namespace {
 
@@ -54,8 +57,16 @@ private slots:
 
 private:
     frmDirectories *dialog() { return m_dialogs.get(); }
-    DriveList *drive(bool image) { return image ? dialog()->drvImg : dialog()->drvExport; }
-    FolderList *folders(bool image) { return image ? dialog()->dirImg : dialog()->dirExport; }
+    DriveList *drive(bool image)
+    {
+        return image ? control<DriveList>(dialog(), QStringLiteral("drvImg"))
+                     : control<DriveList>(dialog(), QStringLiteral("drvExport"));
+    }
+    FolderList *folders(bool image)
+    {
+        return image ? control<FolderList>(dialog(), QStringLiteral("dirImg"))
+                     : control<FolderList>(dialog(), QStringLiteral("dirExport"));
+    }
     void addSides();
 
     GalleryFixture m_fixture;
@@ -111,7 +122,7 @@ void TestDirectoryVolumes::volumeRootIsTheTopOfTheFolderList()
     QCOMPARE(folders(image)->path(), m_usb + QStringLiteral("/photos"));
     QCOMPARE(shownFolders(folders(image)), (QStringList { "usb", "  photos" }));
     if (image)
-        QCOMPARE(dialog()->filImg->count(), qsizetype(1));
+        QCOMPARE(control<FileList>(dialog(), QStringLiteral("filImg"))->count(), qsizetype(1));
 
     // The top is as far up as the list goes: opening it stays on the volume.
     QVERIFY(openFolder(folders(image), QStringLiteral("usb")));
@@ -124,7 +135,7 @@ void TestDirectoryVolumes::volumeRootIsTheTopOfTheFolderList()
     QCOMPARE(folders(image)->path(), m_usb2);
     QCOMPARE(shownFolders(folders(image)), (QStringList { "usb2", "  pics" }));
     if (image)
-        QCOMPARE(dialog()->filImg->count(), qsizetype(1));
+        QCOMPARE(control<FileList>(dialog(), QStringLiteral("filImg"))->count(), qsizetype(1));
     QVERIFY(m_fixture.messages.isEmpty());
 }
 
@@ -145,7 +156,7 @@ void TestDirectoryVolumes::openingAMountedVolumeTakesTheDriveListAlong()
     QCOMPARE(drive(image)->drive(), m_usb2);
     QCOMPARE(shownFolders(folders(image)), (QStringList { "usb2", "  pics" }));
     if (image)
-        QCOMPARE(dialog()->filImg->path(), m_usb2);
+        QCOMPARE(control<FileList>(dialog(), QStringLiteral("filImg"))->path(), m_usb2);
 
     // Back on the system's volume, its list shows that volume's current folder, the process's own.
     drive(image)->setCurrentIndex(drive(image)->findData(system));

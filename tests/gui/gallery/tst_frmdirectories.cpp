@@ -1,5 +1,6 @@
 #include "FocusCheck.h"
 #include "GalleryFixture.h"
+#include "WindowControls.h"
 #include "gui/gallery/DriveList.h"
 #include "gui/gallery/FileList.h"
 #include "gui/gallery/FolderList.h"
@@ -15,6 +16,8 @@
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QTimer>
+
+using WindowControls::control;
 
 namespace {
 
@@ -103,43 +106,46 @@ void TestDirectories::startsAtTheCurrentFolder()
 
     frmDirectories *dlg = dialog();
     QVERIFY(!dlg->isVisible());
-    QCOMPARE(dlg->cboImg->currentIndex(), 2);
-    QCOMPARE(dlg->cboImg->currentText(), QStringLiteral("*.gif;*.jpg"));
-    QCOMPARE(dlg->filImg->pattern(), QStringLiteral("*.gif;*.jpg"));
-    QCOMPARE(entries(dlg->filImg), (QStringList { "A.jpg", "b.gif", "PIC.GIF" }));
-    QVERIFY(dlg->filImg->selectedRows().isEmpty());
-    QCOMPARE(dlg->dirImg->path(), m_images);
-    QCOMPARE(dlg->filImg->path(), m_images);
-    QCOMPARE(dlg->dirExport->path(), m_images);
-    QCOMPARE(dlg->drvImg->drive(), volume);
-    QCOMPARE(dlg->drvExport->drive(), volume);
-    QCOMPARE(dlg->drvImg->currentText(), QDir::toNativeSeparators(volume) + QStringLiteral(" [TEMP]"));
+    QCOMPARE(control<QComboBox>(dlg, QStringLiteral("cboImg"))->currentIndex(), 2);
+    QCOMPARE(control<QComboBox>(dlg, QStringLiteral("cboImg"))->currentText(), QStringLiteral("*.gif;*.jpg"));
+    QCOMPARE(control<FileList>(dlg, QStringLiteral("filImg"))->pattern(), QStringLiteral("*.gif;*.jpg"));
+    QCOMPARE(entries(control<FileList>(dlg, QStringLiteral("filImg"))), (QStringList { "A.jpg", "b.gif", "PIC.GIF" }));
+    QVERIFY(control<FileList>(dlg, QStringLiteral("filImg"))->selectedRows().isEmpty());
+    QCOMPARE(control<FolderList>(dlg, QStringLiteral("dirImg"))->path(), m_images);
+    QCOMPARE(control<FileList>(dlg, QStringLiteral("filImg"))->path(), m_images);
+    QCOMPARE(control<FolderList>(dlg, QStringLiteral("dirExport"))->path(), m_images);
+    QCOMPARE(control<DriveList>(dlg, QStringLiteral("drvImg"))->drive(), volume);
+    QCOMPARE(control<DriveList>(dlg, QStringLiteral("drvExport"))->drive(), volume);
+    QCOMPARE(control<DriveList>(dlg, QStringLiteral("drvImg"))->currentText(),
+        QDir::toNativeSeparators(volume) + QStringLiteral(" [TEMP]"));
     QVERIFY(m_fixture.messages.isEmpty());
-    QCOMPARE(dlg->filImg->selectionMode(), QAbstractItemView::ExtendedSelection);
+    QCOMPARE(control<FileList>(dlg, QStringLiteral("filImg"))->selectionMode(), QAbstractItemView::ExtendedSelection);
 }
 
 void TestDirectories::allAndNone()
 {
     frmDirectories *dlg = dialog();
-    dlg->cmdAll->click();
-    QCOMPARE(dlg->filImg->selectedRows(), (QList<qsizetype> { 0, 1, 2 }));
+    control<QPushButton>(dlg, QStringLiteral("cmdAll"))->click();
+    QCOMPARE(control<FileList>(dlg, QStringLiteral("filImg"))->selectedRows(), (QList<qsizetype> { 0, 1, 2 }));
     // Ctrl+click takes single entries out again.
-    dlg->filImg->selectionModel()->select(dlg->filImg->model()->index(1, 0), QItemSelectionModel::Deselect);
-    QCOMPARE(dlg->filImg->selectedRows(), (QList<qsizetype> { 0, 2 }));
-    QVERIFY(!dlg->filImg->isSelected(1));
-    dlg->cmdNone->click();
-    QVERIFY(dlg->filImg->selectedRows().isEmpty());
+    control<FileList>(dlg, QStringLiteral("filImg"))
+        ->selectionModel()
+        ->select(control<FileList>(dlg, QStringLiteral("filImg"))->model()->index(1, 0), QItemSelectionModel::Deselect);
+    QCOMPARE(control<FileList>(dlg, QStringLiteral("filImg"))->selectedRows(), (QList<qsizetype> { 0, 2 }));
+    QVERIFY(!control<FileList>(dlg, QStringLiteral("filImg"))->isSelected(1));
+    control<QPushButton>(dlg, QStringLiteral("cmdNone"))->click();
+    QVERIFY(control<FileList>(dlg, QStringLiteral("filImg"))->selectedRows().isEmpty());
 }
 
 void TestDirectories::allAndNoneOnAnEmptyList()
 {
     frmDirectories *dlg = dialog();
-    QVERIFY(dlg->dirImg->setPath(m_images + QStringLiteral("/empty")).ok);
-    QCOMPARE(dlg->filImg->count(), 0);
-    dlg->cmdAll->click();
-    QVERIFY(dlg->filImg->selectedRows().isEmpty());
-    dlg->cmdNone->click();
-    QVERIFY(dlg->filImg->selectedRows().isEmpty());
+    QVERIFY(control<FolderList>(dlg, QStringLiteral("dirImg"))->setPath(m_images + QStringLiteral("/empty")).ok);
+    QCOMPARE(control<FileList>(dlg, QStringLiteral("filImg"))->count(), 0);
+    control<QPushButton>(dlg, QStringLiteral("cmdAll"))->click();
+    QVERIFY(control<FileList>(dlg, QStringLiteral("filImg"))->selectedRows().isEmpty());
+    control<QPushButton>(dlg, QStringLiteral("cmdNone"))->click();
+    QVERIFY(control<FileList>(dlg, QStringLiteral("filImg"))->selectedRows().isEmpty());
 }
 
 void TestDirectories::listAboveSixteenBits()
@@ -150,20 +156,23 @@ void TestDirectories::listAboveSixteenBits()
     const QString big = m_fixture.folderWith(QStringLiteral("big"), names);
 
     frmDirectories *dlg = dialog();
-    QVERIFY(dlg->dirImg->setPath(big).ok);
-    QCOMPARE(dlg->filImg->count(), qsizetype(40000));
-    QCOMPARE(dlg->filImg->name(39999), QStringLiteral("p39999.jpg"));
-    dlg->cmdAll->click();
-    QCOMPARE(dlg->filImg->selectedRows().size(), qsizetype(40000));
-    QVERIFY(dlg->filImg->isSelected(32768));
-    QVERIFY(dlg->filImg->isSelected(39999));
-    dlg->filImg->selectionModel()->select(dlg->filImg->model()->index(35000, 0), QItemSelectionModel::Deselect);
-    const QList<qsizetype> rows = dlg->filImg->selectedRows();
+    QVERIFY(control<FolderList>(dlg, QStringLiteral("dirImg"))->setPath(big).ok);
+    QCOMPARE(control<FileList>(dlg, QStringLiteral("filImg"))->count(), qsizetype(40000));
+    QCOMPARE(control<FileList>(dlg, QStringLiteral("filImg"))->name(39999), QStringLiteral("p39999.jpg"));
+    control<QPushButton>(dlg, QStringLiteral("cmdAll"))->click();
+    QCOMPARE(control<FileList>(dlg, QStringLiteral("filImg"))->selectedRows().size(), qsizetype(40000));
+    QVERIFY(control<FileList>(dlg, QStringLiteral("filImg"))->isSelected(32768));
+    QVERIFY(control<FileList>(dlg, QStringLiteral("filImg"))->isSelected(39999));
+    control<FileList>(dlg, QStringLiteral("filImg"))
+        ->selectionModel()
+        ->select(
+            control<FileList>(dlg, QStringLiteral("filImg"))->model()->index(35000, 0), QItemSelectionModel::Deselect);
+    const QList<qsizetype> rows = control<FileList>(dlg, QStringLiteral("filImg"))->selectedRows();
     QCOMPARE(rows.size(), qsizetype(39999));
     QCOMPARE(rows.at(34999), qsizetype(34999));
     QCOMPARE(rows.at(35000), qsizetype(35001));
-    dlg->cmdNone->click();
-    QVERIFY(dlg->filImg->selectedRows().isEmpty());
+    control<QPushButton>(dlg, QStringLiteral("cmdNone"))->click();
+    QVERIFY(control<FileList>(dlg, QStringLiteral("filImg"))->selectedRows().isEmpty());
 }
 
 void TestDirectories::newFolderOrPatternClearsTheSelection_data()
@@ -179,16 +188,18 @@ void TestDirectories::newFolderOrPatternClearsTheSelection()
     QFETCH(bool, newFolder);
     QFETCH(QStringList, expected);
     frmDirectories *dlg = dialog();
-    dlg->cmdAll->click();
-    QVERIFY(!dlg->filImg->selectedRows().isEmpty());
+    control<QPushButton>(dlg, QStringLiteral("cmdAll"))->click();
+    QVERIFY(!control<FileList>(dlg, QStringLiteral("filImg"))->selectedRows().isEmpty());
     if (newFolder)
-        QVERIFY(dlg->dirImg->setPath(m_images + QStringLiteral("/sub")).ok);
+        QVERIFY(control<FolderList>(dlg, QStringLiteral("dirImg"))->setPath(m_images + QStringLiteral("/sub")).ok);
     else
-        dlg->cboImg->setCurrentIndex(0);
-    QCOMPARE(entries(dlg->filImg), expected);
-    QVERIFY(dlg->filImg->selectedRows().isEmpty());
-    QCOMPARE(dlg->filImg->path(), dlg->dirImg->path());
-    QCOMPARE(dlg->filImg->pattern(), dlg->cboImg->currentText());
+        control<QComboBox>(dlg, QStringLiteral("cboImg"))->setCurrentIndex(0);
+    QCOMPARE(entries(control<FileList>(dlg, QStringLiteral("filImg"))), expected);
+    QVERIFY(control<FileList>(dlg, QStringLiteral("filImg"))->selectedRows().isEmpty());
+    QCOMPARE(control<FileList>(dlg, QStringLiteral("filImg"))->path(),
+        control<FolderList>(dlg, QStringLiteral("dirImg"))->path());
+    QCOMPARE(control<FileList>(dlg, QStringLiteral("filImg"))->pattern(),
+        control<QComboBox>(dlg, QStringLiteral("cboImg"))->currentText());
 }
 
 void TestDirectories::enterAndDoubleClickOpenAFolder()
@@ -197,23 +208,26 @@ void TestDirectories::enterAndDoubleClickOpenAFolder()
     dlg->show();
     QVERIFY(QTest::qWaitForWindowExposed(dlg));
 
-    QTreeWidgetItem *sub = folderItem(dlg->dirImg, QStringLiteral("sub"));
+    QTreeWidgetItem *sub = folderItem(control<FolderList>(dlg, QStringLiteral("dirImg")), QStringLiteral("sub"));
     QVERIFY(sub);
-    dlg->dirImg->setCurrentItem(sub);
-    QCOMPARE(dlg->dirImg->path(), m_images); // a highlight alone opens nothing
-    QTest::keyClick(dlg->dirImg, Qt::Key_Return);
-    QCOMPARE(dlg->dirImg->path(), m_images + QStringLiteral("/sub"));
-    QCOMPARE(entries(dlg->filImg), (QStringList { "s1.gif", "s2.jpg" }));
+    control<FolderList>(dlg, QStringLiteral("dirImg"))->setCurrentItem(sub);
+    QCOMPARE(control<FolderList>(dlg, QStringLiteral("dirImg"))->path(), m_images); // a highlight alone opens nothing
+    QTest::keyClick(control<FolderList>(dlg, QStringLiteral("dirImg")), Qt::Key_Return);
+    QCOMPARE(control<FolderList>(dlg, QStringLiteral("dirImg"))->path(), m_images + QStringLiteral("/sub"));
+    QCOMPARE(entries(control<FileList>(dlg, QStringLiteral("filImg"))), (QStringList { "s1.gif", "s2.jpg" }));
 
     // The ancestors stand above the open folder; a double click goes back up.
-    QTreeWidgetItem *images = folderItem(dlg->dirImg, QStringLiteral("images"));
+    QTreeWidgetItem *images = folderItem(control<FolderList>(dlg, QStringLiteral("dirImg")), QStringLiteral("images"));
     QVERIFY(images);
-    const QRect rect = dlg->dirImg->visualItemRect(images);
-    QTest::mouseClick(dlg->dirImg->viewport(), Qt::LeftButton, {}, rect.center());
-    QCOMPARE(dlg->dirImg->path(), m_images + QStringLiteral("/sub")); // one click only highlights
-    QTest::mouseDClick(dlg->dirImg->viewport(), Qt::LeftButton, {}, rect.center());
-    QCOMPARE(dlg->dirImg->path(), m_images);
-    QCOMPARE(dlg->filImg->count(), qsizetype(3));
+    const QRect rect = control<FolderList>(dlg, QStringLiteral("dirImg"))->visualItemRect(images);
+    QTest::mouseClick(
+        control<FolderList>(dlg, QStringLiteral("dirImg"))->viewport(), Qt::LeftButton, {}, rect.center());
+    QCOMPARE(control<FolderList>(dlg, QStringLiteral("dirImg"))->path(),
+        m_images + QStringLiteral("/sub")); // one click only highlights
+    QTest::mouseDClick(
+        control<FolderList>(dlg, QStringLiteral("dirImg"))->viewport(), Qt::LeftButton, {}, rect.center());
+    QCOMPARE(control<FolderList>(dlg, QStringLiteral("dirImg"))->path(), m_images);
+    QCOMPARE(control<FileList>(dlg, QStringLiteral("filImg"))->count(), qsizetype(3));
     QVERIFY(m_fixture.messages.isEmpty());
 }
 
@@ -221,8 +235,8 @@ void TestDirectories::okMakesTheDestinationCurrent()
 {
     const QString destination = m_fixture.folderWith(QStringLiteral("site"), {});
     frmDirectories *dlg = dialog();
-    QVERIFY(dlg->dirExport->setPath(destination).ok);
-    QTimer::singleShot(0, dlg, [dlg] { dlg->cmdOk->click(); });
+    QVERIFY(control<FolderList>(dlg, QStringLiteral("dirExport"))->setPath(destination).ok);
+    QTimer::singleShot(0, dlg, [dlg] { control<QPushButton>(dlg, QStringLiteral("cmdOk"))->click(); });
     dlg->showModal();
     QVERIFY(!dlg->isVisible());
     QVERIFY(m_dialogs.exists());
@@ -235,10 +249,10 @@ void TestDirectories::cancelAndEscapeKeepTheChoices()
     const QString destination = m_fixture.folderWith(QStringLiteral("site"), {});
     frmDirectories *dlg = dialog();
     QTimer::singleShot(0, dlg, [dlg, destination, this] {
-        dlg->dirImg->setPath(m_images + QStringLiteral("/sub"));
-        dlg->cmdAll->click();
-        dlg->dirExport->setPath(destination);
-        dlg->cmdCancel->click();
+        control<FolderList>(dlg, QStringLiteral("dirImg"))->setPath(m_images + QStringLiteral("/sub"));
+        control<QPushButton>(dlg, QStringLiteral("cmdAll"))->click();
+        control<FolderList>(dlg, QStringLiteral("dirExport"))->setPath(destination);
+        control<QPushButton>(dlg, QStringLiteral("cmdCancel"))->click();
     });
     dlg->showModal();
     QVERIFY(!dlg->isVisible());
@@ -249,10 +263,10 @@ void TestDirectories::cancelAndEscapeKeepTheChoices()
     bool activated = false;
     bool escaped = false;
     QTimer::singleShot(0, dlg, [dlg, &seen, &activated, &escaped] {
-        seen = dlg->filImg->selectedRows();
+        seen = control<FileList>(dlg, QStringLiteral("filImg"))->selectedRows();
         activated = QTest::qWaitForWindowActive(dlg);
         if (activated) {
-            QTest::keyClick(dlg->filImg, Qt::Key_Escape);
+            QTest::keyClick(control<FileList>(dlg, QStringLiteral("filImg")), Qt::Key_Escape);
             escaped = dlg->isHidden();
         }
         if (dlg->isVisible())
@@ -262,43 +276,43 @@ void TestDirectories::cancelAndEscapeKeepTheChoices()
     QVERIFY2(activated, "the dialog did not become active");
     QVERIFY(escaped);
     QCOMPARE(seen, (QList<qsizetype> { 0, 1 }));
-    QCOMPARE(dlg->dirExport->path(), destination);
-    QCOMPARE(dlg->filImg->path(), m_images + QStringLiteral("/sub"));
+    QCOMPARE(control<FolderList>(dlg, QStringLiteral("dirExport"))->path(), destination);
+    QCOMPARE(control<FileList>(dlg, QStringLiteral("filImg"))->path(), m_images + QStringLiteral("/sub"));
     QCOMPARE(canonical(QDir::currentPath()), canonical(m_images));
 }
 
 void TestDirectories::folderThatCannotBeRead()
 {
     frmDirectories *dlg = dialog();
-    dlg->cmdAll->click();
+    control<QPushButton>(dlg, QStringLiteral("cmdAll"))->click();
     // The list still offers a folder that has gone meanwhile (root reads any folder it has).
-    QTreeWidgetItem *sub = folderItem(dlg->dirImg, QStringLiteral("sub"));
+    QTreeWidgetItem *sub = folderItem(control<FolderList>(dlg, QStringLiteral("dirImg")), QStringLiteral("sub"));
     QVERIFY(sub);
     QVERIFY(QDir(m_images + QStringLiteral("/sub")).removeRecursively());
-    dlg->dirImg->setCurrentItem(sub);
-    QTest::keyClick(dlg->dirImg, Qt::Key_Return);
+    control<FolderList>(dlg, QStringLiteral("dirImg"))->setCurrentItem(sub);
+    QTest::keyClick(control<FolderList>(dlg, QStringLiteral("dirImg")), Qt::Key_Return);
 
     QCOMPARE(m_fixture.messages.size(), 1);
     QVERIFY(m_fixture.messages.first().text.contains(QStringLiteral("No such file or directory")));
-    QCOMPARE(dlg->dirImg->path(), m_images);
-    QCOMPARE(entries(dlg->filImg), (QStringList { "A.jpg", "b.gif", "PIC.GIF" }));
-    QCOMPARE(dlg->filImg->selectedRows().size(), qsizetype(3));
+    QCOMPARE(control<FolderList>(dlg, QStringLiteral("dirImg"))->path(), m_images);
+    QCOMPARE(entries(control<FileList>(dlg, QStringLiteral("filImg"))), (QStringList { "A.jpg", "b.gif", "PIC.GIF" }));
+    QCOMPARE(control<FileList>(dlg, QStringLiteral("filImg"))->selectedRows().size(), qsizetype(3));
 }
 
 void TestDirectories::destinationThatCannotBeEntered()
 {
     const QString destination = m_fixture.folderWith(QStringLiteral("site"), {});
     frmDirectories *dlg = dialog();
-    QVERIFY(dlg->dirExport->setPath(destination).ok);
+    QVERIFY(control<FolderList>(dlg, QStringLiteral("dirExport"))->setPath(destination).ok);
     QVERIFY(QDir(destination).removeRecursively());
-    QTimer::singleShot(0, dlg, [dlg] { dlg->cmdOk->click(); });
+    QTimer::singleShot(0, dlg, [dlg] { control<QPushButton>(dlg, QStringLiteral("cmdOk"))->click(); });
     dlg->showModal();
 
     QVERIFY(!dlg->isVisible());
     QCOMPARE(m_fixture.messages.size(), 1);
     QVERIFY(m_fixture.messages.first().text.contains(QDir::toNativeSeparators(destination)));
     QCOMPARE(canonical(QDir::currentPath()), canonical(m_images));
-    QCOMPARE(dlg->dirExport->path(), destination);
+    QCOMPARE(control<FolderList>(dlg, QStringLiteral("dirExport"))->path(), destination);
 }
 
 // Only the user's own change of drive, folder or pattern discards the file list: a vanished
@@ -306,27 +320,27 @@ void TestDirectories::destinationThatCannotBeEntered()
 void TestDirectories::imageFolderVanishedBeforeShowingAgain()
 {
     frmDirectories *dlg = dialog();
-    QVERIFY(dlg->dirImg->setPath(m_images + QStringLiteral("/sub")).ok);
-    dlg->cmdAll->click();
+    QVERIFY(control<FolderList>(dlg, QStringLiteral("dirImg"))->setPath(m_images + QStringLiteral("/sub")).ok);
+    control<QPushButton>(dlg, QStringLiteral("cmdAll"))->click();
     QVERIFY(QDir(m_images + QStringLiteral("/sub")).removeRecursively());
 
     frmImageTool *tool = m_tools.get();
     QStringList shownEntries;
     QList<qsizetype> shownSelection;
     QTimer::singleShot(0, dlg, [dlg, &shownEntries, &shownSelection] {
-        shownEntries = entries(dlg->filImg);
-        shownSelection = dlg->filImg->selectedRows();
-        dlg->cmdCancel->click();
+        shownEntries = entries(control<FileList>(dlg, QStringLiteral("filImg")));
+        shownSelection = control<FileList>(dlg, QStringLiteral("filImg"))->selectedRows();
+        control<QPushButton>(dlg, QStringLiteral("cmdCancel"))->click();
     });
-    tool->cmdDirectories->click();
+    control<QPushButton>(tool, QStringLiteral("cmdDirectories"))->click();
     QVERIFY(m_fixture.messages.isEmpty());
     QCOMPARE(shownEntries, (QStringList { "s1.gif", "s2.jpg" }));
     QCOMPARE(shownSelection, (QList<qsizetype> { 0, 1 }));
 
-    tool->Command1->click();
+    control<QPushButton>(tool, QStringLiteral("Command1"))->click();
     QVERIFY(m_fixture.messages.isEmpty());
     QCOMPARE(QDir(m_images).entryList({ QStringLiteral("*.htm") }, QDir::Files), (QStringList { "s1.htm", "s2.htm" }));
-    QCOMPARE(dlg->filImg->selectedRows(), (QList<qsizetype> { 0, 1 }));
+    QCOMPARE(control<FileList>(dlg, QStringLiteral("filImg"))->selectedRows(), (QList<qsizetype> { 0, 1 }));
 }
 
 void TestDirectories::currentFolderVanishedBeforeCreation()
@@ -338,9 +352,11 @@ void TestDirectories::currentFolderVanishedBeforeCreation()
     frmDirectories *dlg = dialog();
     QCOMPARE(m_fixture.messages.size(), 1);
     QVERIFY(m_fixture.messages.first().text.contains(QStringLiteral("no longer exists")));
-    QCOMPARE(dlg->filImg->count(), 0);
-    QCOMPARE(dlg->dirImg->path(), dlg->drvImg->drive());
-    QCOMPARE(dlg->dirExport->path(), dlg->drvExport->drive());
+    QCOMPARE(control<FileList>(dlg, QStringLiteral("filImg"))->count(), 0);
+    QCOMPARE(control<FolderList>(dlg, QStringLiteral("dirImg"))->path(),
+        control<DriveList>(dlg, QStringLiteral("drvImg"))->drive());
+    QCOMPARE(control<FolderList>(dlg, QStringLiteral("dirExport"))->path(),
+        control<DriveList>(dlg, QStringLiteral("drvExport"))->drive());
 }
 
 void TestDirectories::unreadableDriveFallsBackSilently()
@@ -351,22 +367,24 @@ void TestDirectories::unreadableDriveFallsBackSilently()
         QList<Volume> { { volume, QStringLiteral("TEMP") }, { noMedium, QStringLiteral("NOMEDIUM") } });
 
     frmDirectories *dlg = dialog();
-    QCOMPARE(dlg->drvImg->drive(), volume);
-    QVERIFY(dlg->dirImg->setPath(m_images + QStringLiteral("/sub")).ok);
-    QVERIFY(dlg->dirExport->setPath(m_images + QStringLiteral("/empty")).ok);
+    QCOMPARE(control<DriveList>(dlg, QStringLiteral("drvImg"))->drive(), volume);
+    QVERIFY(control<FolderList>(dlg, QStringLiteral("dirImg"))->setPath(m_images + QStringLiteral("/sub")).ok);
+    QVERIFY(control<FolderList>(dlg, QStringLiteral("dirExport"))->setPath(m_images + QStringLiteral("/empty")).ok);
 
-    dlg->drvImg->setCurrentIndex(dlg->drvImg->findData(noMedium));
-    QCOMPARE(dlg->drvImg->drive(), volume);
+    control<DriveList>(dlg, QStringLiteral("drvImg"))
+        ->setCurrentIndex(control<DriveList>(dlg, QStringLiteral("drvImg"))->findData(noMedium));
+    QCOMPARE(control<DriveList>(dlg, QStringLiteral("drvImg"))->drive(), volume);
     // Back on its drive, the list shows that drive's current folder, not the one it showed.
-    QCOMPARE(dlg->dirImg->path(), m_images);
-    QCOMPARE(dlg->filImg->path(), m_images);
-    QCOMPARE(dlg->filImg->count(), qsizetype(3));
-    QCOMPARE(dlg->dirExport->path(), m_images + QStringLiteral("/empty"));
+    QCOMPARE(control<FolderList>(dlg, QStringLiteral("dirImg"))->path(), m_images);
+    QCOMPARE(control<FileList>(dlg, QStringLiteral("filImg"))->path(), m_images);
+    QCOMPARE(control<FileList>(dlg, QStringLiteral("filImg"))->count(), qsizetype(3));
+    QCOMPARE(control<FolderList>(dlg, QStringLiteral("dirExport"))->path(), m_images + QStringLiteral("/empty"));
 
-    dlg->drvExport->setCurrentIndex(dlg->drvExport->findData(noMedium));
-    QCOMPARE(dlg->drvExport->drive(), volume);
-    QCOMPARE(dlg->dirExport->path(), m_images);
-    QCOMPARE(dlg->dirImg->path(), m_images);
+    control<DriveList>(dlg, QStringLiteral("drvExport"))
+        ->setCurrentIndex(control<DriveList>(dlg, QStringLiteral("drvExport"))->findData(noMedium));
+    QCOMPARE(control<DriveList>(dlg, QStringLiteral("drvExport"))->drive(), volume);
+    QCOMPARE(control<FolderList>(dlg, QStringLiteral("dirExport"))->path(), m_images);
+    QCOMPARE(control<FolderList>(dlg, QStringLiteral("dirImg"))->path(), m_images);
     QVERIFY(m_fixture.messages.isEmpty());
 }
 
@@ -379,14 +397,18 @@ void TestDirectories::driveRemembersItsLastFolder()
     Volumes::setOverride(QList<Volume> { { first, QString() }, { second, QString() } });
 
     frmDirectories *dlg = dialog();
-    dlg->drvImg->setCurrentIndex(dlg->drvImg->findData(second));
-    QCOMPARE(dlg->dirImg->path(), second); // never visited: its root
-    QVERIFY(dlg->dirImg->setPath(inner).ok);
-    dlg->drvImg->setCurrentIndex(dlg->drvImg->findData(first));
-    QCOMPARE(dlg->dirImg->path(), m_images); // the process's current folder is on it
-    dlg->drvImg->setCurrentIndex(dlg->drvImg->findData(second));
-    QCOMPARE(dlg->dirImg->path(), inner);
-    QCOMPARE(entries(dlg->filImg), QStringList { "i.gif" });
+    control<DriveList>(dlg, QStringLiteral("drvImg"))
+        ->setCurrentIndex(control<DriveList>(dlg, QStringLiteral("drvImg"))->findData(second));
+    QCOMPARE(control<FolderList>(dlg, QStringLiteral("dirImg"))->path(), second); // never visited: its root
+    QVERIFY(control<FolderList>(dlg, QStringLiteral("dirImg"))->setPath(inner).ok);
+    control<DriveList>(dlg, QStringLiteral("drvImg"))
+        ->setCurrentIndex(control<DriveList>(dlg, QStringLiteral("drvImg"))->findData(first));
+    QCOMPARE(
+        control<FolderList>(dlg, QStringLiteral("dirImg"))->path(), m_images); // the process's current folder is on it
+    control<DriveList>(dlg, QStringLiteral("drvImg"))
+        ->setCurrentIndex(control<DriveList>(dlg, QStringLiteral("drvImg"))->findData(second));
+    QCOMPARE(control<FolderList>(dlg, QStringLiteral("dirImg"))->path(), inner);
+    QCOMPARE(entries(control<FileList>(dlg, QStringLiteral("filImg"))), QStringList { "i.gif" });
 }
 
 void TestDirectories::escapeOnAnOpenListClosesOnlyTheList_data()
@@ -424,8 +446,8 @@ void TestDirectories::escapeOnAnOpenListClosesOnlyTheList()
     QVERIFY(listClosed);
     QVERIFY(dialogStayed);
     QVERIFY(!dlg->isVisible());
-    QCOMPARE(dlg->cboImg->currentText(), QStringLiteral("*.gif;*.jpg"));
-    QCOMPARE(dlg->dirImg->path(), m_images);
+    QCOMPARE(control<QComboBox>(dlg, QStringLiteral("cboImg"))->currentText(), QStringLiteral("*.gif;*.jpg"));
+    QCOMPARE(control<FolderList>(dlg, QStringLiteral("dirImg"))->path(), m_images);
     QVERIFY(m_fixture.messages.isEmpty());
 }
 
@@ -471,7 +493,8 @@ void TestDirectories::accessibleNamesAndRoles()
 // The folder lists show no header, but a screen reader still reads one.
 void TestDirectories::folderListColumnIsNamed()
 {
-    for (FolderList *list : { dialog()->dirImg, dialog()->dirExport }) {
+    for (FolderList *list : { control<FolderList>(dialog(), QStringLiteral("dirImg")),
+             control<FolderList>(dialog(), QStringLiteral("dirExport")) }) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(list);
         QVERIFY(iface && iface->tableInterface());
         QCOMPARE(iface->tableInterface()->columnDescription(0), QStringLiteral("Folders"));
@@ -502,7 +525,9 @@ void TestDirectories::focusIsDrawn()
     QVERIFY(QTest::qWaitForWindowActive(dlg));
     auto *widget = dlg->findChild<QWidget *>(object);
     QVERIFY(widget);
-    QWidget *elsewhere = widget == dlg->cmdCancel ? dlg->cmdOk : dlg->cmdCancel;
+    QWidget *elsewhere = widget == control<QPushButton>(dlg, QStringLiteral("cmdCancel"))
+        ? control<QPushButton>(dlg, QStringLiteral("cmdOk"))
+        : control<QPushButton>(dlg, QStringLiteral("cmdCancel"));
     QVERIFY(FocusCheck::edgeShowsFocus(widget, elsewhere));
 }
 

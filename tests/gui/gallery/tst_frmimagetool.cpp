@@ -1,6 +1,7 @@
 #include "GalleryFixture.h"
 #include "RawNames.h"
 #include "TestFiles.h"
+#include "WindowControls.h"
 #include "core/files/FileName.h"
 #include "core/startup/ProcessSetup.h"
 #include "gui/gallery/FileList.h"
@@ -21,6 +22,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+using WindowControls::control;
 
 using TestFiles::readAll;
 
@@ -129,7 +132,7 @@ void TestImageTool::init()
     m_folder = m_fixture.folderWith(QStringLiteral("work"), { "cat.gif" });
     QVERIFY(QDir::setCurrent(m_folder));
     m_main = new frmVelumarkMain;
-    m_main->txtTitle->setText(QStringLiteral("Home"));
+    control<QLineEdit>(m_main, QStringLiteral("txtTitle"))->setText(QStringLiteral("Home"));
 }
 
 void TestImageTool::cleanup()
@@ -141,13 +144,13 @@ void TestImageTool::cleanup()
 void TestImageTool::workedExampleAndSecondGenerate()
 {
     frmImageTool *tool = m_main->imageTool().get();
-    tool->txtDirectory->setText(QStringLiteral("images/"));
+    control<QLineEdit>(tool, QStringLiteral("txtDirectory"))->setText(QStringLiteral("images/"));
     frmDirectories *dirs = m_main->directories().get();
-    dirs->cmdAll->click();
+    control<QPushButton>(dirs, QStringLiteral("cmdAll"))->click();
 
-    tool->Command1->click();
+    control<QPushButton>(tool, QStringLiteral("Command1"))->click();
     QCOMPARE(readAll(m_folder + QStringLiteral("/cat.htm")), catPage);
-    tool->Command1->click();
+    control<QPushButton>(tool, QStringLiteral("Command1"))->click();
     QCOMPARE(readAll(m_folder + QStringLiteral("/cat.htm")), catPage + catPage);
     QVERIFY(m_fixture.messages.isEmpty());
 }
@@ -156,8 +159,8 @@ void TestImageTool::twoImagesShareOnePageInListOrder()
 {
     m_fixture.folderWith(QStringLiteral("work"), { "pic.jpg", "pic.gif" });
     frmImageTool *tool = m_main->imageTool().get();
-    m_main->directories().get()->cmdAll->click();
-    tool->Command1->click();
+    control<QPushButton>(m_main->directories().get(), QStringLiteral("cmdAll"))->click();
+    control<QPushButton>(tool, QStringLiteral("Command1"))->click();
     const QByteArray page = readAll(m_folder + QStringLiteral("/pic.htm"));
     QVERIFY(page.indexOf("<IMG SRC=\"pic.gif\">") > 0);
     QVERIFY(page.indexOf("<IMG SRC=\"pic.gif\">") < page.indexOf("<IMG SRC=\"pic.jpg\">"));
@@ -168,7 +171,7 @@ void TestImageTool::nothingSelectedWritesNothing()
     // Generate before the dialog was ever shown: reading its list creates it, nothing selected.
     frmImageTool *tool = m_main->imageTool().get();
     QVERIFY(!m_main->directories().exists());
-    tool->Command1->click();
+    control<QPushButton>(tool, QStringLiteral("Command1"))->click();
     QVERIFY(m_main->directories().exists());
     QCOMPARE(QDir(m_folder).entryList(QDir::Files), QStringList { QStringLiteral("cat.gif") });
     QVERIFY(m_fixture.messages.isEmpty());
@@ -179,8 +182,8 @@ void TestImageTool::failingPageIsReportedOnceAtTheEnd()
     m_fixture.folderWith(QStringLiteral("work"), { "a.gif", "b.gif" });
     QVERIFY(QDir(m_folder).mkdir(QStringLiteral("b.htm"))); // no page can be written there
     frmImageTool *tool = m_main->imageTool().get();
-    m_main->directories().get()->cmdAll->click();
-    tool->Command1->click();
+    control<QPushButton>(m_main->directories().get(), QStringLiteral("cmdAll"))->click();
+    control<QPushButton>(tool, QStringLiteral("Command1"))->click();
 
     QCOMPARE(m_fixture.messages.size(), 1);
     const QString text = m_fixture.messages.first().text;
@@ -198,11 +201,11 @@ void TestImageTool::destinationGoneWritesNothing()
     m_fixture.folderWith(QStringLiteral("work"), { "a.gif" });
     frmImageTool *tool = m_main->imageTool().get();
     frmDirectories *dirs = m_main->directories().get();
-    QVERIFY(dirs->dirExport->setPath(site).ok);
-    dirs->cmdAll->click();
+    QVERIFY(control<FolderList>(dirs, QStringLiteral("dirExport"))->setPath(site).ok);
+    control<QPushButton>(dirs, QStringLiteral("cmdAll"))->click();
     QVERIFY(QDir(site).removeRecursively());
 
-    tool->Command1->click();
+    control<QPushButton>(tool, QStringLiteral("Command1"))->click();
     QCOMPARE(m_fixture.messages.size(), 1);
     const QString text = m_fixture.messages.first().text;
     QVERIFY2(text.startsWith(QStringLiteral("2 of 2 pages could not be written:")), qPrintable(text));
@@ -225,7 +228,7 @@ void TestImageTool::sizeLimitMidGenerateRollsBack()
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
     }
     frmImageTool *tool = m_main->imageTool().get();
-    m_main->directories().get()->cmdAll->click();
+    control<QPushButton>(m_main->directories().get(), QStringLiteral("cmdAll"))->click();
 
     const pid_t child = ::fork();
     QVERIFY(child >= 0);
@@ -233,7 +236,7 @@ void TestImageTool::sizeLimitMidGenerateRollsBack()
         ProcessSetup::apply(); // as the program starts
         const rlimit limit { 1000, 1000 }; // room for a new page, not for one more after 900 bytes
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        tool->Command1->click();
+        control<QPushButton>(tool, QStringLiteral("Command1"))->click();
         const bool told = m_fixture.messages.size() == 1
             && m_fixture.messages.first().text.contains(
                 QDir::toNativeSeparators(full) + QStringLiteral(": File too large"));
@@ -256,16 +259,16 @@ void TestImageTool::vanishedImageFolderStillGetsItsPages()
     const QString images = m_fixture.folderWith(QStringLiteral("work/images"), { "x.gif", "y.jpg" });
     frmImageTool *tool = m_main->imageTool().get();
     frmDirectories *dirs = m_main->directories().get();
-    QVERIFY(dirs->dirImg->setPath(images).ok);
-    dirs->cmdAll->click();
+    QVERIFY(control<FolderList>(dirs, QStringLiteral("dirImg"))->setPath(images).ok);
+    control<QPushButton>(dirs, QStringLiteral("cmdAll"))->click();
     QVERIFY(QDir(images).removeRecursively());
 
-    tool->Command1->click();
+    control<QPushButton>(tool, QStringLiteral("Command1"))->click();
     QVERIFY(m_fixture.messages.isEmpty());
     QCOMPARE(readAll(m_folder + QStringLiteral("/x.htm")), QByteArray(catPage).replace("images/cat.gif", "x.gif"));
     QCOMPARE(readAll(m_folder + QStringLiteral("/y.htm")), QByteArray(catPage).replace("images/cat.gif", "y.jpg"));
-    QCOMPARE(dirs->filImg->count(), qsizetype(2));
-    QCOMPARE(dirs->filImg->selectedRows(), (QList<qsizetype> { 0, 1 }));
+    QCOMPARE(control<FileList>(dirs, QStringLiteral("filImg"))->count(), qsizetype(2));
+    QCOMPARE(control<FileList>(dirs, QStringLiteral("filImg"))->selectedRows(), (QList<qsizetype> { 0, 1 }));
 }
 
 void TestImageTool::selectionAboveSixteenBits()
@@ -277,10 +280,10 @@ void TestImageTool::selectionAboveSixteenBits()
     const QString site = m_fixture.folderWith(QStringLiteral("site"), {});
     frmImageTool *tool = m_main->imageTool().get();
     frmDirectories *dirs = m_main->directories().get();
-    QVERIFY(dirs->dirImg->setPath(big).ok);
-    QVERIFY(dirs->dirExport->setPath(site).ok);
-    dirs->cmdAll->click();
-    tool->Command1->click();
+    QVERIFY(control<FolderList>(dirs, QStringLiteral("dirImg"))->setPath(big).ok);
+    QVERIFY(control<FolderList>(dirs, QStringLiteral("dirExport"))->setPath(site).ok);
+    control<QPushButton>(dirs, QStringLiteral("cmdAll"))->click();
+    control<QPushButton>(tool, QStringLiteral("Command1"))->click();
     QVERIFY(m_fixture.messages.isEmpty());
     QCOMPARE(QDir(site).entryList(QDir::Files).size(), qsizetype(32800));
     QVERIFY(readAll(site + QStringLiteral("/p32799.htm")).contains("<IMG SRC=\"p32799.gif\">"));
@@ -300,26 +303,27 @@ void TestImageTool::foldersAndNamesThatAreNotUtf8()
     for (const char *name : { "/bad\xFF.gif", "/bad\xFE.gif", "/caf\xE9.jpg" })
         QVERIFY(RawNames::create(images + name));
     frmImageTool *tool = m_main->imageTool().get();
-    tool->txtDirectory->setText(QStringLiteral("pics/"));
+    control<QLineEdit>(tool, QStringLiteral("txtDirectory"))->setText(QStringLiteral("pics/"));
     frmDirectories *dirs = m_main->directories().get();
     dirs->show();
     QVERIFY(QTest::qWaitForWindowExposed(dirs));
 
     const QChar bad = QChar::ReplacementCharacter;
-    QVERIFY(openFolder(dirs->dirImg, QStringLiteral("caf") + bad));
-    QCOMPARE(FileName::toSystem(dirs->dirImg->path()), images);
+    QVERIFY(openFolder(control<FolderList>(dirs, QStringLiteral("dirImg")), QStringLiteral("caf") + bad));
+    QCOMPARE(FileName::toSystem(control<FolderList>(dirs, QStringLiteral("dirImg"))->path()), images);
     QStringList shown;
-    for (int row = 0; row < dirs->filImg->model()->rowCount(); ++row)
-        shown.append(dirs->filImg->model()->index(row, 0).data().toString());
+    for (int row = 0; row < control<FileList>(dirs, QStringLiteral("filImg"))->model()->rowCount(); ++row)
+        shown.append(control<FileList>(dirs, QStringLiteral("filImg"))->model()->index(row, 0).data().toString());
     QCOMPARE(shown,
         (QStringList { QStringLiteral("bad") + bad + ".gif", QStringLiteral("bad") + bad + ".gif",
             QStringLiteral("caf") + bad + ".jpg" }));
-    QVERIFY(openFolder(dirs->dirExport, QStringLiteral("d") + bad + QStringLiteral("st")));
-    dirs->cmdAll->click();
-    dirs->cmdOk->click();
+    QVERIFY(openFolder(
+        control<FolderList>(dirs, QStringLiteral("dirExport")), QStringLiteral("d") + bad + QStringLiteral("st")));
+    control<QPushButton>(dirs, QStringLiteral("cmdAll"))->click();
+    control<QPushButton>(dirs, QStringLiteral("cmdOk"))->click();
     QCOMPARE(rawCurrentFolder(), site);
 
-    tool->Command1->click();
+    control<QPushButton>(tool, QStringLiteral("Command1"))->click();
     QVERIFY2(
         m_fixture.messages.isEmpty(), m_fixture.messages.isEmpty() ? "" : qPrintable(m_fixture.messages.first().text));
     const auto page
@@ -334,7 +338,7 @@ void TestImageTool::foldersAndNamesThatAreNotUtf8()
     QVERIFY(!m_main->directories().exists());
     dirs = m_main->directories().get();
     QVERIFY(m_fixture.messages.isEmpty());
-    QCOMPARE(FileName::toSystem(dirs->dirExport->path()), site);
+    QCOMPARE(FileName::toSystem(control<FolderList>(dirs, QStringLiteral("dirExport"))->path()), site);
 }
 
 // A run past the delay (none here) shows the wait cursor and a modal progress dialog with the
@@ -352,10 +356,10 @@ void TestImageTool::longRunShowsProgressAndCancelStopsAfterThePage()
     GenerateProgress::setDelay(0);
     m_fixture.folderWith(QStringLiteral("work"), { "a.gif", "b.gif" });
     frmImageTool *tool = m_main->imageTool().get();
-    m_main->directories().get()->cmdAll->click();
+    control<QPushButton>(m_main->directories().get(), QStringLiteral("cmdAll"))->click();
     ProgressSeen seen;
     cancelAtFirstLook(tool, &seen, byEscape);
-    tool->Command1->click();
+    control<QPushButton>(tool, QStringLiteral("Command1"))->click();
 
     QVERIFY(seen.visible);
     QVERIFY(seen.modal);
@@ -377,10 +381,10 @@ void TestImageTool::cancelledRunReportsTheFailuresUpToThere()
     QVERIFY(QDir(m_folder).mkdir(QStringLiteral("a.htm"))); // the first page cannot be written
     QVERIFY(QDir(m_folder).mkdir(QStringLiteral("b.htm"))); // nor the second, never reached
     frmImageTool *tool = m_main->imageTool().get();
-    m_main->directories().get()->cmdAll->click();
+    control<QPushButton>(m_main->directories().get(), QStringLiteral("cmdAll"))->click();
     ProgressSeen seen;
     cancelAtFirstLook(tool, &seen);
-    tool->Command1->click();
+    control<QPushButton>(tool, QStringLiteral("Command1"))->click();
 
     QVERIFY(seen.visible);
     QCOMPARE(m_fixture.messages.size(), 1);
@@ -396,11 +400,11 @@ void TestImageTool::cancelledRunReportsTheFailuresUpToThere()
 void TestImageTool::shortRunShowsNothingNew()
 {
     frmImageTool *tool = m_main->imageTool().get();
-    tool->txtDirectory->setText(QStringLiteral("images/"));
-    m_main->directories().get()->cmdAll->click();
+    control<QLineEdit>(tool, QStringLiteral("txtDirectory"))->setText(QStringLiteral("images/"));
+    control<QPushButton>(m_main->directories().get(), QStringLiteral("cmdAll"))->click();
     ProgressWatch watch;
     tool->installEventFilter(&watch);
-    tool->Command1->click();
+    control<QPushButton>(tool, QStringLiteral("Command1"))->click();
     tool->removeEventFilter(&watch);
     QVERIFY(!watch.seen);
     QVERIFY(!QApplication::overrideCursor());
@@ -411,13 +415,13 @@ void TestImageTool::directoriesDialogOutlivesTheTool()
 {
     frmImageTool *tool = m_main->imageTool().get();
     frmDirectories *dirs = m_main->directories().get();
-    dirs->cmdAll->click();
+    control<QPushButton>(dirs, QStringLiteral("cmdAll"))->click();
     tool->close(); // the title-bar close box
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!m_main->imageTool().exists());
     QVERIFY(m_main->directories().exists());
     QCOMPARE(m_main->directories().get(), dirs);
-    QCOMPARE(dirs->filImg->selectedRows().size(), qsizetype(1));
+    QCOMPARE(control<FileList>(dirs, QStringLiteral("filImg"))->selectedRows().size(), qsizetype(1));
 }
 
 void TestImageTool::escapeHidesTheTool()
@@ -430,7 +434,7 @@ void TestImageTool::escapeHidesTheTool()
         activated = QTest::qWaitForWindowActive(tool);
         focused = QApplication::focusWidget();
         if (activated) {
-            QTest::keyClick(tool->txtDirectory, Qt::Key_Escape);
+            QTest::keyClick(control<QLineEdit>(tool, QStringLiteral("txtDirectory")), Qt::Key_Escape);
             escaped = tool->isHidden();
         }
         if (tool->isVisible())
@@ -440,7 +444,7 @@ void TestImageTool::escapeHidesTheTool()
     QVERIFY2(activated, "the tool did not become active");
     QVERIFY(escaped);
     QVERIFY(m_main->imageTool().exists());
-    QCOMPARE(focused, tool->Command2);
+    QCOMPARE(focused, control<QPushButton>(tool, QStringLiteral("Command2")));
 }
 
 QTEST_MAIN(TestImageTool)

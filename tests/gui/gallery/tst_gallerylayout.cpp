@@ -1,4 +1,5 @@
 #include "GalleryFixture.h"
+#include "WindowControls.h"
 #include "gui/gallery/frmDirectories.h"
 #include "gui/gallery/frmImageTool.h"
 #include "gui/main/frmVelumarkMain.h"
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+using WindowControls::control;
 
 // The controls of both gallery windows as their tables give them: name, caption, place and size
 // in twips (relative to the frame they sit in), and the focus order.
@@ -42,7 +45,7 @@ void TestGalleryLayout::init()
     m_fixture.setUp();
     QVERIFY(QDir::setCurrent(m_fixture.path()));
     m_main = new frmVelumarkMain;
-    m_main->txtTitle->setText(QStringLiteral("Home"));
+    control<QLineEdit>(m_main, QStringLiteral("txtTitle"))->setText(QStringLiteral("Home"));
 }
 
 void TestGalleryLayout::cleanup()

@@ -1,5 +1,6 @@
 #include "InsideModal.h"
 #include "TestFiles.h"
+#include "WindowControls.h"
 #include "core/page/TemplateComposer.h"
 #include "gui/color/frmColorPicker.h"
 #include "gui/main/frmVelumarkMain.h"
@@ -21,6 +22,9 @@
 #include <QTimer>
 
 #include <functional>
+
+using WindowControls::chooseWithMouse;
+using WindowControls::control;
 
 // The road from a colour label of the main window through the colour dialog and back into the
 // slot and the next template file.
@@ -53,8 +57,9 @@ private:
     // Clicks the slot's colour label; the dialog's modal showing runs `inside` and must end with
     // the dialog hidden or closed.
     void openSlot(SlotId slot, const std::function<void(frmColorPicker *)> &inside);
-    static void choose(frmColorPicker *dialog, const QString &name);
     static void type(QLineEdit *field, const QString &keys);
+    // The slot's colour label on the main window.
+    ColorLabel *swatch(SlotId slot) const;
     void verifySlot(SlotId slot, const QString &hex, int red, int green, int blue);
     void verifyDefaultSlotsExcept(SlotId changed);
     QByteArray templateFile() const;
@@ -96,25 +101,38 @@ void TestColorSelection::openSlot(SlotId slot, const std::function<void(frmColor
         QTRY_COMPARE(QApplication::activeWindow(), dialog);
         inside(dialog);
     });
-    QTest::mouseClick(main->swatch(slot), Qt::LeftButton);
+    QTest::mouseClick(swatch(slot), Qt::LeftButton);
     QVERIFY(ran);
     // The headless platform has no window manager to hand the keyboard back to the main window.
     main->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), main);
 }
 
-void TestColorSelection::choose(frmColorPicker *dialog, const QString &name)
+namespace {
+
+// The part of a slot's two label names that names the slot ("lblBgColor", "lblBgColorHex").
+QString slotName(SlotId slot)
 {
-    QComboBox *list = dialog->cmbBasicColors;
-    const int index = list->findText(name);
-    QVERIFY(index >= 0);
-    list->showPopup();
-    QAbstractItemView *view = list->view();
-    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
-    const QModelIndex item = view->model()->index(index, 0);
-    view->scrollTo(item);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
-    QTRY_VERIFY(!view->isVisible());
+    switch (slot) {
+    case SlotId::BgColor:
+        return QStringLiteral("Bg");
+    case SlotId::TextColor:
+        return QStringLiteral("Text");
+    case SlotId::AlinkColor:
+        return QStringLiteral("Alink");
+    case SlotId::LinkColor:
+        return QStringLiteral("Link");
+    case SlotId::VlinkColor:
+        break;
+    }
+    return QStringLiteral("Vlink");
+}
+
+} // namespace
+
+ColorLabel *TestColorSelection::swatch(SlotId slot) const
+{
+    return control<ColorLabel>(main, QStringLiteral("lbl%1Color").arg(slotName(slot)));
 }
 
 void TestColorSelection::type(QLineEdit *field, const QString &keys)
@@ -126,8 +144,8 @@ void TestColorSelection::type(QLineEdit *field, const QString &keys)
 
 void TestColorSelection::verifySlot(SlotId slot, const QString &hex, int red, int green, int blue)
 {
-    QCOMPARE(main->hexLabel(slot)->text(), hex);
-    QCOMPARE(main->swatch(slot)->packedColor(), packedColor(red, green, blue));
+    QCOMPARE(control<QLabel>(main, QStringLiteral("lbl%1ColorHex").arg(slotName(slot)))->text(), hex);
+    QCOMPARE(swatch(slot)->color(), QColor(red, green, blue));
     QCOMPARE(main->page().channels(slot), (Channels { red, green, blue }));
 }
 
@@ -154,14 +172,14 @@ QByteArray TestColorSelection::templateFile() const
 void TestColorSelection::linkColorBrownReachesTheTemplate()
 {
     openSlot(SlotId::LinkColor, [](frmColorPicker *dialog) {
-        QCOMPARE(dialog->txtBlue->text(), QStringLiteral("255"));
-        QCOMPARE(dialog->lblResultHex->text(), QStringLiteral("#0000FF"));
-        choose(dialog, QStringLiteral("Brown"));
-        QCOMPARE(dialog->lblResultColor->packedColor(), 3368601);
-        QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+        QCOMPARE(control<QLineEdit>(dialog, QStringLiteral("txtBlue"))->text(), QStringLiteral("255"));
+        QCOMPARE(control<QLabel>(dialog, QStringLiteral("lblResultHex"))->text(), QStringLiteral("#0000FF"));
+        chooseWithMouse(control<QComboBox>(dialog, QStringLiteral("cmbBasicColors")), QStringLiteral("Brown"));
+        QCOMPARE(control<ColorLabel>(dialog, QStringLiteral("lblResultColor"))->color(), QColor(153, 102, 51));
+        QTest::mouseClick(control<QPushButton>(dialog, QStringLiteral("cmdOK")), Qt::LeftButton);
     });
 
-    QCOMPARE(main->lblLinkColorHex->text(), QStringLiteral("#996633"));
+    QCOMPARE(control<QLabel>(main, QStringLiteral("lblLinkColorHex"))->text(), QStringLiteral("#996633"));
     verifySlot(SlotId::LinkColor, QStringLiteral("#996633"), 153, 102, 51);
     verifyDefaultSlotsExcept(SlotId::LinkColor);
     QVERIFY(templateFile().contains("LINK=\"#996633\""));
@@ -170,22 +188,24 @@ void TestColorSelection::linkColorBrownReachesTheTemplate()
     QVERIFY(main->colorPicker().exists());
     frmColorPicker *dialog = main->colorPicker().get();
     QVERIFY(dialog->isHidden());
-    QCOMPARE(dialog->cmbBasicColors->currentIndex(), -1);
-    QCOMPARE(dialog->lblResultHex->text(), QStringLiteral("#996633"));
+    QCOMPARE(control<QComboBox>(dialog, QStringLiteral("cmbBasicColors"))->currentIndex(), -1);
+    QCOMPARE(control<QLabel>(dialog, QStringLiteral("lblResultHex"))->text(), QStringLiteral("#996633"));
 }
 
 void TestColorSelection::typedBackgroundReachesTheTemplate()
 {
     openSlot(SlotId::BgColor, [](frmColorPicker *dialog) {
-        for (QLineEdit *field : { dialog->txtRed, dialog->txtGreen, dialog->txtBlue })
+        for (QLineEdit *field : { control<QLineEdit>(dialog, QStringLiteral("txtRed")),
+                 control<QLineEdit>(dialog, QStringLiteral("txtGreen")),
+                 control<QLineEdit>(dialog, QStringLiteral("txtBlue")) })
             QCOMPARE(field->text(), QStringLiteral("255"));
-        QCOMPARE(dialog->lblResultHex->text(), QStringLiteral("#FFFFFF"));
-        QCOMPARE(dialog->lblResultColor->packedColor(), packedColor(255, 255, 255));
-        type(dialog->txtRed, QStringLiteral("10"));
-        type(dialog->txtGreen, QStringLiteral("200"));
-        type(dialog->txtBlue, QStringLiteral("0"));
-        QCOMPARE(dialog->lblResultHex->text(), QStringLiteral("#0AC800"));
-        QCOMPARE(dialog->lblResultColor->packedColor(), 51210);
+        QCOMPARE(control<QLabel>(dialog, QStringLiteral("lblResultHex"))->text(), QStringLiteral("#FFFFFF"));
+        QCOMPARE(control<ColorLabel>(dialog, QStringLiteral("lblResultColor"))->color(), QColor(255, 255, 255));
+        type(control<QLineEdit>(dialog, QStringLiteral("txtRed")), QStringLiteral("10"));
+        type(control<QLineEdit>(dialog, QStringLiteral("txtGreen")), QStringLiteral("200"));
+        type(control<QLineEdit>(dialog, QStringLiteral("txtBlue")), QStringLiteral("0"));
+        QCOMPARE(control<QLabel>(dialog, QStringLiteral("lblResultHex"))->text(), QStringLiteral("#0AC800"));
+        QCOMPARE(control<ColorLabel>(dialog, QStringLiteral("lblResultColor"))->color(), QColor(10, 200, 0));
         // An access key presses its button after a short animation.
         QTest::keyClick(dialog, Qt::Key_O, Qt::AltModifier);
         QTRY_VERIFY(dialog->isHidden());
@@ -200,16 +220,18 @@ void TestColorSelection::typedBackgroundReachesTheTemplate()
 void TestColorSelection::escapeLeavesTheSlotAlone()
 {
     openSlot(SlotId::AlinkColor, [](frmColorPicker *dialog) {
-        type(dialog->txtGreen, QStringLiteral("99"));
-        QTest::keyClick(dialog->txtGreen, Qt::Key_Escape);
+        type(control<QLineEdit>(dialog, QStringLiteral("txtGreen")), QStringLiteral("99"));
+        QTest::keyClick(control<QLineEdit>(dialog, QStringLiteral("txtGreen")), Qt::Key_Escape);
         QVERIFY(dialog->isHidden());
     });
 
     verifyDefaultSlotsExcept(SlotId(-1));
     frmColorPicker *dialog = main->colorPicker().get();
-    QCOMPARE(dialog->lblResultHex->text(), QStringLiteral("#000000"));
-    QCOMPARE(dialog->lblResultColor->packedColor(), 0);
-    for (QScrollBar *bar : { dialog->hsbRed, dialog->hsbGreen, dialog->hsbBlue })
+    QCOMPARE(control<QLabel>(dialog, QStringLiteral("lblResultHex"))->text(), QStringLiteral("#000000"));
+    QCOMPARE(control<ColorLabel>(dialog, QStringLiteral("lblResultColor"))->color(), QColor(0, 0, 0));
+    for (QScrollBar *bar : { control<QScrollBar>(dialog, QStringLiteral("hsbRed")),
+             control<QScrollBar>(dialog, QStringLiteral("hsbGreen")),
+             control<QScrollBar>(dialog, QStringLiteral("hsbBlue")) })
         QCOMPARE(bar->value(), 0);
 }
 
@@ -218,7 +240,7 @@ void TestColorSelection::closeBoxLeavesTheSlotAndTheNextDialogStartsBlack()
     QPointer<frmColorPicker> first;
     openSlot(SlotId::LinkColor, [&](frmColorPicker *dialog) {
         first = dialog;
-        dialog->hsbGreen->setValue(200);
+        control<QScrollBar>(dialog, QStringLiteral("hsbGreen"))->setValue(200);
         QVERIFY(dialog->close());
     });
     QTRY_VERIFY(!first);
@@ -226,28 +248,32 @@ void TestColorSelection::closeBoxLeavesTheSlotAndTheNextDialogStartsBlack()
 
     // Only red moves at this opening; green of the closed dialog must not come back.
     openSlot(SlotId::AlinkColor, [](frmColorPicker *dialog) {
-        QCOMPARE(dialog->txtGreen->text(), QStringLiteral("0"));
-        QCOMPARE(dialog->lblResultHex->text(), QStringLiteral("#FF0000"));
-        QCOMPARE(dialog->lblResultColor->packedColor(), packedColor(255, 0, 0));
-        QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+        QCOMPARE(control<QLineEdit>(dialog, QStringLiteral("txtGreen"))->text(), QStringLiteral("0"));
+        QCOMPARE(control<QLabel>(dialog, QStringLiteral("lblResultHex"))->text(), QStringLiteral("#FF0000"));
+        QCOMPARE(control<ColorLabel>(dialog, QStringLiteral("lblResultColor"))->color(), QColor(255, 0, 0));
+        QTest::mouseClick(control<QPushButton>(dialog, QStringLiteral("cmdOK")), Qt::LeftButton);
     });
     verifySlot(SlotId::AlinkColor, QStringLiteral("#FF0000"), 255, 0, 0);
 }
 
 void TestColorSelection::okWithoutChangesKeepsTheSlot()
 {
-    openSlot(SlotId::VlinkColor, [](frmColorPicker *dialog) { QTest::mouseClick(dialog->cmdOK, Qt::LeftButton); });
+    openSlot(SlotId::VlinkColor, [](frmColorPicker *dialog) {
+        QTest::mouseClick(control<QPushButton>(dialog, QStringLiteral("cmdOK")), Qt::LeftButton);
+    });
     verifyDefaultSlotsExcept(SlotId(-1));
 }
 
 void TestColorSelection::okWritesOnlyTheOpenedSlot()
 {
-    openSlot(SlotId::BgColor, [](frmColorPicker *dialog) { QTest::mouseClick(dialog->cmdOK, Qt::LeftButton); });
+    openSlot(SlotId::BgColor, [](frmColorPicker *dialog) {
+        QTest::mouseClick(control<QPushButton>(dialog, QStringLiteral("cmdOK")), Qt::LeftButton);
+    });
     openSlot(SlotId::TextColor, [](frmColorPicker *dialog) {
-        QCOMPARE(dialog->hsbRed->value(), 0);
-        QCOMPARE(dialog->lblResultHex->text(), QStringLiteral("#000000"));
-        choose(dialog, QStringLiteral("Dark Red"));
-        QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+        QCOMPARE(control<QScrollBar>(dialog, QStringLiteral("hsbRed"))->value(), 0);
+        QCOMPARE(control<QLabel>(dialog, QStringLiteral("lblResultHex"))->text(), QStringLiteral("#000000"));
+        chooseWithMouse(control<QComboBox>(dialog, QStringLiteral("cmbBasicColors")), QStringLiteral("Dark Red"));
+        QTest::mouseClick(control<QPushButton>(dialog, QStringLiteral("cmdOK")), Qt::LeftButton);
     });
 
     verifySlot(SlotId::TextColor, QStringLiteral("#800000"), 128, 0, 0);
@@ -259,8 +285,8 @@ void TestColorSelection::okWritesOnlyTheOpenedSlot()
 void TestColorSelection::okForNoSlotWritesNothing()
 {
     frmColorPicker *dialog = main->colorPicker().get();
-    dialog->hsbRed->setValue(40);
-    QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+    control<QScrollBar>(dialog, QStringLiteral("hsbRed"))->setValue(40);
+    QTest::mouseClick(control<QPushButton>(dialog, QStringLiteral("cmdOK")), Qt::LeftButton);
     verifyDefaultSlotsExcept(SlotId(-1));
 }
 
@@ -283,7 +309,7 @@ void TestColorSelection::descriptionNamesTheSlot()
 
     // Another slot first, so that a description left from an earlier opening would show.
     const SlotId other = SlotId(slot) == SlotId::TextColor ? SlotId::BgColor : SlotId::TextColor;
-    openSlot(other, [](frmColorPicker *dialog) { dialog->cmdCancel->click(); });
+    openSlot(other, [](frmColorPicker *dialog) { control<QPushButton>(dialog, QStringLiteral("cmdCancel"))->click(); });
     QString seen;
     QString caption;
     openSlot(SlotId(slot), [&](frmColorPicker *dialog) {
@@ -293,7 +319,7 @@ void TestColorSelection::descriptionNamesTheSlot()
         QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Color Selection"));
         seen = iface->text(QAccessible::Description);
         caption = dialog->windowTitle();
-        dialog->cmdCancel->click();
+        control<QPushButton>(dialog, QStringLiteral("cmdCancel"))->click();
     });
     QCOMPARE(seen, description);
     QCOMPARE(caption, QStringLiteral("Color Selection"));

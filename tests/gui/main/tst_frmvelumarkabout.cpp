@@ -1,4 +1,5 @@
 #include "VelumarkVersion.h"
+#include "WindowControls.h"
 #include "gui/main/frmVelumarkAbout.h"
 #include "gui/main/frmVelumarkMain.h"
 #include "gui/shell/AppLook.h"
@@ -16,6 +17,8 @@
 
 #include <functional>
 #include <memory>
+
+using WindowControls::control;
 
 using Action = std::function<void(frmVelumarkAbout *)>;
 Q_DECLARE_METATYPE(Action)
@@ -165,16 +168,16 @@ void TestFrmVelumarkAbout::okHasTheFocusWheneverShown()
 
     frmVelumarkAbout *about = shownAbout();
     QVERIFY2(about, "the About window did not become active");
-    QTRY_COMPARE(QApplication::focusWidget(), about->Command1);
-    about->Command1->click();
+    QTRY_COMPARE(QApplication::focusWidget(), control<QPushButton>(about, QStringLiteral("Command1")));
+    control<QPushButton>(about, QStringLiteral("Command1"))->click();
     QVERIFY(about->isHidden());
     main->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), main);
 
-    about->Label2->setFocus(); // moved away while hidden, from code
+    control<QLabel>(about, QStringLiteral("Label2"))->setFocus(); // moved away while hidden, from code
     QCOMPARE(shownAbout(), about); // null when it did not become active
-    QCOMPARE(about->focusWidget(), about->Command1);
-    QTRY_COMPARE(QApplication::focusWidget(), about->Command1);
+    QCOMPARE(about->focusWidget(), control<QPushButton>(about, QStringLiteral("Command1")));
+    QTRY_COMPARE(QApplication::focusWidget(), control<QPushButton>(about, QStringLiteral("Command1")));
 }
 
 void TestFrmVelumarkAbout::closingKeysAndClick_data()
@@ -188,7 +191,9 @@ void TestFrmVelumarkAbout::closingKeysAndClick_data()
     QTest::newRow("space") << Action(
         [](frmVelumarkAbout *) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); });
     QTest::newRow("Alt+O") << Action([](frmVelumarkAbout *w) { QTest::keyClick(w, Qt::Key_O, Qt::AltModifier); });
-    QTest::newRow("click") << Action([](frmVelumarkAbout *w) { QTest::mouseClick(w->Command1, Qt::LeftButton); });
+    QTest::newRow("click") << Action([](frmVelumarkAbout *w) {
+        QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
+    });
 }
 
 void TestFrmVelumarkAbout::closingKeysAndClick()
@@ -228,8 +233,10 @@ void TestFrmVelumarkAbout::closeBoxDiscardsAndNextUseRecreates()
 
     frmVelumarkAbout *second = abouts->get();
     QVERIFY(second->isHidden());
-    QCOMPARE(second->Label1->text(), QStringLiteral(VELUMARK_PRODUCT_NAME " - \u00A9 the Velumark developers"));
-    QCOMPARE(second->Label4->text(), QStringLiteral("View readme.txt for more information."));
+    QCOMPARE(control<QLabel>(second, QStringLiteral("Label1"))->text(),
+        QStringLiteral(VELUMARK_PRODUCT_NAME " - \u00A9 the Velumark developers"));
+    QCOMPARE(control<QLabel>(second, QStringLiteral("Label4"))->text(),
+        QStringLiteral("View readme.txt for more information."));
 }
 
 void TestFrmVelumarkAbout::aboutButtonShowsItModally_data()
@@ -272,7 +279,7 @@ void TestFrmVelumarkAbout::aboutButtonShowsItModally()
         if (byCloseBox)
             about->close();
         else
-            about->Command1->click();
+            control<QPushButton>(about, QStringLiteral("Command1"))->click();
     });
     watcher.start();
 
@@ -281,7 +288,7 @@ void TestFrmVelumarkAbout::aboutButtonShowsItModally()
         QTest::keyClick(main, Qt::Key_A, Qt::AltModifier);
         QTRY_VERIFY(seen);
     } else {
-        main->cmdAbout->click(); // returns once the About window is gone
+        control<QPushButton>(main, QStringLiteral("cmdAbout"))->click(); // returns once the About window is gone
         QVERIFY(seen);
     }
     QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);

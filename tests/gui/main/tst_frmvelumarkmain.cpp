@@ -1,5 +1,6 @@
 #include "InsideModal.h"
 #include "TestFiles.h"
+#include "WindowControls.h"
 #include "gui/color/frmColorPicker.h"
 #include "gui/main/frmVelumarkMain.h"
 #include "gui/shell/AppLook.h"
@@ -20,6 +21,8 @@
 #include <QTimer>
 
 #include <functional>
+
+using WindowControls::control;
 
 Q_DECLARE_METATYPE(SlotId)
 Q_DECLARE_METATYPE(Channels)
@@ -87,12 +90,12 @@ void TestMainWindow::cleanup()
 void TestMainWindow::startState()
 {
     QCOMPARE(m_main->windowTitle(), QStringLiteral("Velumark"));
-    QCOMPARE(QApplication::focusWidget(), m_main->txtTitle);
-    QCOMPARE(m_main->txtBaseHref->text(), QStringLiteral("http://"));
-    QVERIFY(!m_main->lblBgImage->isEnabled());
-    QVERIFY(!m_main->txtBgImage->isEnabled());
-    QCOMPARE(m_main->chkBgImage->checkState(), Qt::Unchecked);
-    QCOMPARE(m_main->chkIsIndex->checkState(), Qt::Unchecked);
+    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(m_main, QStringLiteral("txtTitle")));
+    QCOMPARE(control<QLineEdit>(m_main, QStringLiteral("txtBaseHref"))->text(), QStringLiteral("http://"));
+    QVERIFY(!control<QLabel>(m_main, QStringLiteral("lblBgImage"))->isEnabled());
+    QVERIFY(!control<QLineEdit>(m_main, QStringLiteral("txtBgImage"))->isEnabled());
+    QCOMPARE(control<QCheckBox>(m_main, QStringLiteral("chkBgImage"))->checkState(), Qt::Unchecked);
+    QCOMPARE(control<QCheckBox>(m_main, QStringLiteral("chkIsIndex"))->checkState(), Qt::Unchecked);
 
     const PageSettings settings = m_main->page().settings();
     const PageSettings defaults;
@@ -111,33 +114,47 @@ void TestMainWindow::startState()
 void TestMainWindow::slotsAtStart_data()
 {
     QTest::addColumn<SlotId>("slot");
+    QTest::addColumn<QString>("hexLabel");
+    QTest::addColumn<QString>("swatch");
     QTest::addColumn<QString>("hex");
     QTest::addColumn<QColor>("color");
     QTest::addColumn<Channels>("channels");
 
-    QTest::newRow("BgColor") << SlotId::BgColor << "#FFFFFF" << QColor(Qt::white) << Channels { 255, 255, 255 };
-    QTest::newRow("TextColor") << SlotId::TextColor << "#000000" << QColor(Qt::black) << Channels { 0, 0, 0 };
-    QTest::newRow("LinkColor") << SlotId::LinkColor << "#0000FF" << QColor(Qt::blue) << Channels { 0, 0, 255 };
-    QTest::newRow("VlinkColor") << SlotId::VlinkColor << "#FF00FF" << QColor(Qt::magenta) << Channels { 255, 0, 255 };
-    QTest::newRow("AlinkColor") << SlotId::AlinkColor << "#FF0000" << QColor(Qt::red) << Channels { 255, 0, 0 };
+    QTest::newRow("BgColor") << SlotId::BgColor << "lblBgColorHex"
+                             << "lblBgColor"
+                             << "#FFFFFF" << QColor(Qt::white) << Channels { 255, 255, 255 };
+    QTest::newRow("TextColor") << SlotId::TextColor << "lblTextColorHex"
+                               << "lblTextColor"
+                               << "#000000" << QColor(Qt::black) << Channels { 0, 0, 0 };
+    QTest::newRow("LinkColor") << SlotId::LinkColor << "lblLinkColorHex"
+                               << "lblLinkColor"
+                               << "#0000FF" << QColor(Qt::blue) << Channels { 0, 0, 255 };
+    QTest::newRow("VlinkColor") << SlotId::VlinkColor << "lblVlinkColorHex"
+                                << "lblVlinkColor"
+                                << "#FF00FF" << QColor(Qt::magenta) << Channels { 255, 0, 255 };
+    QTest::newRow("AlinkColor") << SlotId::AlinkColor << "lblAlinkColorHex"
+                                << "lblAlinkColor"
+                                << "#FF0000" << QColor(Qt::red) << Channels { 255, 0, 0 };
 }
 
 void TestMainWindow::slotsAtStart()
 {
     QFETCH(SlotId, slot);
+    QFETCH(QString, hexLabel);
+    QFETCH(QString, swatch);
     QFETCH(QString, hex);
     QFETCH(QColor, color);
     QFETCH(Channels, channels);
 
-    QCOMPARE(m_main->hexLabel(slot)->text(), hex);
-    ColorLabel *swatch = m_main->swatch(slot);
-    QCOMPARE(swatch->palette().color(QPalette::Window), color);
-    QCOMPARE(ColorLabel::colorOf(swatch->packedColor()), color);
+    QCOMPARE(control<QLabel>(m_main, hexLabel)->text(), hex);
+    auto *label = control<ColorLabel>(m_main, swatch);
+    QCOMPARE(label->palette().color(QPalette::Window), color);
+    QCOMPARE(label->color(), color);
     const ColorSlot read = m_main->page().settings().color(slot);
     QCOMPARE(read.hex(), hex);
     QVERIFY(read.channels == channels);
     // The swatch is drawn with its colour.
-    const QImage image = swatch->grab().toImage();
+    const QImage image = label->grab().toImage();
     QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), color);
 }
 
@@ -208,25 +225,25 @@ void TestMainWindow::focusOrder()
     QFETCH(bool, urlEnabled);
     QFETCH(QStringList, order);
     if (urlEnabled)
-        m_main->chkBgImage->click();
-    m_main->txtTitle->setFocus();
+        control<QCheckBox>(m_main, QStringLiteral("chkBgImage"))->click();
+    control<QLineEdit>(m_main, QStringLiteral("txtTitle"))->setFocus();
     QCOMPARE(tabWalk(order.size()), order);
 }
 
 void TestMainWindow::enterAndTabInMultiLineBoxes()
 {
-    m_main->txtKeywords->setFocus();
-    QTest::keyClicks(m_main->txtKeywords, QStringLiteral("one"));
-    QTest::keyClick(m_main->txtKeywords, Qt::Key_Return);
-    QTest::keyClicks(m_main->txtKeywords, QStringLiteral("two"));
+    control<MultiLineTextBox>(m_main, QStringLiteral("txtKeywords"))->setFocus();
+    QTest::keyClicks(control<MultiLineTextBox>(m_main, QStringLiteral("txtKeywords")), QStringLiteral("one"));
+    QTest::keyClick(control<MultiLineTextBox>(m_main, QStringLiteral("txtKeywords")), Qt::Key_Return);
+    QTest::keyClicks(control<MultiLineTextBox>(m_main, QStringLiteral("txtKeywords")), QStringLiteral("two"));
     QCOMPARE(m_main->page().settings().keywords, QStringLiteral("one\r\ntwo"));
-    QTest::keyClick(m_main->txtKeywords, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), m_main->txtDescription);
+    QTest::keyClick(control<MultiLineTextBox>(m_main, QStringLiteral("txtKeywords")), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control<MultiLineTextBox>(m_main, QStringLiteral("txtDescription")));
     QCOMPARE(m_main->page().settings().keywords, QStringLiteral("one\r\ntwo"));
 
-    QTest::keyClicks(m_main->txtDescription, QStringLiteral("a"));
-    QTest::keyClick(m_main->txtDescription, Qt::Key_Enter);
-    QTest::keyClicks(m_main->txtDescription, QStringLiteral("b"));
+    QTest::keyClicks(control<MultiLineTextBox>(m_main, QStringLiteral("txtDescription")), QStringLiteral("a"));
+    QTest::keyClick(control<MultiLineTextBox>(m_main, QStringLiteral("txtDescription")), Qt::Key_Enter);
+    QTest::keyClicks(control<MultiLineTextBox>(m_main, QStringLiteral("txtDescription")), QStringLiteral("b"));
     QCOMPARE(m_main->page().settings().description, QStringLiteral("a\r\nb"));
 }
 
@@ -244,8 +261,8 @@ void TestMainWindow::multiLineFrameShowsFocus()
     QFETCH(QString, box);
     auto *widget = m_main->findChild<QWidget *>(box);
     QVERIFY(widget);
-    m_main->txtTitle->setFocus();
-    QTRY_VERIFY(m_main->txtTitle->hasFocus());
+    control<QLineEdit>(m_main, QStringLiteral("txtTitle"))->setFocus();
+    QTRY_VERIFY(control<QLineEdit>(m_main, QStringLiteral("txtTitle"))->hasFocus());
     const QPoint edge(0, widget->height() / 2);
     const QColor without = widget->grab().toImage().pixelColor(edge);
     widget->setFocus(Qt::TabFocusReason);
@@ -259,7 +276,7 @@ void TestMainWindow::multiLineFrameShowsFocus()
 // dialog and types nothing.
 void TestMainWindow::multiLineBoxKeysBesideShortcuts()
 {
-    MultiLineTextBox *box = m_main->txtKeywords;
+    MultiLineTextBox *box = control<MultiLineTextBox>(m_main, QStringLiteral("txtKeywords"));
     box->setFocus();
     QTRY_VERIFY(box->hasFocus());
     QTest::keyClicks(box, QStringLiteral("abc"));
@@ -285,7 +302,7 @@ void TestMainWindow::multiLineBoxKeysBesideShortcuts()
         if (!opened)
             return;
         description = dialog->accessibleDescription();
-        dialog->cmdCancel->click();
+        control<QPushButton>(dialog, QStringLiteral("cmdCancel"))->click();
     });
     QTest::keySequence(box, QKeySequence(QStringLiteral("Ctrl+1")));
     QVERIFY(opened);
@@ -300,31 +317,31 @@ void TestMainWindow::enterInTitlePressesNoButton()
         ++asked;
         return QString();
     });
-    QTest::keyClicks(m_main->txtTitle, QStringLiteral("Home"));
-    QTest::keyClick(m_main->txtTitle, Qt::Key_Return);
+    QTest::keyClicks(control<QLineEdit>(m_main, QStringLiteral("txtTitle")), QStringLiteral("Home"));
+    QTest::keyClick(control<QLineEdit>(m_main, QStringLiteral("txtTitle")), Qt::Key_Return);
     QTest::keyClick(m_main, Qt::Key_Escape);
     QCOMPARE(asked, 0);
     QVERIFY(m_main->isVisible());
-    QCOMPARE(m_main->txtTitle->text(), QStringLiteral("Home"));
+    QCOMPARE(control<QLineEdit>(m_main, QStringLiteral("txtTitle"))->text(), QStringLiteral("Home"));
 }
 
 void TestMainWindow::backgroundImageLineKeepsUrl()
 {
-    QTest::mouseClick(m_main->chkBgImage, Qt::LeftButton);
-    QVERIFY(m_main->lblBgImage->isEnabled());
-    QVERIFY(m_main->txtBgImage->isEnabled());
-    QTest::keyClicks(m_main->txtBgImage, QStringLiteral("bg.gif"));
+    QTest::mouseClick(control<QCheckBox>(m_main, QStringLiteral("chkBgImage")), Qt::LeftButton);
+    QVERIFY(control<QLabel>(m_main, QStringLiteral("lblBgImage"))->isEnabled());
+    QVERIFY(control<QLineEdit>(m_main, QStringLiteral("txtBgImage"))->isEnabled());
+    QTest::keyClicks(control<QLineEdit>(m_main, QStringLiteral("txtBgImage")), QStringLiteral("bg.gif"));
     QVERIFY(m_main->page().settings().bgImage == CheckState::Checked);
 
-    QTest::mouseClick(m_main->chkBgImage, Qt::LeftButton);
-    QVERIFY(!m_main->lblBgImage->isEnabled());
-    QVERIFY(!m_main->txtBgImage->isEnabled());
-    QCOMPARE(m_main->txtBgImage->text(), QStringLiteral("bg.gif"));
+    QTest::mouseClick(control<QCheckBox>(m_main, QStringLiteral("chkBgImage")), Qt::LeftButton);
+    QVERIFY(!control<QLabel>(m_main, QStringLiteral("lblBgImage"))->isEnabled());
+    QVERIFY(!control<QLineEdit>(m_main, QStringLiteral("txtBgImage"))->isEnabled());
+    QCOMPARE(control<QLineEdit>(m_main, QStringLiteral("txtBgImage"))->text(), QStringLiteral("bg.gif"));
     QVERIFY(m_main->page().settings().bgImage == CheckState::Unchecked);
 
-    m_main->chkBgImage->setFocus();
-    QTest::keyClick(m_main->chkBgImage, Qt::Key_Space);
-    QVERIFY(m_main->txtBgImage->isEnabled());
+    control<QCheckBox>(m_main, QStringLiteral("chkBgImage"))->setFocus();
+    QTest::keyClick(control<QCheckBox>(m_main, QStringLiteral("chkBgImage")), Qt::Key_Space);
+    QVERIFY(control<QLineEdit>(m_main, QStringLiteral("txtBgImage"))->isEnabled());
     QCOMPARE(m_main->page().settings().bgImageUrl, QStringLiteral("bg.gif"));
 }
 
@@ -405,12 +422,16 @@ void TestMainWindow::accessKeys()
 
 void TestMainWindow::swatchAccessibleNameFollowsColour()
 {
-    QCOMPARE(m_main->lblBgColor->accessibleName(), QStringLiteral("Background Color, #FFFFFF"));
-    QCOMPARE(m_main->lblVlinkColor->accessibleName(), QStringLiteral("Visited Link Color, #FF00FF"));
+    QCOMPARE(control<ColorLabel>(m_main, QStringLiteral("lblBgColor"))->accessibleName(),
+        QStringLiteral("Background Color, #FFFFFF"));
+    QCOMPARE(control<ColorLabel>(m_main, QStringLiteral("lblVlinkColor"))->accessibleName(),
+        QStringLiteral("Visited Link Color, #FF00FF"));
     m_main->page().setChannels(SlotId::BgColor, Channels { 10, 200, 0 });
-    QCOMPARE(m_main->lblBgColor->accessibleName(), QStringLiteral("Background Color, #0AC800"));
-    QCOMPARE(m_main->lblBgColorHex->text(), QStringLiteral("#0AC800"));
-    QCOMPARE(m_main->lblBgColor->palette().color(QPalette::Window), QColor(10, 200, 0));
+    QCOMPARE(control<ColorLabel>(m_main, QStringLiteral("lblBgColor"))->accessibleName(),
+        QStringLiteral("Background Color, #0AC800"));
+    QCOMPARE(control<QLabel>(m_main, QStringLiteral("lblBgColorHex"))->text(), QStringLiteral("#0AC800"));
+    QCOMPARE(control<ColorLabel>(m_main, QStringLiteral("lblBgColor"))->palette().color(QPalette::Window),
+        QColor(10, 200, 0));
     QCOMPARE(m_main->page().settings().color(SlotId::BgColor).hex(), QStringLiteral("#0AC800"));
 }
 
@@ -428,7 +449,7 @@ void TestMainWindow::exitEndsTheProgram()
         if (byCloseBox)
             m_main->close();
         else
-            m_main->cmdExit->click();
+            control<QPushButton>(m_main, QStringLiteral("cmdExit"))->click();
     });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); }); // the event loop would go on without it
     QCOMPARE(QCoreApplication::exec(), 0);
@@ -479,9 +500,11 @@ void TestMainWindow::colourLabelOpensTheDialog()
             if (!opened)
                 return;
             description = dialog->accessibleDescription();
-            seenFields
-                = QStringList { dialog->txtRed->text(), dialog->txtGreen->text(), dialog->txtBlue->text() }.join(' ');
-            dialog->cmdCancel->click();
+            seenFields = QStringList { control<QLineEdit>(dialog, QStringLiteral("txtRed"))->text(),
+                control<QLineEdit>(dialog, QStringLiteral("txtGreen"))->text(),
+                control<QLineEdit>(dialog, QStringLiteral("txtBlue"))->text() }
+                             .join(' ');
+            control<QPushButton>(dialog, QStringLiteral("cmdCancel"))->click();
         });
     };
     if (how == QLatin1String("click")) {
@@ -498,8 +521,8 @@ void TestMainWindow::colourLabelOpensTheDialog()
     } else {
         lookIntoTheDialog();
         // The key works wherever the focus is; it types nothing into the focused box.
-        QTest::keySequence(m_main->txtTitle, QKeySequence(how));
-        QCOMPARE(m_main->txtTitle->text(), QString());
+        QTest::keySequence(control<QLineEdit>(m_main, QStringLiteral("txtTitle")), QKeySequence(how));
+        QCOMPARE(control<QLineEdit>(m_main, QStringLiteral("txtTitle"))->text(), QString());
     }
     QVERIFY(opened);
     QCOMPARE(description, QStringLiteral("Sets the ") + slotInfo(SlotId(slot)).heading);

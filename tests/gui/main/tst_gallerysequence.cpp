@@ -1,4 +1,5 @@
 #include "GalleryFixture.h"
+#include "WindowControls.h"
 #include "gui/gallery/frmImageTool.h"
 #include "gui/main/BuildGalleryTexts.h"
 #include "gui/main/frmVelumarkMain.h"
@@ -7,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+
+using WindowControls::control;
 
 // The main window's "&Image Gallery Tool": title check, the modal tool, and the texts composed
 // again when it returns.
@@ -46,79 +49,86 @@ void TestGallerySequence::cleanup()
 void TestGallerySequence::openTool(const std::function<void(frmImageTool *)> &during)
 {
     QTimer::singleShot(0, m_main, [this, during] { during(m_main->imageTool().get()); });
-    m_main->Command1->click();
+    control<QPushButton>(m_main, QStringLiteral("Command1"))->click();
 }
 
 void TestGallerySequence::emptyTitleRefusesAndCreatesNothing()
 {
-    m_main->Command1->click();
+    control<QPushButton>(m_main, QStringLiteral("Command1"))->click();
     QCOMPARE(m_fixture.messages.size(), 1);
     QCOMPARE(m_fixture.messages.first().title, QStringLiteral("Error Message"));
     QCOMPARE(m_fixture.messages.first().text, QStringLiteral("Please add a title."));
     QVERIFY(!m_main->imageTool().exists());
-    QCOMPARE(m_main->txtBaseHref->text(), QStringLiteral("http://"));
+    QCOMPARE(control<QLineEdit>(m_main, QStringLiteral("txtBaseHref"))->text(), QStringLiteral("http://"));
 }
 
 void TestGallerySequence::firstOpeningEmptiesThePlaceholderHref()
 {
-    m_main->txtTitle->setText(QStringLiteral(" "));
+    control<QLineEdit>(m_main, QStringLiteral("txtTitle"))->setText(QStringLiteral(" "));
     QString hrefWhileShown = QStringLiteral("unset");
     bool shown = false;
     openTool([&](frmImageTool *tool) {
         shown = tool->isVisible();
-        hrefWhileShown = m_main->txtBaseHref->text();
-        tool->Command2->click();
+        hrefWhileShown = control<QLineEdit>(m_main, QStringLiteral("txtBaseHref"))->text();
+        control<QPushButton>(tool, QStringLiteral("Command2"))->click();
     });
     QVERIFY(shown); // a title of blanks passes
     QCOMPARE(hrefWhileShown, QString());
     QVERIFY(m_fixture.messages.isEmpty());
-    QVERIFY(!m_main->imageTool().get()->txtBefore->text().contains(QStringLiteral("BASE")));
+    QVERIFY(!control<MultiLineTextBox>(m_main->imageTool().get(), QStringLiteral("txtBefore"))
+                 ->text()
+                 .contains(QStringLiteral("BASE")));
 }
 
 void TestGallerySequence::oldTitleStaysUntilTheToolIsClosedAgain()
 {
-    m_main->txtTitle->setText(QStringLiteral("Home"));
+    control<QLineEdit>(m_main, QStringLiteral("txtTitle"))->setText(QStringLiteral("Home"));
     QString before;
     const auto look = [&](frmImageTool *tool) {
-        before = tool->txtBefore->text();
-        tool->Command2->click();
+        before = control<MultiLineTextBox>(tool, QStringLiteral("txtBefore"))->text();
+        control<QPushButton>(tool, QStringLiteral("Command2"))->click();
     };
     openTool(look);
     QVERIFY(before.contains(QStringLiteral("<TITLE>Home</TITLE>\r\n")));
-    QCOMPARE(m_main->imageTool().get()->txtAfter->text(), QStringLiteral("</BODY>\r\n</HTML>"));
+    QCOMPARE(control<MultiLineTextBox>(m_main->imageTool().get(), QStringLiteral("txtAfter"))->text(),
+        QStringLiteral("</BODY>\r\n</HTML>"));
 
-    m_main->txtTitle->setText(QStringLiteral("Away"));
+    control<QLineEdit>(m_main, QStringLiteral("txtTitle"))->setText(QStringLiteral("Away"));
     openTool(look);
     QVERIFY(before.contains(QStringLiteral("<TITLE>Home</TITLE>")));
     openTool(look);
     QVERIFY(before.contains(QStringLiteral("<TITLE>Away</TITLE>")));
-    QCOMPARE(m_main->imageTool().get()->txtBefore->text(), before);
+    QCOMPARE(control<MultiLineTextBox>(m_main->imageTool().get(), QStringLiteral("txtBefore"))->text(), before);
 }
 
 void TestGallerySequence::editsDoNotSurviveAClosing()
 {
-    m_main->txtTitle->setText(QStringLiteral("Home"));
+    control<QLineEdit>(m_main, QStringLiteral("txtTitle"))->setText(QStringLiteral("Home"));
     openTool([](frmImageTool *tool) {
-        tool->txtBefore->setText(QStringLiteral("edited"));
-        tool->txtAfter->setText(QStringLiteral("edited too"));
-        tool->txtDirectory->setText(QStringLiteral("images/"));
-        tool->Command2->click();
+        control<MultiLineTextBox>(tool, QStringLiteral("txtBefore"))->setText(QStringLiteral("edited"));
+        control<MultiLineTextBox>(tool, QStringLiteral("txtAfter"))->setText(QStringLiteral("edited too"));
+        control<QLineEdit>(tool, QStringLiteral("txtDirectory"))->setText(QStringLiteral("images/"));
+        control<QPushButton>(tool, QStringLiteral("Command2"))->click();
     });
     frmImageTool *tool = m_main->imageTool().get();
-    QVERIFY(tool->txtBefore->text().contains(QStringLiteral("<TITLE>Home</TITLE>\r\n")));
-    QVERIFY(tool->txtBefore->text().startsWith(QStringLiteral("<HTML>\r\n")));
-    QCOMPARE(tool->txtAfter->text(), QStringLiteral("</BODY>\r\n</HTML>"));
-    QCOMPARE(tool->txtDirectory->text(), QStringLiteral("images/")); // kept for the next showing
+    QVERIFY(control<MultiLineTextBox>(tool, QStringLiteral("txtBefore"))
+                ->text()
+                .contains(QStringLiteral("<TITLE>Home</TITLE>\r\n")));
+    QVERIFY(
+        control<MultiLineTextBox>(tool, QStringLiteral("txtBefore"))->text().startsWith(QStringLiteral("<HTML>\r\n")));
+    QCOMPARE(control<MultiLineTextBox>(tool, QStringLiteral("txtAfter"))->text(), QStringLiteral("</BODY>\r\n</HTML>"));
+    QCOMPARE(control<QLineEdit>(tool, QStringLiteral("txtDirectory"))->text(),
+        QStringLiteral("images/")); // kept for the next showing
 }
 
 void TestGallerySequence::closeBoxRecreatesTheToolHidden()
 {
-    m_main->txtTitle->setText(QStringLiteral("Home"));
+    control<QLineEdit>(m_main, QStringLiteral("txtTitle"))->setText(QStringLiteral("Home"));
     frmImageTool *first = nullptr;
     openTool([&](frmImageTool *tool) {
         first = tool;
-        tool->txtDirectory->setText(QStringLiteral("images/"));
-        m_main->txtTitle->setText(QStringLiteral("Later"));
+        control<QLineEdit>(tool, QStringLiteral("txtDirectory"))->setText(QStringLiteral("images/"));
+        control<QLineEdit>(m_main, QStringLiteral("txtTitle"))->setText(QStringLiteral("Later"));
         tool->close();
     });
     QVERIFY(first && first->isDiscarded());
@@ -126,8 +136,10 @@ void TestGallerySequence::closeBoxRecreatesTheToolHidden()
     frmImageTool *tool = m_main->imageTool().get();
     QVERIFY(tool != first);
     QVERIFY(!tool->isVisible());
-    QCOMPARE(tool->txtDirectory->text(), QString());
-    QVERIFY(tool->txtBefore->text().contains(QStringLiteral("<TITLE>Later</TITLE>")));
+    QCOMPARE(control<QLineEdit>(tool, QStringLiteral("txtDirectory"))->text(), QString());
+    QVERIFY(control<MultiLineTextBox>(tool, QStringLiteral("txtBefore"))
+                ->text()
+                .contains(QStringLiteral("<TITLE>Later</TITLE>")));
 }
 
 QTEST_MAIN(TestGallerySequence)

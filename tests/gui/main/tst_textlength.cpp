@@ -1,5 +1,6 @@
 #include "GalleryFixture.h"
 #include "TestFiles.h"
+#include "WindowControls.h"
 #include "gui/color/frmColorPicker.h"
 #include "gui/gallery/frmDirectories.h"
 #include "gui/gallery/frmImageTool.h"
@@ -16,6 +17,8 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
+
+using WindowControls::control;
 
 using TestFiles::readAll;
 
@@ -113,17 +116,18 @@ void TestTextLength::mainWindowBoxReachesTheFile()
     const QString path = m_fixture.path(QStringLiteral("page.htm"));
     FileDialog::setHandler([path](const QString &) { return path; });
     if (box != QLatin1String("txtTitle"))
-        m_main->txtTitle->setText(QStringLiteral("Home"));
+        control<QLineEdit>(m_main, QStringLiteral("txtTitle"))->setText(QStringLiteral("Home"));
     if (box == QLatin1String("txtContent"))
-        m_main->txtHttpEquiv->setText(QStringLiteral("refresh")); // CONTENT is written with HTTP-EQUIV only
+        control<QLineEdit>(m_main, QStringLiteral("txtHttpEquiv"))
+            ->setText(QStringLiteral("refresh")); // CONTENT is written with HTTP-EQUIV only
     if (box == QLatin1String("txtBgImage"))
-        m_main->chkBgImage->click();
+        control<QCheckBox>(m_main, QStringLiteral("chkBgImage"))->click();
 
     QWidget *field = m_main->findChild<QWidget *>(box);
     QVERIFY(field);
     const QString text = longText();
     pasteInto(field, text);
-    m_main->cmdGenerate->click();
+    control<QPushButton>(m_main, QStringLiteral("cmdGenerate"))->click();
 
     QVERIFY(m_fixture.messages.isEmpty());
     const QByteArray written = readAll(path);
@@ -152,15 +156,15 @@ void TestTextLength::galleryBoxReachesThePage()
     QFETCH(QString, before);
     QFETCH(QString, after);
     m_fixture.folderWith(QString(), { "cat.gif" });
-    m_main->txtTitle->setText(QStringLiteral("Home"));
+    control<QLineEdit>(m_main, QStringLiteral("txtTitle"))->setText(QStringLiteral("Home"));
     frmImageTool *tool = m_main->imageTool().get();
-    tool->directories().get()->cmdAll->click();
+    control<QPushButton>(tool->directories().get(), QStringLiteral("cmdAll"))->click();
 
     QWidget *field = tool->findChild<QWidget *>(box);
     QVERIFY(field);
     const QString text = longText();
     pasteInto(field, text);
-    tool->Command1->click();
+    control<QPushButton>(tool, QStringLiteral("Command1"))->click();
 
     QVERIFY(m_fixture.messages.isEmpty());
     const QByteArray page = readAll(m_fixture.path(QStringLiteral("cat.htm")));
@@ -183,9 +187,9 @@ void TestTextLength::colourFieldReadsTheWholeNumber()
     QFETCH(QString, text);
     QFETCH(int, value);
     frmColorPicker *dialog = m_main->colorPicker().get();
-    pasteInto(dialog->txtRed, text);
-    QCOMPARE(dialog->hsbRed->value(), value);
-    QCOMPARE(dialog->txtRed->text(), QString::number(value));
+    pasteInto(control<QLineEdit>(dialog, QStringLiteral("txtRed")), text);
+    QCOMPARE(control<QScrollBar>(dialog, QStringLiteral("hsbRed"))->value(), value);
+    QCOMPARE(control<QLineEdit>(dialog, QStringLiteral("txtRed"))->text(), QString::number(value));
     QCOMPARE(m_beeps, 0);
 }
 

@@ -1,4 +1,5 @@
 #include "TestFiles.h"
+#include "WindowControls.h"
 #include "core/startup/ProcessSetup.h"
 #include "gui/main/WriteTemplateFile.h"
 #include "gui/main/frmVelumarkMain.h"
@@ -18,6 +19,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+using WindowControls::control;
 
 using TestFiles::readAll;
 
@@ -81,22 +84,22 @@ void TestWriteTemplateFile::cleanup()
 void TestWriteTemplateFile::emptyTitleIsRefused()
 {
     answerWith(m_dir->filePath(QStringLiteral("page.htm")));
-    m_main->cmdGenerate->click();
+    control<QPushButton>(m_main, QStringLiteral("cmdGenerate"))->click();
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages[0].icon, QMessageBox::Warning);
     QCOMPARE(m_messages[0].title, QStringLiteral("Error Message"));
     QCOMPARE(m_messages[0].text, QStringLiteral("Please add a title."));
     QVERIFY(m_filters.isEmpty());
     QVERIFY(QDir(m_dir->path()).isEmpty());
-    QCOMPARE(m_main->txtBaseHref->text(), QStringLiteral("http://"));
+    QCOMPARE(control<QLineEdit>(m_main, QStringLiteral("txtBaseHref"))->text(), QStringLiteral("http://"));
 }
 
 void TestWriteTemplateFile::blankTitleIsAccepted()
 {
     const QString path = m_dir->filePath(QStringLiteral("blank.htm"));
     answerWith(path);
-    m_main->txtTitle->setText(QStringLiteral(" "));
-    m_main->cmdGenerate->click();
+    control<QLineEdit>(m_main, QStringLiteral("txtTitle"))->setText(QStringLiteral(" "));
+    control<QPushButton>(m_main, QStringLiteral("cmdGenerate"))->click();
     QVERIFY(m_messages.isEmpty());
     QVERIFY(readAll(path).contains("<TITLE> </TITLE>\r\n"));
 }
@@ -105,11 +108,11 @@ void TestWriteTemplateFile::generateWritesTheTemplate()
 {
     const QString path = m_dir->filePath(QStringLiteral("home.htm"));
     answerWith(path);
-    m_main->txtTitle->setText(QStringLiteral("Home"));
-    m_main->cmdGenerate->click();
+    control<QLineEdit>(m_main, QStringLiteral("txtTitle"))->setText(QStringLiteral("Home"));
+    control<QPushButton>(m_main, QStringLiteral("cmdGenerate"))->click();
     QVERIFY(m_messages.isEmpty());
     QCOMPARE(readAll(path), homePage);
-    QCOMPARE(m_main->txtBaseHref->text(), QString());
+    QCOMPARE(control<QLineEdit>(m_main, QStringLiteral("txtBaseHref"))->text(), QString());
 }
 
 void TestWriteTemplateFile::altGGeneratesToo()
@@ -119,37 +122,38 @@ void TestWriteTemplateFile::altGGeneratesToo()
     m_main->show();
     m_main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_main));
-    QTest::keyClicks(m_main->txtTitle, QStringLiteral("Home"));
+    QTest::keyClicks(control<QLineEdit>(m_main, QStringLiteral("txtTitle")), QStringLiteral("Home"));
     QTest::keyClick(m_main->windowHandle(), 'g', Qt::AltModifier);
     QTRY_COMPARE(readAll(path), homePage); // an access key animates the click before it lands
 }
 
 void TestWriteTemplateFile::fileTypesOffered()
 {
-    m_main->txtTitle->setText(QStringLiteral("Home"));
-    m_main->cmdGenerate->click();
+    control<QLineEdit>(m_main, QStringLiteral("txtTitle"))->setText(QStringLiteral("Home"));
+    control<QPushButton>(m_main, QStringLiteral("cmdGenerate"))->click();
     QCOMPARE(m_filters, QStringList { QStringLiteral("HTM Files (*.htm);;All Files (*.*)") });
 }
 
 void TestWriteTemplateFile::cancelWritesNothing()
 {
-    m_main->txtTitle->setText(QStringLiteral("Home"));
+    control<QLineEdit>(m_main, QStringLiteral("txtTitle"))->setText(QStringLiteral("Home"));
     answerWith(QString());
-    m_main->cmdGenerate->click();
+    control<QPushButton>(m_main, QStringLiteral("cmdGenerate"))->click();
     QCOMPARE(m_filters.size(), 1);
     QVERIFY(m_messages.isEmpty());
     QVERIFY(QDir(m_dir->path()).isEmpty());
-    QCOMPARE(m_main->txtBaseHref->text(), QStringLiteral("http://"));
+    QCOMPARE(control<QLineEdit>(m_main, QStringLiteral("txtBaseHref"))->text(), QStringLiteral("http://"));
 }
 
 void TestWriteTemplateFile::secondGenerateLeavesNoTail()
 {
     const QString path = m_dir->filePath(QStringLiteral("home.htm"));
     answerWith(path);
-    m_main->txtTitle->setText(QStringLiteral("A much longer title than the second one"));
-    m_main->cmdGenerate->click();
-    m_main->txtTitle->setText(QStringLiteral("Home"));
-    m_main->cmdGenerate->click();
+    control<QLineEdit>(m_main, QStringLiteral("txtTitle"))
+        ->setText(QStringLiteral("A much longer title than the second one"));
+    control<QPushButton>(m_main, QStringLiteral("cmdGenerate"))->click();
+    control<QLineEdit>(m_main, QStringLiteral("txtTitle"))->setText(QStringLiteral("Home"));
+    control<QPushButton>(m_main, QStringLiteral("cmdGenerate"))->click();
     QCOMPARE(readAll(path), homePage);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("home.htm") });
 }
@@ -158,8 +162,8 @@ void TestWriteTemplateFile::noExtensionIsAdded()
 {
     const QString path = m_dir->filePath(QStringLiteral("index"));
     answerWith(path);
-    m_main->txtTitle->setText(QStringLiteral("Home"));
-    m_main->cmdGenerate->click();
+    control<QLineEdit>(m_main, QStringLiteral("txtTitle"))->setText(QStringLiteral("Home"));
+    control<QPushButton>(m_main, QStringLiteral("cmdGenerate"))->click();
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList { QStringLiteral("index") });
 }
 
@@ -191,8 +195,8 @@ void TestWriteTemplateFile::failureIsReportedAndChangesNothing()
         before << name;
     }
     answerWith(path);
-    m_main->txtTitle->setText(QStringLiteral("Home"));
-    m_main->cmdGenerate->click();
+    control<QLineEdit>(m_main, QStringLiteral("txtTitle"))->setText(QStringLiteral("Home"));
+    control<QPushButton>(m_main, QStringLiteral("cmdGenerate"))->click();
 
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages[0].icon, QMessageBox::Warning);
@@ -200,7 +204,7 @@ void TestWriteTemplateFile::failureIsReportedAndChangesNothing()
     QCOMPARE(m_messages[0].text,
         QStringLiteral("The file could not be written:\n%1\n\n%2\n\nNothing was changed.")
             .arg(QDir::toNativeSeparators(path), reason));
-    QCOMPARE(m_main->txtBaseHref->text(), QStringLiteral("http://"));
+    QCOMPARE(control<QLineEdit>(m_main, QStringLiteral("txtBaseHref"))->text(), QStringLiteral("http://"));
     QCOMPARE(
         QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System), before);
     QVERIFY(QDir(m_dir->filePath(QStringLiteral("existing"))).isEmpty());
@@ -219,7 +223,7 @@ void TestWriteTemplateFile::sizeLimitKeepsTheOldFile()
     const QByteArray old(100, 'o');
     QVERIFY(TestFiles::writeFile(path, old));
     answerWith(path);
-    m_main->txtTitle->setText(QStringLiteral("Home"));
+    control<QLineEdit>(m_main, QStringLiteral("txtTitle"))->setText(QStringLiteral("Home"));
 
     const pid_t child = ::fork();
     QVERIFY(child >= 0);
@@ -227,12 +231,12 @@ void TestWriteTemplateFile::sizeLimitKeepsTheOldFile()
         ProcessSetup::apply();
         const rlimit limit { 120, 120 }; // room for the old page, not for the new one
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        m_main->cmdGenerate->click();
+        control<QPushButton>(m_main, QStringLiteral("cmdGenerate"))->click();
         const QString expected = QStringLiteral("The file could not be written:\n%1\n\nFile too large\n\n"
                                                 "The file was left as it was.")
                                      .arg(QDir::toNativeSeparators(path));
         const bool told = m_messages.size() == 1 && m_messages[0].text == expected
-            && m_main->txtBaseHref->text() == QLatin1String("http://");
+            && control<QLineEdit>(m_main, QStringLiteral("txtBaseHref"))->text() == QLatin1String("http://");
         ::_exit(told ? 0 : 1);
     }
     int status = 0;

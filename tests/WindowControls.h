@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QTest>
+#include <QWidget>
+
+// Reaching a window's controls the way its callers cannot: by the object names the windows give
+// them. A window keeps its controls to itself; tests look them up here.
+namespace WindowControls {
+
+// The control of type T named `name` inside `window`. A missing one ends the test run at once,
+// naming what was looked for, instead of failing later on a null pointer.
+template <class T> T *control(const QWidget *window, const QString &name)
+{
+    T *found = window->findChild<T *>(name);
+    if (!found)
+        qFatal("%s has no %s named %s", qPrintable(window->objectName()), T::staticMetaObject.className(),
+            qPrintable(name));
+    return found;
+}
+
+// Chooses an entry of a drop-down list as a mouse does: opens the list and clicks the entry.
+inline void chooseWithMouse(QComboBox *list, const QString &name)
+{
+    const int index = list->findText(name);
+    QVERIFY2(index >= 0, qPrintable(name));
+    list->showPopup();
+    QAbstractItemView *view = list->view();
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    const QModelIndex item = view->model()->index(index, 0);
+    view->scrollTo(item);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+    QTRY_VERIFY(!view->isVisible());
+}
+
+} // namespace WindowControls
