@@ -1,36 +1,54 @@
 #include "core/startup/CommandLine.h"
 #include "core/startup/DisplayCheck.h"
 #include "core/startup/ProcessSetup.h"
+#include "core/startup/Translations.h"
 #include "gui/main/frmVelumarkMain.h"
 #include "gui/shell/AppLook.h"
 #include "gui/shell/ProgramIdentity.h"
+#include "gui/shell/UserLanguage.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLocale>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 int main(int argc, char *argv[])
 {
     // A size limit or a closed pipe makes a write fail with a reason instead of ending the program.
     ProcessSetup::apply();
-    // --help, --version and a wrong argument are answered before Qt looks for a display.
     const CommandLine commandLine = CommandLine::fromMain(argc, argv);
-    if (commandLine.action() != CommandLine::Action::Run)
-        return commandLine.respond();
+    std::optional<DisplayCheck> displayCheck;
+    {
+        // The answers to the command line and the line about a missing display speak the user's
+        // language too. They come before Qt looks for a display: an application object of Qt Core
+        // alone carries the translations for them, and goes before the real one is made.
+        int coreArgc = 1;
+        char programName[] = "velumark";
+        char *coreArgv[] = { argc > 0 && argv[0] ? argv[0] : programName, nullptr };
+        const QCoreApplication core(coreArgc, coreArgv);
+        const Translations translations(QLocale::system());
+        // --help, --version and a wrong argument are answered before Qt looks for a display.
+        if (commandLine.action() != CommandLine::Action::Run)
+            return commandLine.respond();
+        displayCheck.emplace(commandLine);
+    }
 
     // Without a display Qt would abort with several lines; say in one line what to do instead.
-    const DisplayCheck displayCheck(commandLine);
-    if (!displayCheck.displayNamed()) {
-        std::fprintf(stderr, "%s\n", displayCheck.failureLine().toLocal8Bit().constData());
+    if (!displayCheck->displayNamed()) {
+        std::fprintf(stderr, "%s\n", displayCheck->failureLine().toLocal8Bit().constData());
         return EXIT_FAILURE;
     }
-    auto displayGuard = std::make_unique<DisplayCheck::Guard>(displayCheck);
+    auto displayGuard = std::make_unique<DisplayCheck::Guard>(*displayCheck);
     QApplication app(argc, argv);
     displayGuard.reset();
 
+    // Before anything measures or shows a text.
+    const UserLanguage language(QLocale::system());
     ProgramIdentity::apply(app);
     AppLook::apply(app);
 

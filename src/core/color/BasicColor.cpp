@@ -1,5 +1,10 @@
 #include "BasicColor.h"
 
+#include <QCollator>
+#include <QCoreApplication>
+
+#include <algorithm>
+
 namespace {
 
 BasicColor row(const char *name, int red, int green, int blue)
@@ -14,35 +19,51 @@ const std::array<BasicColor, 20> &BasicColor::all()
     // "Medium Gray" and "Sky Blue" take the blue that their hex captions name (#A0A0A4 and
     // #A6CAF0), so that choosing them and accepting the dialog stores the colour the caption shows.
     static const std::array<BasicColor, 20> rows {
-        row("Black", 0, 0, 0),
-        row("Blue", 0, 0, 255),
-        row("Brown", 153, 102, 51),
-        row("Cream", 255, 251, 240),
-        row("Cyan", 0, 255, 255),
-        row("Dark Blue", 0, 0, 128),
-        row("Dark Gray", 128, 128, 128),
-        row("Dark Green", 0, 128, 0),
-        row("Dark Purple", 128, 0, 128),
-        row("Dark Red", 128, 0, 0),
-        row("Dark Yellow", 128, 128, 0),
-        row("Green", 0, 255, 0),
-        row("Light Gray", 192, 192, 192),
-        row("Light Green", 192, 220, 192),
-        row("Magenta", 255, 0, 255),
-        row("Medium Gray", 160, 160, 164),
-        row("Red", 255, 0, 0),
-        row("Sky Blue", 166, 202, 240),
-        row("White", 255, 255, 255),
-        row("Yellow", 255, 255, 0),
+        row(QT_TRANSLATE_NOOP("BasicColor", "Black"), 0, 0, 0),
+        row(QT_TRANSLATE_NOOP("BasicColor", "Blue"), 0, 0, 255),
+        row(QT_TRANSLATE_NOOP("BasicColor", "Brown"), 153, 102, 51),
+        row(QT_TRANSLATE_NOOP("BasicColor", "Cream"), 255, 251, 240),
+        row(QT_TRANSLATE_NOOP("BasicColor", "Cyan"), 0, 255, 255),
+        row(QT_TRANSLATE_NOOP("BasicColor", "Dark Blue"), 0, 0, 128),
+        row(QT_TRANSLATE_NOOP("BasicColor", "Dark Gray"), 128, 128, 128),
+        row(QT_TRANSLATE_NOOP("BasicColor", "Dark Green"), 0, 128, 0),
+        row(QT_TRANSLATE_NOOP("BasicColor", "Dark Purple"), 128, 0, 128),
+        row(QT_TRANSLATE_NOOP("BasicColor", "Dark Red"), 128, 0, 0),
+        row(QT_TRANSLATE_NOOP("BasicColor", "Dark Yellow"), 128, 128, 0),
+        row(QT_TRANSLATE_NOOP("BasicColor", "Green"), 0, 255, 0),
+        row(QT_TRANSLATE_NOOP("BasicColor", "Light Gray"), 192, 192, 192),
+        row(QT_TRANSLATE_NOOP("BasicColor", "Light Green"), 192, 220, 192),
+        row(QT_TRANSLATE_NOOP("BasicColor", "Magenta"), 255, 0, 255),
+        row(QT_TRANSLATE_NOOP("BasicColor", "Medium Gray"), 160, 160, 164),
+        row(QT_TRANSLATE_NOOP("BasicColor", "Red"), 255, 0, 0),
+        row(QT_TRANSLATE_NOOP("BasicColor", "Sky Blue"), 166, 202, 240),
+        row(QT_TRANSLATE_NOOP("BasicColor", "White"), 255, 255, 255),
+        row(QT_TRANSLATE_NOOP("BasicColor", "Yellow"), 255, 255, 0),
     };
     return rows;
 }
 
-const BasicColor *BasicColor::find(const QString &name)
+QString BasicColor::caption() const
 {
-    // The names all differ, so the order of the comparisons cannot change which row is found.
+    return QCoreApplication::translate("BasicColor", name.toUtf8().constData());
+}
+
+QStringList BasicColor::sortedCaptions()
+{
+    QStringList captions;
+    for (const BasicColor &color : all())
+        captions << color.caption();
+    QCollator order;
+    std::stable_sort(captions.begin(), captions.end(), order);
+    return captions;
+}
+
+const BasicColor *BasicColor::find(const QString &caption)
+{
+    // The captions all differ in every language, so the order of the comparisons cannot change
+    // which row is found.
     for (const BasicColor &color : all()) {
-        if (color.name == name)
+        if (color.caption() == caption)
             return &color;
     }
     return nullptr;

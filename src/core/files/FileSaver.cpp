@@ -3,6 +3,7 @@
 #include "FileName.h"
 #include "SystemFile.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -23,10 +24,22 @@
 
 namespace {
 
-const QString keptAftermath = QStringLiteral("The file was left as it was.");
-const QString untouchedAftermath = QStringLiteral("Nothing was changed.");
-const QString unsettledAftermath
-    = QStringLiteral("The new content is in the file, but the system could not confirm that it is safely on disk.");
+// What a failed save left, said after its reason; asked for when it is said, in the language then in use.
+QString keptAftermath()
+{
+    return QCoreApplication::translate("FileSaver", "The file was left as it was.");
+}
+
+QString untouchedAftermath()
+{
+    return QCoreApplication::translate("FileSaver", "Nothing was changed.");
+}
+
+QString unsettledAftermath()
+{
+    return QCoreApplication::translate(
+        "FileSaver", "The new content is in the file, but the system could not confirm that it is safely on disk.");
+}
 const QByteArray backupSuffix = QByteArrayLiteral(".velumark-backup");
 
 FileSaver::Result failed(const Outcome &outcome, const QString &aftermath)
@@ -208,7 +221,7 @@ struct NewFile {
 FileSaver::Result settled(const Place &place)
 {
     const int error = SystemFile::syncFolder(place.folder.fd);
-    return error == 0 ? FileSaver::Result() : failed(error, unsettledAftermath);
+    return error == 0 ? FileSaver::Result() : failed(error, unsettledAftermath());
 }
 
 FileSaver::Result createNew(const Place &place, const QByteArray &content)
@@ -218,7 +231,7 @@ FileSaver::Result createNew(const Place &place, const QByteArray &content)
     if (error == 0)
         error = file.complete(content, exactly(place.name));
     if (error != 0)
-        return failed(error, untouchedAftermath);
+        return failed(error, untouchedAftermath());
     file.keep();
     return settled(place);
 }
@@ -350,7 +363,7 @@ int restore(int fd, const QByteArray &old)
 FileSaver::Result damaged(int error, int restoreError, const Backup &backup)
 {
     return failed(error,
-        QStringLiteral("Its old content could not be put back either (%1); it is kept in %2.")
+        QCoreApplication::translate("FileSaver", "Its old content could not be put back either (%1); it is kept in %2.")
             .arg(Outcome::systemError(restoreError).reason, backup.shown));
 }
 
@@ -384,21 +397,22 @@ FileSaver::Result writeInPlace(const Place &place, int fd, const QByteArray &con
     struct stat info;
     if (const int error = ::fstat(fd, &info) != 0 ? errno : readAll(fd, info.st_size, old)) {
         SystemFile::close(fd);
-        return failed(error, keptAftermath);
+        return failed(error, keptAftermath());
     }
     // Under a file-size limit below the old size the old bytes could not be written back.
     struct rlimit limit;
     if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
         && static_cast<rlim_t>(old.size()) > limit.rlim_cur) {
         SystemFile::close(fd);
-        return failed(EFBIG, keptAftermath);
+        return failed(EFBIG, keptAftermath());
     }
     Backup backup;
     if (const int error = backup.make(place, old)) {
         SystemFile::close(fd);
-        return failed(Outcome::failure(QStringLiteral("No backup of its old content could be made (%1)")
-                                           .arg(Outcome::systemError(error).reason)),
-            keptAftermath);
+        return failed(
+            Outcome::failure(QCoreApplication::translate("FileSaver", "No backup of its old content could be made (%1)")
+                                 .arg(Outcome::systemError(error).reason)),
+            keptAftermath());
     }
 
     int error = SystemFile::writeAllAt(fd, content.constData(), content.size(), 0);
@@ -412,7 +426,7 @@ FileSaver::Result writeInPlace(const Place &place, int fd, const QByteArray &con
         if (restoreError != 0)
             return damaged(error, restoreError, backup);
         backup.remove();
-        return failed(error, keptAftermath);
+        return failed(error, keptAftermath());
     }
     error = SystemFile::close(fd);
     if (error != 0) {
@@ -425,7 +439,7 @@ FileSaver::Result writeInPlace(const Place &place, int fd, const QByteArray &con
         if (restoreError != 0)
             return damaged(error, restoreError, backup);
         backup.remove();
-        return failed(error, keptAftermath);
+        return failed(error, keptAftermath());
     }
     backup.remove();
     return {};
@@ -436,12 +450,12 @@ FileSaver::Result replaceExisting(const Place &place, const QByteArray &content)
     const int folder = place.folder.fd;
     struct stat info;
     if (::fstatat(folder, place.name.constData(), &info, 0) != 0)
-        return errno == ENOENT ? createNew(place, content) : failed(errno, untouchedAftermath);
+        return errno == ENOENT ? createNew(place, content) : failed(errno, untouchedAftermath());
     if (S_ISDIR(info.st_mode))
-        return failed(EISDIR, untouchedAftermath);
+        return failed(EISDIR, untouchedAftermath());
     // A pipe, socket or device is never opened: a pipe could block, and none can be given back.
     if (!S_ISREG(info.st_mode))
-        return failed(Outcome::notARegularFile(), untouchedAftermath);
+        return failed(Outcome::notARegularFile(), untouchedAftermath());
 
     // Opening it is the test that it may be written at all; without read rights it can still
     // be replaced, but not written in place, which needs the old bytes.
@@ -451,12 +465,12 @@ FileSaver::Result replaceExisting(const Place &place, const QByteArray &content)
     if (fd < 0 && errno == EACCES)
         fd = ::openat(folder, place.name.constData(), O_WRONLY | flags);
     if (fd < 0)
-        return failed(errno, keptAftermath);
+        return failed(errno, keptAftermath());
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         const int error = errno;
         SystemFile::close(fd);
-        return S_ISREG(info.st_mode) ? failed(error, keptAftermath)
-                                     : failed(Outcome::notARegularFile(), untouchedAftermath);
+        return S_ISREG(info.st_mode) ? failed(error, keptAftermath())
+                                     : failed(Outcome::notARegularFile(), untouchedAftermath());
     }
 
     // A second name would keep the old content under a rename.
@@ -468,14 +482,14 @@ FileSaver::Result replaceExisting(const Place &place, const QByteArray &content)
             return settled(place);
         case RenameResult::Failed:
             SystemFile::close(fd);
-            return failed(error, keptAftermath);
+            return failed(error, keptAftermath());
         case RenameResult::NotPossible:
             break;
         }
     }
     if (!readable) {
         SystemFile::close(fd);
-        return failed(EACCES, keptAftermath);
+        return failed(EACCES, keptAftermath());
     }
     return writeInPlace(place, fd, content);
 }
@@ -486,9 +500,9 @@ FileSaver::Result FileSaver::replace(const QString &requested, const QByteArray 
 {
     QByteArray path = FileName::toSystem(requested);
     if (const int error = SystemFile::followLinks(path))
-        return failed(error, untouchedAftermath);
+        return failed(error, untouchedAftermath());
     Place place;
     if (const int error = openPlace(path, place))
-        return failed(error, untouchedAftermath);
+        return failed(error, untouchedAftermath());
     return replaceExisting(place, content);
 }

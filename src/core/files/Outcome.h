@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cerrno>
@@ -22,11 +23,17 @@ struct Outcome {
     }
 
     // A pipe, socket or device where only a plain file is written; saving and the gallery say it alike.
-    static Outcome notARegularFile() { return failure(QStringLiteral("It is not a regular file")); }
+    static Outcome notARegularFile()
+    {
+        return failure(QCoreApplication::translate("Outcome", "It is not a regular file"));
+    }
 
     // A folder where a file is to be written.
-    static Outcome isAFolder() { return failure(QStringLiteral("It is a folder, not a file")); }
+    static Outcome isAFolder() { return failure(QCoreApplication::translate("Outcome", "It is a folder, not a file")); }
 
     // A folder to be listed or entered that is not there.
-    static Outcome missingFolder() { return failure(QStringLiteral("The folder does not exist")); }
+    static Outcome missingFolder()
+    {
+        return failure(QCoreApplication::translate("Outcome", "The folder does not exist"));
+    }
 };

@@ -2,6 +2,7 @@
 
 #include "core/files/FileName.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -94,7 +95,7 @@ Result read(const QString &folder, Kind kind, const FilePattern *pattern)
         return result;
     }
     if (!dir.isReadable()) {
-        result.outcome = Outcome::failure(QStringLiteral("The folder cannot be read"));
+        result.outcome = Outcome::failure(QCoreApplication::translate("FolderListing", "The folder cannot be read"));
         return result;
     }
     const QDir::Filters filters = (kind == Kind::Files ? QDir::Files : QDir::Dirs) | QDir::NoDotAndDotDot;

@@ -5,9 +5,11 @@
 #include "core/files/PageAppender.h"
 #include "core/page/PageEncoding.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
+#include <climits>
 
 namespace GalleryGenerator {
 
@@ -36,8 +38,10 @@ QList<Failure> run(const QString &destinationFolder, const QStringList &names,
 QString failureReport(const QList<Failure> &failures, qsizetype attempted, qsizetype maxListed)
 {
     QString text = attempted == 1
-        ? QStringLiteral("The page could not be written:")
-        : QStringLiteral("%1 of %2 pages could not be written:").arg(failures.size()).arg(attempted);
+        ? QCoreApplication::translate("GalleryGenerator", "The page could not be written:")
+        : QCoreApplication::translate("GalleryGenerator", "%1 of %2 pages could not be written:")
+              .arg(failures.size())
+              .arg(attempted);
     text += QLatin1Char('\n');
     const qsizetype listed = std::min(failures.size(), maxListed);
     for (qsizetype i = 0; i < listed; ++i) {
@@ -46,10 +50,14 @@ QString failureReport(const QList<Failure> &failures, qsizetype attempted, qsize
             + failure.reason;
     }
     const qsizetype more = failures.size() - listed;
+    // "%n" lets a language with more plural forms than English choose its own.
     if (more == 1)
-        text += QStringLiteral("\n\nand 1 more page.");
-    else if (more > 1)
-        text += QStringLiteral("\n\nand %1 more pages.").arg(more);
+        text += QStringLiteral("\n\n") + QCoreApplication::translate("GalleryGenerator", "and 1 more page.");
+    else if (more > 1) {
+        const int count = static_cast<int>(std::min<qsizetype>(more, INT_MAX));
+        text += QStringLiteral("\n\n")
+            + QCoreApplication::translate("GalleryGenerator", "and %n more pages.", nullptr, count);
+    }
     return text;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/files/FileName.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -162,8 +163,9 @@ Outcome setCurrentFolder(const QString &folder)
 #else
     if (!QDir::setCurrent(folder)) {
         const QFileInfo info(folder);
-        return !info.exists() ? Outcome::missingFolder()
-                              : Outcome::failure(QStringLiteral("The folder cannot be entered"));
+        return !info.exists()
+            ? Outcome::missingFolder()
+            : Outcome::failure(QCoreApplication::translate("Volumes", "The folder cannot be entered"));
     }
 #endif
     remember(folder);

@@ -1,13 +1,20 @@
 #include "SlotInfo.h"
 
+#include <QCoreApplication>
+
 const std::array<SlotInfo, 5> &slotTable()
 {
     static const std::array<SlotInfo, 5> table { {
-        { SlotId::BgColor, QStringLiteral("BgColor"), QStringLiteral("Background Color"), { 255, 255, 255 } },
-        { SlotId::TextColor, QStringLiteral("TextColor"), QStringLiteral("Text Color"), { 0, 0, 0 } },
-        { SlotId::AlinkColor, QStringLiteral("AlinkColor"), QStringLiteral("Active Link Color"), { 255, 0, 0 } },
-        { SlotId::LinkColor, QStringLiteral("LinkColor"), QStringLiteral("Link Color"), { 0, 0, 255 } },
-        { SlotId::VlinkColor, QStringLiteral("VlinkColor"), QStringLiteral("Visited Link Color"), { 255, 0, 255 } },
+        { SlotId::BgColor, QStringLiteral("BgColor"), QStringLiteral(QT_TRANSLATE_NOOP("SlotInfo", "Background Color")),
+            { 255, 255, 255 } },
+        { SlotId::TextColor, QStringLiteral("TextColor"), QStringLiteral(QT_TRANSLATE_NOOP("SlotInfo", "Text Color")),
+            { 0, 0, 0 } },
+        { SlotId::AlinkColor, QStringLiteral("AlinkColor"),
+            QStringLiteral(QT_TRANSLATE_NOOP("SlotInfo", "Active Link Color")), { 255, 0, 0 } },
+        { SlotId::LinkColor, QStringLiteral("LinkColor"), QStringLiteral(QT_TRANSLATE_NOOP("SlotInfo", "Link Color")),
+            { 0, 0, 255 } },
+        { SlotId::VlinkColor, QStringLiteral("VlinkColor"),
+            QStringLiteral(QT_TRANSLATE_NOOP("SlotInfo", "Visited Link Color")), { 255, 0, 255 } },
     } };
     return table;
 }
@@ -16,4 +23,9 @@ const std::array<SlotInfo, 5> &slotTable()
 const SlotInfo &slotInfo(SlotId slot)
 {
     return slotTable()[static_cast<std::size_t>(slot)];
+}
+
+QString SlotInfo::shownHeading() const
+{
+    return QCoreApplication::translate("SlotInfo", heading.toUtf8().constData());
 }

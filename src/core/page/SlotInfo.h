@@ -18,8 +18,11 @@ inline constexpr std::array<SlotId, 5> allSlots { SlotId::BgColor, SlotId::TextC
 struct SlotInfo {
     SlotId id;
     QString name;
-    QString heading;
+    QString heading; // in English, as the translations know it; never written into a page
     Channels start;
+
+    // The heading in the language of the translations installed.
+    QString shownHeading() const;
 };
 
 // The five slots in the main window's reading order: the top row left to right (BgColor,

@@ -46,11 +46,6 @@ template <std::size_t N> bool startsWithListed(const char *const (&prefixes)[N],
     return false;
 }
 
-QString tryHelp()
-{
-    return QStringLiteral(" (see 'velumark --help')");
-}
-
 } // namespace
 
 CommandLine::CommandLine(const QStringList &arguments, const QString &program)
@@ -70,8 +65,8 @@ CommandLine::CommandLine(const QStringList &arguments, const QString &program)
         }
         if (!argument.startsWith(QLatin1Char('-')) || argument.size() < 2) {
             m_action = Action::Refuse;
-            m_refusal = QStringLiteral("velumark: unexpected argument '%1': Velumark opens no files%2")
-                            .arg(argument, tryHelp());
+            m_fault = Fault::UnexpectedArgument;
+            m_faultyArgument = argument;
             return;
         }
         const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
@@ -80,7 +75,8 @@ CommandLine::CommandLine(const QStringList &arguments, const QString &program)
         if (listed(qtOptionsWithValue, name)) {
             if (i + 1 >= arguments.size()) {
                 m_action = Action::Refuse;
-                m_refusal = QStringLiteral("velumark: option '%1' needs a value%2").arg(argument, tryHelp());
+                m_fault = Fault::MissingValue;
+                m_faultyArgument = argument;
                 return;
             }
             const QString &value = arguments.at(++i);
@@ -91,7 +87,8 @@ CommandLine::CommandLine(const QStringList &arguments, const QString &program)
             continue;
         }
         m_action = Action::Refuse;
-        m_refusal = QStringLiteral("velumark: unknown option '%1'%2").arg(argument, tryHelp());
+        m_fault = Fault::UnknownOption;
+        m_faultyArgument = argument;
         return;
     }
     if (help)
@@ -108,23 +105,43 @@ CommandLine CommandLine::fromMain(int argc, const char *const *argv)
     return CommandLine(arguments, argc > 0 ? QString::fromLocal8Bit(argv[0]) : QStringLiteral("velumark"));
 }
 
+QString CommandLine::refusal() const
+{
+    QString problem;
+    switch (m_fault) {
+    case Fault::UnexpectedArgument:
+        problem = tr("unexpected argument '%1': Velumark opens no files").arg(m_faultyArgument);
+        break;
+    case Fault::MissingValue:
+        problem = tr("option '%1' needs a value").arg(m_faultyArgument);
+        break;
+    case Fault::UnknownOption:
+        problem = tr("unknown option '%1'").arg(m_faultyArgument);
+        break;
+    case Fault::None:
+        return QString();
+    }
+    //: Follows the one line that refuses a command line.
+    return QStringLiteral("velumark: ") + problem + QLatin1Char(' ') + tr("(see 'velumark --help')");
+}
+
 QString CommandLine::helpText()
 {
-    return QStringLiteral("Usage: velumark [Qt options]\n"
-                          "Writes the skeleton of an HTML page from the settings of one window.\n"
-                          "\n"
-                          "  -h, --help     print this help and exit\n"
-                          "  -v, --version  print the version and exit\n"
-                          "\n"
-                          "Qt's own options, such as -platform, -display and -style, are passed on to Qt.\n"
-                          "Velumark needs a display; xvfb-run velumark runs it on a virtual one.\n"
-                          "More in the manual page velumark(1).\n");
+    return tr("Usage: velumark [Qt options]\n"
+              "Writes the skeleton of an HTML page from the settings of one window.\n"
+              "\n"
+              "  -h, --help     print this help and exit\n"
+              "  -v, --version  print the version and exit\n"
+              "\n"
+              "Qt's own options, such as -platform, -display and -style, are passed on to Qt.\n"
+              "Velumark needs a display; xvfb-run velumark runs it on a virtual one.\n"
+              "More in the manual page velumark(1).\n");
 }
 
 QString CommandLine::versionText()
 {
-    return QStringLiteral("Velumark " VELUMARK_VERSION "\n"
-                          "Copyright (c) the Velumark developers; released under the MIT licence.\n");
+    return QStringLiteral("Velumark " VELUMARK_VERSION "\n")
+        + tr("Copyright (c) the Velumark developers; released under the MIT licence.\n");
 }
 
 int CommandLine::respond() const
@@ -138,7 +155,7 @@ int CommandLine::respond() const
         return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     }
     case Action::Refuse:
-        std::fprintf(stderr, "%s\n", m_refusal.toLocal8Bit().constData());
+        std::fprintf(stderr, "%s\n", refusal().toLocal8Bit().constData());
         return 2;
     case Action::Run:
         break;

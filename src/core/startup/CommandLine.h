@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +9,8 @@
 // anything else is refused with one line. Read before any Qt application object exists, so that
 // --help and --version work without a display.
 class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
 public:
     enum class Action { Run, Help, Version, Refuse };
 
@@ -16,8 +19,9 @@ public:
     static CommandLine fromMain(int argc, const char *const *argv);
 
     Action action() const { return m_action; }
-    // For Refuse: what is wrong, in one line that starts with "velumark: ".
-    QString refusal() const { return m_refusal; }
+    // For Refuse: what is wrong, in one line that starts with "velumark: ", in the language of the
+    // translations installed when it is asked.
+    QString refusal() const;
     // The values of Qt's -platform and -display options, empty when not given.
     QString platform() const { return m_platform; }
     QString display() const { return m_display; }
@@ -31,8 +35,11 @@ public:
     int respond() const;
 
 private:
+    enum class Fault { None, UnexpectedArgument, MissingValue, UnknownOption };
+
     Action m_action = Action::Run;
-    QString m_refusal;
+    Fault m_fault = Fault::None;
+    QString m_faultyArgument;
     QString m_platform;
     QString m_display;
     QString m_program;

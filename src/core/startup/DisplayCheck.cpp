@@ -14,7 +14,8 @@ namespace {
 
 QString advice(const QString &program)
 {
-    return QStringLiteral("; run it on a desktop, or on a virtual display: xvfb-run %1").arg(program);
+    return QCoreApplication::translate("DisplayCheck", "; run it on a desktop, or on a virtual display: xvfb-run %1")
+        .arg(program);
 }
 
 // A message held back while the guard lives, with copies of the texts its context points to.
@@ -63,19 +64,18 @@ DisplayCheck::DisplayCheck(const CommandLine &commandLine)
 
     // The platform name may carry options after a colon, and a list of fallbacks after semicolons.
     const QString plugin = platform.section(QLatin1Char(';'), 0, 0).section(QLatin1Char(':'), 0, 0);
+    QString problem;
     if (!m_named)
-        m_failureLine = QStringLiteral("velumark: no display found") + advice(commandLine.program());
+        problem = tr("no display found");
     else if ((plugin.isEmpty() || plugin == QLatin1String("xcb")) && !display.isEmpty())
-        m_failureLine
-            = QStringLiteral("velumark: cannot open the display \"%1\"").arg(display) + advice(commandLine.program());
+        problem = tr("cannot open the display \"%1\"").arg(display);
     else if (plugin.startsWith(QLatin1String("wayland")) && !waylandDisplay.isEmpty())
-        m_failureLine = QStringLiteral("velumark: cannot open the Wayland display \"%1\"").arg(waylandDisplay)
-            + advice(commandLine.program());
+        problem = tr("cannot open the Wayland display \"%1\"").arg(waylandDisplay);
     else if (!plugin.isEmpty())
-        m_failureLine = QStringLiteral("velumark: cannot start Qt's platform plugin \"%1\"").arg(plugin)
-            + advice(commandLine.program());
+        problem = tr("cannot start Qt's platform plugin \"%1\"").arg(plugin);
     else
-        m_failureLine = QStringLiteral("velumark: cannot open a display") + advice(commandLine.program());
+        problem = tr("cannot open a display");
+    m_failureLine = QStringLiteral("velumark: ") + problem + advice(commandLine.program());
 }
 
 DisplayCheck::Guard::Guard(const DisplayCheck &check)

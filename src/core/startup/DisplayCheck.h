@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class CommandLine;
@@ -9,6 +10,8 @@ class CommandLine;
 // connect; while a Guard lives (around the building of the application object), that failure
 // prints the one line instead and exits with status 1, and Qt's warnings about it are held back.
 class DisplayCheck {
+    Q_DECLARE_TR_FUNCTIONS(DisplayCheck)
+
 public:
     // Reads the environment (DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM) and Qt's options.
     explicit DisplayCheck(const CommandLine &commandLine);

@@ -22,8 +22,8 @@ const QString zeroText = QStringLiteral("0");
 } // namespace
 
 frmColorPicker::frmColorPicker()
-    : FormWindow(QStringLiteral("frmColorPicker"), QStringLiteral("Color Selection"), QPoint(1950, 2370),
-        QSize(5550, 2610), Kind::Dialog)
+    : FormWindow(
+        QStringLiteral("frmColorPicker"), tr("Color Selection"), QPoint(1950, 2370), QSize(5550, 2610), Kind::Dialog)
 {
     createControls();
     setFocusOrder();
@@ -36,22 +36,20 @@ void frmColorPicker::createControls()
 {
     using namespace Controls;
 
-    QStringList names;
-    for (const BasicColor &color : BasicColor::all())
-        names << color.name;
+    const QStringList names = BasicColor::sortedCaptions();
 
-    fmeBasicColors = frame(this, "fmeBasicColors", QStringLiteral("Basic Colors"), 120, 120, 2535, 855);
+    fmeBasicColors = frame(this, "fmeBasicColors", tr("Basic Colors"), 120, 120, 2535, 855);
     cmbBasicColors = Controls::dropDownList(fmeBasicColors, "cmbBasicColors", names, 240, 360, 2055, 315);
     lblResultHex = label(this, "lblResultHex", QStringLiteral("#000000"), 2880, 120, 1095, 255);
     lblResultHex->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblResultColor = colorLabel(this, "lblResultColor", Qt::black, 4320, 120, 1095, 255);
-    cmdCancel = button(this, "cmdCancel", QStringLiteral("&Cancel"), 2880, 600, 1095, 375);
-    cmdOK = button(this, "cmdOK", QStringLiteral("&OK"), 4320, 600, 1095, 375);
+    cmdCancel = button(this, "cmdCancel", tr("&Cancel"), 2880, 600, 1095, 375);
+    cmdOK = button(this, "cmdOK", tr("&OK"), 4320, 600, 1095, 375);
 
-    FmeHex = frame(this, "FmeHex", QStringLiteral("RGB Values"), 120, 1080, 5295, 1455);
-    lblRed = label(FmeHex, "lblRed", QStringLiteral("Red:"), 120, 360, 375, 255);
-    lblGreen = label(FmeHex, "lblGreen", QStringLiteral("Green:"), 120, 720, 495, 255);
-    lblBlue = label(FmeHex, "lblBlue", QStringLiteral("Blue:"), 120, 1080, 495, 255);
+    FmeHex = frame(this, "FmeHex", tr("RGB Values"), 120, 1080, 5295, 1455);
+    lblRed = label(FmeHex, "lblRed", tr("Red:"), 120, 360, 375, 255);
+    lblGreen = label(FmeHex, "lblGreen", tr("Green:"), 120, 720, 495, 255);
+    lblBlue = label(FmeHex, "lblBlue", tr("Blue:"), 120, 1080, 495, 255);
     using ColorControls::horizontalScrollBar;
     hsbRed = horizontalScrollBar(FmeHex, "hsbRed", 0, ChannelText::maxChannel, 1, 25, 720, 360, 3975, 255);
     hsbGreen = horizontalScrollBar(FmeHex, "hsbGreen", 0, ChannelText::maxChannel, 1, 25, 720, 720, 3975, 255);
@@ -61,13 +59,14 @@ void frmColorPicker::createControls()
     txtBlue = textBox(FmeHex, "txtBlue", zeroText, 4800, 1080, 375, 285);
 
     // Names for screen readers where no caption sits on the control itself.
-    cmbBasicColors->setAccessibleName(QStringLiteral("Basic Colors"));
-    lblResultColor->setAccessibleName(QStringLiteral("Selected color"));
-    lblResultHex->setAccessibleDescription(QStringLiteral("Hex value of the selected color"));
-    for (auto [bar, box, name] : { std::tuple { hsbRed, txtRed, "Red" }, std::tuple { hsbGreen, txtGreen, "Green" },
-             std::tuple { hsbBlue, txtBlue, "Blue" } }) {
-        bar->setAccessibleName(QLatin1String(name));
-        box->setAccessibleName(QLatin1String(name) + QStringLiteral(" value"));
+    cmbBasicColors->setAccessibleName(tr("Basic Colors"));
+    lblResultColor->setAccessibleName(tr("Selected color"));
+    lblResultHex->setAccessibleDescription(tr("Hex value of the selected color"));
+    for (auto [bar, box, name, value] : { std::tuple { hsbRed, txtRed, tr("Red"), tr("Red value") },
+             std::tuple { hsbGreen, txtGreen, tr("Green"), tr("Green value") },
+             std::tuple { hsbBlue, txtBlue, tr("Blue"), tr("Blue value") } }) {
+        bar->setAccessibleName(name);
+        box->setAccessibleName(value);
     }
 }
 

@@ -46,7 +46,7 @@ FolderList::FolderList(QWidget *parent)
     setHeaderHidden(true);
     setColumnCount(1);
     // The hidden header still names the column for screen readers, which would otherwise read "1".
-    setHeaderLabels({ QStringLiteral("Folders") });
+    setHeaderLabels({ tr("Folders") });
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setExpandsOnDoubleClick(false);

@@ -1,6 +1,7 @@
 #include "GenerateProgress.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QProgressDialog>
 
 #include <climits>
@@ -51,7 +52,8 @@ bool GenerateProgress::pageDone(qsizetype done)
     if (!m_dialog)
         show();
     // The dialog's maximum is an int: beyond it the bar counts in steps that fit.
-    m_dialog->setLabelText(QStringLiteral("%1 of %2 pages written.").arg(done).arg(m_total));
+    m_dialog->setLabelText(
+        QCoreApplication::translate("GenerateProgress", "%1 of %2 pages written.").arg(done).arg(m_total));
     const qsizetype scale = m_total / INT_MAX + 1;
     m_dialog->setValue(static_cast<int>(done / scale)); // a modal dialog handles events here
     QApplication::processEvents();
@@ -64,11 +66,11 @@ void GenerateProgress::show()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_cursorSet = true;
     const qsizetype scale = m_total / INT_MAX + 1;
-    m_dialog
-        = new QProgressDialog(QString(), QStringLiteral("&Cancel"), 0, static_cast<int>(m_total / scale), m_parent);
+    m_dialog = new QProgressDialog(QString(), QCoreApplication::translate("GenerateProgress", "&Cancel"), 0,
+        static_cast<int>(m_total / scale), m_parent);
     m_dialog->setObjectName(QStringLiteral("prgGenerate"));
-    m_dialog->setWindowTitle(QStringLiteral("Generating Pages"));
-    m_dialog->setAccessibleName(QStringLiteral("Generating pages"));
+    m_dialog->setWindowTitle(QCoreApplication::translate("GenerateProgress", "Generating Pages"));
+    m_dialog->setAccessibleName(QCoreApplication::translate("GenerateProgress", "Generating pages"));
     m_dialog->setWindowModality(Qt::ApplicationModal);
     m_dialog->setAutoReset(false);
     m_dialog->setAutoClose(false);

@@ -28,8 +28,8 @@ QWidget *messageParent(QWidget *fallback)
 } // namespace
 
 frmDirectories::frmDirectories()
-    : FormWindow(QStringLiteral("frmDirectories"), QStringLiteral("Select Directories"), QPoint(1230, 1545),
-        QSize(5775, 6255), Kind::Dialog)
+    : FormWindow(
+        QStringLiteral("frmDirectories"), tr("Select Directories"), QPoint(1230, 1545), QSize(5775, 6255), Kind::Dialog)
 {
     createControls();
     setFocusOrder();
@@ -57,31 +57,31 @@ void frmDirectories::createControls()
     using namespace Controls;
     using namespace GalleryControls;
 
-    fmeDirectory = frame(this, "fmeDirectory", QStringLiteral("Select Image Directory"), 120, 120, 2655, 6015);
+    fmeDirectory = frame(this, "fmeDirectory", tr("Select Image Directory"), 120, 120, 2655, 6015);
     drvImg = driveList(fmeDirectory, "drvImg", 240, 360, 2175, 315);
     dirImg = folderList(fmeDirectory, "dirImg", 240, 840, 2175, 1830);
     filImg = fileList(fmeDirectory, "filImg", 240, 2880, 2175, 1620);
     filImg->setPattern(QStringLiteral("*.jpg;*.gif"));
-    cmdAll = button(fmeDirectory, "cmdAll", QStringLiteral("&All"), 240, 4680, 975, 375);
-    cmdNone = button(fmeDirectory, "cmdNone", QStringLiteral("&None"), 1440, 4680, 975, 375);
-    Label2 = label(fmeDirectory, "Label2", QStringLiteral("Creation Criteria"), 240, 5280, 2175, 255);
+    cmdAll = button(fmeDirectory, "cmdAll", tr("&All"), 240, 4680, 975, 375);
+    cmdNone = button(fmeDirectory, "cmdNone", tr("&None"), 1440, 4680, 975, 375);
+    Label2 = label(fmeDirectory, "Label2", tr("Creation Criteria"), 240, 5280, 2175, 255);
     cboImg = dropDownList(fmeDirectory, "cboImg",
         { QStringLiteral("*.gif"), QStringLiteral("*.jpg"), QStringLiteral("*.gif;*.jpg") }, 240, 5520, 2175, 315);
 
-    fmeExport = frame(this, "fmeExport", QStringLiteral("Select Destination Directory"), 3000, 120, 2655, 5415);
+    fmeExport = frame(this, "fmeExport", tr("Select Destination Directory"), 3000, 120, 2655, 5415);
     drvExport = driveList(fmeExport, "drvExport", 240, 360, 2175, 315);
     dirExport = folderList(fmeExport, "dirExport", 240, 840, 2175, 4305);
 
-    cmdCancel = button(this, "cmdCancel", QStringLiteral("&Cancel"), 3000, 5760, 1215, 375);
-    cmdOk = button(this, "cmdOk", QStringLiteral("&OK"), 4440, 5760, 1215, 375);
+    cmdCancel = button(this, "cmdCancel", tr("&Cancel"), 3000, 5760, 1215, 375);
+    cmdOk = button(this, "cmdOk", tr("&OK"), 4440, 5760, 1215, 375);
 
     // Names for screen readers where no caption says what a list holds.
-    drvImg->setAccessibleName(QStringLiteral("Image drive"));
-    dirImg->setAccessibleName(QStringLiteral("Image folder"));
-    filImg->setAccessibleName(QStringLiteral("Image files"));
-    cboImg->setAccessibleName(QStringLiteral("Creation Criteria"));
-    drvExport->setAccessibleName(QStringLiteral("Destination drive"));
-    dirExport->setAccessibleName(QStringLiteral("Destination folder"));
+    drvImg->setAccessibleName(tr("Image drive"));
+    dirImg->setAccessibleName(tr("Image folder"));
+    filImg->setAccessibleName(tr("Image files"));
+    cboImg->setAccessibleName(tr("Creation Criteria"));
+    drvExport->setAccessibleName(tr("Destination drive"));
+    dirExport->setAccessibleName(tr("Destination folder"));
 }
 
 QStringList frmDirectories::selectedImages() const
@@ -115,14 +115,14 @@ void frmDirectories::startAtCurrentFolder()
 
     QString problem;
     if (current.isEmpty())
-        problem = QStringLiteral("The current folder no longer exists.");
+        problem = tr("The current folder no longer exists.");
     for (auto [drive, folder] : { std::pair { drvImg, dirImg }, std::pair { drvExport, dirExport } }) {
         const QSignalBlocker blocker(drive);
         drive->setDrive(root);
         if (problem.isEmpty()) {
             const Outcome outcome = folder->setPath(current);
             if (!outcome.ok)
-                problem = QStringLiteral("The current folder cannot be read:\n%1\n\n%2")
+                problem = tr("The current folder cannot be read:\n%1\n\n%2")
                               .arg(QDir::toNativeSeparators(current), outcome.reason);
         }
         if (!problem.isEmpty())
@@ -131,7 +131,7 @@ void frmDirectories::startAtCurrentFolder()
     if (!problem.isEmpty()) {
         filImg->clearEntries();
         MessageBox::error(messageParent(this),
-            problem + QStringLiteral("\n\nThe folder lists start at %1.").arg(QDir::toNativeSeparators(root)));
+            problem + QStringLiteral("\n\n") + tr("The folder lists start at %1.").arg(QDir::toNativeSeparators(root)));
     }
 }
 
@@ -182,17 +182,16 @@ void frmDirectories::cmdOkClick()
     const QString destination = dirExport->path();
     const Outcome outcome = Volumes::setCurrentFolder(destination);
     if (!outcome.ok)
-        MessageBox::failure(messageParent(nullptr),
-            QStringLiteral("The destination folder could not be made the current folder"), destination, outcome.reason);
+        MessageBox::failure(messageParent(nullptr), tr("The destination folder could not be made the current folder"),
+            destination, outcome.reason);
 }
 
 void frmDirectories::reportUnreadable(const QString &path, const QString &reason)
 {
-    MessageBox::failure(messageParent(this), QStringLiteral("The folder cannot be opened"), path, reason);
+    MessageBox::failure(messageParent(this), tr("The folder cannot be opened"), path, reason);
 }
 
 void frmDirectories::reportFileListFailure(const QString &reason)
 {
-    MessageBox::failure(
-        messageParent(this), QStringLiteral("The files of this folder cannot be listed"), filImg->path(), reason);
+    MessageBox::failure(messageParent(this), tr("The files of this folder cannot be listed"), filImg->path(), reason);
 }

@@ -12,8 +12,8 @@
 #include <QPushButton>
 
 frmImageTool::frmImageTool(OwnedWindow<frmDirectories> &directories)
-    : FormWindow(QStringLiteral("frmImageTool"), QStringLiteral("Image Gallery Tool"), QPoint(855, 1110),
-        QSize(8190, 6975), Kind::Dialog)
+    : FormWindow(
+        QStringLiteral("frmImageTool"), tr("Image Gallery Tool"), QPoint(855, 1110), QSize(8190, 6975), Kind::Dialog)
     , m_directories(directories)
 {
     createControls();
@@ -30,23 +30,23 @@ void frmImageTool::createControls()
     using namespace Controls;
     using Bars = MultiLineTextBox::ScrollBars;
 
-    Frame1 = frame(this, "Frame1", QStringLiteral("HTML"), 120, 120, 7935, 6135);
+    Frame1 = frame(this, "Frame1", tr("HTML"), 120, 120, 7935, 6135);
     txtBefore = multiLineTextBox(Frame1, "txtBefore", Bars::None, 240, 360, 7455, 2415);
     lblImgA = label(Frame1, "lblImgA", QStringLiteral("<IMG SRC=\""), 240, 3000, 975, 255);
     txtDirectory = textBox(Frame1, "txtDirectory", QString(), 1200, 3000, 1815, 285);
-    lblImgB = label(Frame1, "lblImgB", QStringLiteral("[Picture Name]\""), 3120, 3000, 1215, 255);
+    lblImgB = label(Frame1, "lblImgB", tr("[Picture Name]\""), 3120, 3000, 1215, 255);
     txtImgEx = textBox(Frame1, "txtImgEx", QString(), 4320, 3000, 3015, 285);
     Label1 = label(Frame1, "Label1", QStringLiteral(">"), 7440, 3000, 255, 255);
     txtAfter = multiLineTextBox(Frame1, "txtAfter", Bars::None, 240, 3480, 7455, 2415);
-    Command1 = button(this, "Command1", QStringLiteral("&Generate"), 120, 6480, 1455, 375);
-    cmdDirectories = button(this, "cmdDirectories", QStringLiteral("&Files/Directories"), 3360, 6480, 1455, 375);
-    Command2 = button(this, "Command2", QStringLiteral("&Cancel"), 6600, 6480, 1455, 375);
+    Command1 = button(this, "Command1", tr("&Generate"), 120, 6480, 1455, 375);
+    cmdDirectories = button(this, "cmdDirectories", tr("&Files/Directories"), 3360, 6480, 1455, 375);
+    Command2 = button(this, "Command2", tr("&Cancel"), 6600, 6480, 1455, 375);
 
     // Names for screen readers where no caption says what a box holds.
-    txtBefore->setAccessibleName(QStringLiteral("HTML before the image"));
-    txtDirectory->setAccessibleName(QStringLiteral("Image folder in SRC"));
-    txtImgEx->setAccessibleName(QStringLiteral("Further IMG attributes"));
-    txtAfter->setAccessibleName(QStringLiteral("HTML after the image"));
+    txtBefore->setAccessibleName(tr("HTML before the image"));
+    txtDirectory->setAccessibleName(tr("Image folder in SRC"));
+    txtImgEx->setAccessibleName(tr("Further IMG attributes"));
+    txtAfter->setAccessibleName(tr("HTML after the image"));
 }
 
 void frmImageTool::setFocusOrder()
@@ -94,6 +94,7 @@ void frmImageTool::generate()
         return;
     QString report = GalleryGenerator::failureReport(failures, attempted);
     if (attempted < names.size())
-        report += QStringLiteral("\n\nGenerate was cancelled after %1 of %2 pages.").arg(attempted).arg(names.size());
+        report += QStringLiteral("\n\n")
+            + tr("Generate was cancelled after %1 of %2 pages.").arg(attempted).arg(names.size());
     MessageBox::error(this, report);
 }

@@ -3,6 +3,8 @@
 #include "core/page/PageModel.h"
 #include "gui/color/frmColorPicker.h"
 
+#include <QCoreApplication>
+
 namespace ColorSelection {
 
 void openForSlot(PageModel &page, OwnedWindow<frmColorPicker> &dialog, SlotId slot)
@@ -10,7 +12,9 @@ void openForSlot(PageModel &page, OwnedWindow<frmColorPicker> &dialog, SlotId sl
     // The first use of the dialog makes it and runs its Load before any slider is set.
     frmColorPicker *picker = dialog.get();
     // The caption stays "Color Selection"; a screen reader learns from the description which colour it sets.
-    picker->setAccessibleDescription(QStringLiteral("Sets the ") + slotInfo(slot).heading);
+    //: The colour dialog's description for a screen reader; %1 is a colour's heading ("Background Color").
+    picker->setAccessibleDescription(
+        QCoreApplication::translate("ColorSelection", "Sets the %1").arg(slotInfo(slot).shownHeading()));
     if (const std::optional<Channels> chosen = picker->choose(page.channels(slot)))
         page.setChannels(slot, *chosen);
 }

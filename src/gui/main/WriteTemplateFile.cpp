@@ -7,20 +7,24 @@
 #include "gui/shell/FileDialog.h"
 #include "gui/shell/MessageBox.h"
 
+#include <QCoreApplication>
+
 void WriteTemplateFile(PageModel &page, QWidget *parent)
 {
     if (!TitleCheck(page, parent))
         return;
 
-    const QString path = FileDialog::saveFileName(parent, QStringLiteral("HTM Files (*.htm);;All Files (*.*)"));
+    //: The Save As dialog's file types; the patterns in brackets stay as they are.
+    const QString path = FileDialog::saveFileName(
+        parent, QCoreApplication::translate("WriteTemplateFile", "HTM Files (*.htm);;All Files (*.*)"));
     if (path.isEmpty())
         return;
 
     // The composer leaves a BASE HREF of "http://" out; the page loses it only once the file is written.
     const FileSaver::Result result = FileSaver::replace(path, TemplateComposer::templateFileBytes(page.settings()));
     if (!result.ok) {
-        MessageBox::failure(parent, QStringLiteral("The file could not be written"), path,
-            result.reason + QStringLiteral("\n\n") + result.aftermath);
+        MessageBox::failure(parent, QCoreApplication::translate("WriteTemplateFile", "The file could not be written"),
+            path, result.reason + QStringLiteral("\n\n") + result.aftermath);
         return;
     }
     page.clearPlaceholderHref();

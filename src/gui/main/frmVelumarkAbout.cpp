@@ -19,17 +19,17 @@ QLabel *centredLabel(QWidget *parent, const char *name, const QString &caption, 
 } // namespace
 
 frmVelumarkAbout::frmVelumarkAbout()
-    : FormWindow(QStringLiteral("frmVelumarkAbout"), QStringLiteral("About Velumark"), QPoint(1590, 1965),
-        QSize(7680, 7470), Kind::Dialog)
+    : FormWindow(
+        QStringLiteral("frmVelumarkAbout"), tr("About Velumark"), QPoint(1590, 1965), QSize(7680, 7470), Kind::Dialog)
     , m_picture(ProgramIdentity::aboutPicture())
 {
     Label1 = centredLabel(
-        this, "Label1", ProgramIdentity::productName() + QStringLiteral(" - \u00A9 the Velumark developers"), 5880);
+        //: %1 is the program's name and version, "Velumark v0.92".
+        this, "Label1", tr("%1 - © the Velumark developers").arg(ProgramIdentity::productName()), 5880);
     Label2 = centredLabel(this, "Label2", QStringLiteral("https://velumark.example.org/"), 6120);
-    Label3
-        = centredLabel(this, "Label3", QStringLiteral("Send comments, questions, etc. to velumark@example.org."), 6360);
-    Label4 = centredLabel(this, "Label4", QStringLiteral("View readme.txt for more information."), 6600);
-    Command1 = Controls::button(this, "Command1", QStringLiteral("&OK"), 3000, 6960, 1575, 375);
+    Label3 = centredLabel(this, "Label3", tr("Send comments, questions, etc. to velumark@example.org."), 6360);
+    Label4 = centredLabel(this, "Label4", tr("View readme.txt for more information."), 6600);
+    Command1 = Controls::button(this, "Command1", tr("&OK"), 3000, 6960, 1575, 375);
 
     // No cancel button: Esc leaves the window open.
     connect(Command1, &QPushButton::clicked, this, &QWidget::hide);

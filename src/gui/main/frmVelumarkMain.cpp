@@ -72,7 +72,8 @@ frmVelumarkMain::frmVelumarkMain()
         const QString keyText = shortcut->key().toString(QKeySequence::NativeText);
         label->setPressable(true);
         label->setShortcutText(keyText);
-        label->setToolTip(info.heading + QStringLiteral(" (") + keyText + QLatin1Char(')'));
+        //: A colour label's tooltip: the colour's heading and the key that opens its dialog.
+        label->setToolTip(tr("%1 (%2)").arg(info.shownHeading(), keyText));
     }
 
     load();
@@ -85,69 +86,70 @@ void frmVelumarkMain::createControls()
     using namespace Controls;
     using Bars = MultiLineTextBox::ScrollBars;
 
-    Frame1 = frame(this, "Frame1", QStringLiteral("Page Title"), 120, 120, 4455, 615);
+    Frame1 = frame(this, "Frame1", tr("Page Title"), 120, 120, 4455, 615);
     txtTitle = textBox(Frame1, "txtTitle", QString(), 120, 240, 4215, 285);
 
-    Frame2 = frame(this, "Frame2", QStringLiteral("META Tags"), 120, 840, 4455, 2655);
-    lblKeywords = label(Frame2, "lblKeywords", QStringLiteral("Page Keywords:"), 120, 240, 3975, 255);
+    Frame2 = frame(this, "Frame2", tr("META Tags"), 120, 840, 4455, 2655);
+    lblKeywords = label(Frame2, "lblKeywords", tr("Page Keywords:"), 120, 240, 3975, 255);
     txtKeywords = multiLineTextBox(Frame2, "txtKeywords", Bars::Vertical, 120, 480, 4215, 495);
-    Label1 = label(Frame2, "Label1", QStringLiteral("Short Page Description:"), 120, 1080, 3975, 255);
+    Label1 = label(Frame2, "Label1", tr("Short Page Description:"), 120, 1080, 3975, 255);
     txtDescription = multiLineTextBox(Frame2, "txtDescription", Bars::Vertical, 120, 1320, 4215, 495);
-    Label4 = label(Frame2, "Label4", QStringLiteral("HTTP-EQUIV:"), 120, 1920, 1095, 255);
+    Label4 = label(Frame2, "Label4", tr("HTTP-EQUIV:"), 120, 1920, 1095, 255);
     txtHttpEquiv = textBox(Frame2, "txtHttpEquiv", QString(), 1200, 1920, 3135, 285);
-    Label5 = label(Frame2, "Label5", QStringLiteral("CONTENT:"), 120, 2280, 855, 255);
+    Label5 = label(Frame2, "Label5", tr("CONTENT:"), 120, 2280, 855, 255);
     txtContent = textBox(Frame2, "txtContent", QString(), 960, 2280, 3375, 285);
 
-    fmeBase = frame(this, "fmeBase", QStringLiteral("BASE Tags"), 120, 3600, 4455, 1215);
-    Label2 = label(fmeBase, "Label2", QStringLiteral("BASE HREF (Addition to the beginning of all relative links):"),
-        120, 240, 4215, 255);
+    fmeBase = frame(this, "fmeBase", tr("BASE Tags"), 120, 3600, 4455, 1215);
+    Label2 = label(
+        fmeBase, "Label2", tr("BASE HREF (Addition to the beginning of all relative links):"), 120, 240, 4215, 255);
     txtBaseHref = textBox(fmeBase, "txtBaseHref", m_page.settings().baseHref, 120, 480, 4215, 285);
-    Label3 = label(fmeBase, "Label3", QStringLiteral("BASE TARGET (Default Frame Target):"), 120, 840, 2895, 255);
+    Label3 = label(fmeBase, "Label3", tr("BASE TARGET (Default Frame Target):"), 120, 840, 2895, 255);
     txtTarget = textBox(fmeBase, "txtTarget", QString(), 3000, 840, 1335, 285);
 
-    fmeBody = frame(this, "fmeBody", QStringLiteral("BODY Tag"), 4800, 120, 3735, 3375);
+    fmeBody = frame(this, "fmeBody", tr("BODY Tag"), 4800, 120, 3735, 3375);
     // The hex captions and colours of the slots come from the page, set by load().
-    Label7[0] = label(fmeBody, "Label7_0", QStringLiteral("Background Color"), 120, 240, 1095, 495);
-    lblText = label(fmeBody, "lblText", QStringLiteral("Text Color"), 1320, 360, 1095, 255);
-    Label7[3] = label(fmeBody, "Label7_3", QStringLiteral("Active Link Color"), 2520, 240, 1095, 495);
+    Label7[0] = label(fmeBody, "Label7_0", tr("Background Color"), 120, 240, 1095, 495);
+    lblText = label(fmeBody, "lblText", tr("Text Color"), 1320, 360, 1095, 255);
+    Label7[3] = label(fmeBody, "Label7_3", tr("Active Link Color"), 2520, 240, 1095, 495);
     lblBgColorHex = label(fmeBody, "lblBgColorHex", QString(), 120, 720, 1095, 255);
     lblTextColorHex = label(fmeBody, "lblTextColorHex", QString(), 1320, 720, 975, 255);
     lblAlinkColorHex = label(fmeBody, "lblAlinkColorHex", QString(), 2520, 720, 1095, 255);
     lblBgColor = colorLabel(fmeBody, "lblBgColor", Qt::black, 120, 1080, 1095, 255);
     lblTextColor = colorLabel(fmeBody, "lblTextColor", Qt::black, 1320, 1080, 1095, 255);
     lblAlinkColor = colorLabel(fmeBody, "lblAlinkColor", Qt::black, 2520, 1080, 1095, 255);
-    Label7[1] = label(fmeBody, "Label7_1", QStringLiteral("Link Color"), 120, 1560, 1095, 255);
-    Label7[2] = label(fmeBody, "Label7_2", QStringLiteral("Visited Link Color"), 1320, 1440, 1095, 375);
+    Label7[1] = label(fmeBody, "Label7_1", tr("Link Color"), 120, 1560, 1095, 255);
+    Label7[2] = label(fmeBody, "Label7_2", tr("Visited Link Color"), 1320, 1440, 1095, 375);
     lblLinkColorHex = label(fmeBody, "lblLinkColorHex", QString(), 120, 1920, 1095, 255);
     lblVlinkColorHex = label(fmeBody, "lblVlinkColorHex", QString(), 1320, 1920, 1095, 255);
     lblLinkColor = colorLabel(fmeBody, "lblLinkColor", Qt::black, 120, 2280, 1095, 255);
     lblVlinkColor = colorLabel(fmeBody, "lblVlinkColor", Qt::black, 1320, 2280, 1095, 255);
-    chkBgImage = checkBox(fmeBody, "chkBgImage", QStringLiteral("Background Image"), 120, 2640, 1695, 375);
-    lblBgImage = label(fmeBody, "lblBgImage", QStringLiteral("URL:"), 120, 3000, 495, 255);
+    chkBgImage = checkBox(fmeBody, "chkBgImage", tr("Background Image"), 120, 2640, 1695, 375);
+    lblBgImage = label(fmeBody, "lblBgImage", tr("URL:"), 120, 3000, 495, 255);
     txtBgImage = textBox(fmeBody, "txtBgImage", QString(), 600, 3000, 3015, 285);
     lblBgImage->setEnabled(false);
     txtBgImage->setEnabled(false);
     m_hexLabels = { lblBgColorHex, lblTextColorHex, lblAlinkColorHex, lblLinkColorHex, lblVlinkColorHex };
     m_swatches = { lblBgColor, lblTextColor, lblAlinkColor, lblLinkColor, lblVlinkColor };
 
-    chkIsIndex = checkBox(this, "chkIsIndex", QStringLiteral("Insert the ISINDEX Tag"), 4800, 3600, 2055, 255);
-    cmdGenerate = button(this, "cmdGenerate", QStringLiteral("&Generate File"), 4800, 3960, 1695, 375);
-    cmdAbout = button(this, "cmdAbout", QStringLiteral("&About"), 6840, 3960, 1695, 375);
-    Command1 = button(this, "Command1", QStringLiteral("&Image Gallery Tool"), 4800, 4440, 1695, 375);
-    cmdExit = button(this, "cmdExit", QStringLiteral("E&xit"), 6840, 4440, 1695, 375);
+    chkIsIndex = checkBox(this, "chkIsIndex", tr("Insert the ISINDEX Tag"), 4800, 3600, 2055, 255);
+    cmdGenerate = button(this, "cmdGenerate", tr("&Generate File"), 4800, 3960, 1695, 375);
+    cmdAbout = button(this, "cmdAbout", tr("&About"), 6840, 3960, 1695, 375);
+    Command1 = button(this, "Command1", tr("&Image Gallery Tool"), 4800, 4440, 1695, 375);
+    cmdExit = button(this, "cmdExit", tr("E&xit"), 6840, 4440, 1695, 375);
 
     // Names for screen readers where no caption says what a box holds.
-    txtTitle->setAccessibleName(QStringLiteral("Page Title"));
-    txtKeywords->setAccessibleName(QStringLiteral("Page Keywords"));
-    txtDescription->setAccessibleName(QStringLiteral("Short Page Description"));
-    txtHttpEquiv->setAccessibleName(QStringLiteral("HTTP-EQUIV"));
-    txtContent->setAccessibleName(QStringLiteral("CONTENT"));
-    txtBaseHref->setAccessibleName(QStringLiteral("BASE HREF"));
-    txtTarget->setAccessibleName(QStringLiteral("BASE TARGET"));
-    txtBgImage->setAccessibleName(QStringLiteral("Background Image URL"));
+    txtTitle->setAccessibleName(tr("Page Title"));
+    txtKeywords->setAccessibleName(tr("Page Keywords"));
+    txtDescription->setAccessibleName(tr("Short Page Description"));
+    txtHttpEquiv->setAccessibleName(tr("HTTP-EQUIV"));
+    txtContent->setAccessibleName(tr("CONTENT"));
+    txtBaseHref->setAccessibleName(tr("BASE HREF"));
+    txtTarget->setAccessibleName(tr("BASE TARGET"));
+    txtBgImage->setAccessibleName(tr("Background Image URL"));
     // A hex label reads its caption; what the caption is of goes into its description.
     for (const SlotInfo &info : slotTable())
-        hexLabel(info.id)->setAccessibleDescription(info.heading + QStringLiteral(" hex value"));
+        //: What a hex label shows, for a screen reader: %1 is a colour's heading.
+        hexLabel(info.id)->setAccessibleDescription(tr("%1 hex value").arg(info.shownHeading()));
 }
 
 void frmVelumarkMain::setFocusOrder()
@@ -193,7 +195,8 @@ void frmVelumarkMain::showSlotColor(SlotId slot)
     hexLabel(slot)->setText(hex);
     ColorLabel *label = swatch(slot);
     label->setColor(QColor(channels.red, channels.green, channels.blue));
-    label->setAccessibleName(slotInfo(slot).heading + QStringLiteral(", ") + hex);
+    //: A colour label's name for a screen reader: the colour's heading and its hex value (#FFFFFF).
+    label->setAccessibleName(tr("%1, %2").arg(slotInfo(slot).shownHeading(), hex));
 }
 
 void frmVelumarkMain::chkBgImageClick()

@@ -2,6 +2,7 @@
 
 #include "core/files/FileName.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -16,7 +17,10 @@ std::function<void(const MessageBox::Message &)> &handler()
     return instance;
 }
 
-const QString errorTitle = QStringLiteral("Error Message");
+QString errorTitle()
+{
+    return QCoreApplication::translate("MessageBox", "Error Message");
+}
 
 // A path has no spaces to wrap at, so the box would grow as wide as it may and still cut it
 // off. An invisible break opportunity after each folder separator, and within any longer run
@@ -115,7 +119,7 @@ void MessageBox::show(QWidget *parent, QMessageBox::Icon icon, const QString &ti
 
 void MessageBox::error(QWidget *parent, const QString &text)
 {
-    show(parent, QMessageBox::Warning, errorTitle, text);
+    show(parent, QMessageBox::Warning, errorTitle(), text);
 }
 
 void MessageBox::failure(QWidget *parent, const QString &what, const QString &path, const QString &reason)
@@ -125,7 +129,7 @@ void MessageBox::failure(QWidget *parent, const QString &what, const QString &pa
 
 void MessageBox::missingTitle(QWidget *parent)
 {
-    error(parent, QStringLiteral("Please add a title."));
+    error(parent, QCoreApplication::translate("MessageBox", "Please add a title."));
 }
 
 void MessageBox::setHandler(std::function<void(const Message &)> newHandler)

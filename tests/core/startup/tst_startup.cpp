@@ -71,22 +71,28 @@ private slots:
 void TestStartup::answersWithoutDisplay_data()
 {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("variables");
     QTest::addColumn<QString>("firstLine");
 
-    QTest::newRow("--help") << QStringList { "--help" } << "Usage: velumark [Qt options]";
-    QTest::newRow("-h") << QStringList { "-h" } << "Usage: velumark [Qt options]";
+    QTest::newRow("--help") << QStringList { "--help" } << QStringList() << "Usage: velumark [Qt options]";
+    QTest::newRow("-h") << QStringList { "-h" } << QStringList() << "Usage: velumark [Qt options]";
     const QString version = QStringLiteral("Velumark " VELUMARK_VERSION);
-    QTest::newRow("--version") << QStringList { "--version" } << version;
-    QTest::newRow("-v") << QStringList { "-v" } << version;
-    QTest::newRow("after a Qt option") << QStringList { "-style", "fusion", "--version" } << version;
+    QTest::newRow("--version") << QStringList { "--version" } << QStringList() << version;
+    QTest::newRow("-v") << QStringList { "-v" } << QStringList() << version;
+    QTest::newRow("after a Qt option") << QStringList { "-style", "fusion", "--version" } << QStringList() << version;
+    // A German user's --help, as the locale of the user's session asks for it.
+    QTest::newRow("--help in German") << QStringList { "--help" }
+                                      << QStringList { "LANGUAGE=de", "LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8" }
+                                      << "Aufruf: velumark [Qt-Optionen]";
 }
 
 void TestStartup::answersWithoutDisplay()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QStringList, variables);
     QFETCH(QString, firstLine);
 
-    const Run run = runVelumark(arguments, {});
+    const Run run = runVelumark(arguments, variables);
     QCOMPARE(run.exitStatus, QProcess::NormalExit);
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out.section(QLatin1Char('\n'), 0, 0), firstLine);

@@ -1,0 +1,330 @@
+#include "GalleryFixture.h"
+#include "InsideModal.h"
+#include "TestFiles.h"
+#include "core/gallery/GalleryGenerator.h"
+#include "core/gallery/PageMaker.h"
+#include "gui/color/frmColorPicker.h"
+#include "gui/gallery/frmDirectories.h"
+#include "gui/gallery/frmImageTool.h"
+#include "gui/main/frmVelumarkAbout.h"
+#include "gui/main/frmVelumarkMain.h"
+#include "gui/shell/ColorLabel.h"
+#include "gui/shell/FileDialog.h"
+#include "gui/shell/MultiLineTextBox.h"
+#include "gui/shell/UserLanguage.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+// The program in the user's language: Qt's own texts and the program's, the direction of the
+// script, and pages that no language changes.
+class TestUserLanguage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void captionsInGerman_data();
+    void captionsInGerman();
+    void accessKeysDifferWithinAWindow_data();
+    void accessKeysDifferWithinAWindow();
+    void saveAsDialogInGerman();
+    void contextMenuInGerman_data();
+    void contextMenuInGerman();
+    void messageInGerman();
+    void direction_data();
+    void direction();
+    void pagesAreTheSameInEveryLanguage_data();
+    void pagesAreTheSameInEveryLanguage();
+
+private:
+    QWidget *window(frmVelumarkMain *main, const QString &name);
+
+    GalleryFixture m_fixture;
+};
+
+void TestUserLanguage::init()
+{
+    m_fixture.setUp();
+    QVERIFY(QDir::setCurrent(m_fixture.path()));
+}
+
+void TestUserLanguage::cleanup()
+{
+    FileDialog::setHandler({});
+    m_fixture.tearDown();
+}
+
+QWidget *TestUserLanguage::window(frmVelumarkMain *main, const QString &name)
+{
+    if (name == QLatin1String("frmVelumarkAbout"))
+        return main->about().get();
+    if (name == QLatin1String("frmColorPicker"))
+        return main->colorPicker().get();
+    if (name == QLatin1String("frmDirectories"))
+        return main->directories().get();
+    if (name == QLatin1String("frmImageTool"))
+        return main->imageTool().get();
+    return main;
+}
+
+void TestUserLanguage::captionsInGerman_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control"); // empty: the window's title
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("main title") << "frmVelumarkMain"
+                                << ""
+                                << "Velumark";
+    QTest::newRow("main frame") << "frmVelumarkMain"
+                                << "Frame1"
+                                << "Seitentitel";
+    QTest::newRow("main label") << "frmVelumarkMain"
+                                << "Label3"
+                                << "BASE TARGET (Standard-Zielframe):";
+    QTest::newRow("main check box") << "frmVelumarkMain"
+                                    << "chkIsIndex"
+                                    << "ISINDEX-Tag einfügen";
+    QTest::newRow("main button") << "frmVelumarkMain"
+                                 << "cmdGenerate"
+                                 << "Datei &erstellen";
+    QTest::newRow("About title") << "frmVelumarkAbout"
+                                 << ""
+                                 << "Über Velumark";
+    QTest::newRow("colour dialog title") << "frmColorPicker"
+                                         << ""
+                                         << "Farbauswahl";
+    QTest::newRow("colour dialog button") << "frmColorPicker"
+                                          << "cmdCancel"
+                                          << "&Abbrechen";
+    QTest::newRow("Directories frame") << "frmDirectories"
+                                       << "fmeExport"
+                                       << "Zielordner wählen";
+    QTest::newRow("Directories button") << "frmDirectories"
+                                        << "cmdAll"
+                                        << "A&lle";
+    QTest::newRow("gallery title") << "frmImageTool"
+                                   << ""
+                                   << "Bildergalerie";
+    QTest::newRow("gallery button") << "frmImageTool"
+                                    << "cmdDirectories"
+                                    << "&Dateien/Ordner";
+}
+
+void TestUserLanguage::captionsInGerman()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, caption);
+
+    const UserLanguage german(QLocale(QStringLiteral("de_DE")));
+    QVERIFY(german.translations().programTranslated());
+    QWidget *shown = this->window(new frmVelumarkMain, window);
+    if (control.isEmpty()) {
+        QCOMPARE(shown->windowTitle(), caption);
+        return;
+    }
+    QObject *found = shown->findChild<QObject *>(control);
+    QVERIFY(found);
+    if (auto *frame = qobject_cast<QGroupBox *>(found))
+        QCOMPARE(frame->title(), caption);
+    else
+        QCOMPARE(found->property("text").toString(), caption);
+}
+
+void TestUserLanguage::accessKeysDifferWithinAWindow_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char *window :
+        { "frmVelumarkMain", "frmVelumarkAbout", "frmColorPicker", "frmDirectories", "frmImageTool" })
+        QTest::newRow(window) << QString::fromLatin1(window);
+}
+
+void TestUserLanguage::accessKeysDifferWithinAWindow()
+{
+    QFETCH(QString, window);
+
+    const UserLanguage german(QLocale(QStringLiteral("de_DE")));
+    QWidget *shown = this->window(new frmVelumarkMain, window);
+    QStringList keys;
+    for (const QAbstractButton *button : shown->findChildren<QAbstractButton *>()) {
+        const QKeySequence key = QKeySequence::mnemonic(button->text());
+        if (!key.isEmpty())
+            keys << key.toString();
+    }
+    QVERIFY(!keys.isEmpty());
+    QStringList distinct = keys;
+    distinct.removeDuplicates();
+    QCOMPARE(keys.size(), distinct.size());
+}
+
+// Generate File's Save As dialog, as the program shows it: Qt's own dialog, speaking German, with
+// the program's file types in German.
+void TestUserLanguage::saveAsDialogInGerman()
+{
+    const UserLanguage german(QLocale(QStringLiteral("de_DE")));
+    QVERIFY(german.translations().qtTranslated());
+    auto *main = new frmVelumarkMain;
+    main->findChild<QLineEdit *>(QStringLiteral("txtTitle"))->setText(QStringLiteral("Home"));
+    QStringList labels;
+    QStringList buttons;
+    QStringList types;
+    InsideModal::look<QFileDialog>(main, [&](QFileDialog *dialog) {
+        QVERIFY(dialog);
+        for (const char *name : { "lookInLabel", "fileNameLabel", "fileTypeLabel" })
+            labels << dialog->findChild<QLabel *>(QLatin1String(name))->text();
+        for (const QAbstractButton *button : dialog->findChild<QDialogButtonBox *>()->buttons())
+            buttons << button->text();
+        types = dialog->nameFilters();
+        dialog->reject();
+    });
+    main->findChild<QPushButton *>(QStringLiteral("cmdGenerate"))->click();
+    QCOMPARE(labels,
+        (QStringList {
+            QStringLiteral("Suchen in:"), QStringLiteral("Datei&name:"), QStringLiteral("Dateien des Typs:") }));
+    QCOMPARE(buttons, (QStringList { QStringLiteral("S&peichern"), QStringLiteral("Abbrechen") }));
+    QCOMPARE(types, (QStringList { QStringLiteral("HTM-Dateien (*.htm)"), QStringLiteral("Alle Dateien (*.*)") }));
+}
+
+void TestUserLanguage::contextMenuInGerman_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("text box") << "txtTitle";
+    QTest::newRow("multi-line box") << "txtKeywords";
+}
+
+void TestUserLanguage::contextMenuInGerman()
+{
+    QFETCH(QString, box);
+
+    const UserLanguage german(QLocale(QStringLiteral("de_DE")));
+    auto *main = new frmVelumarkMain;
+    QWidget *control = main->findChild<QWidget *>(box);
+    QVERIFY(control);
+    std::unique_ptr<QMenu> menu;
+    if (auto *line = qobject_cast<QLineEdit *>(control))
+        menu.reset(line->createStandardContextMenu());
+    else
+        menu.reset(qobject_cast<QPlainTextEdit *>(control)->createStandardContextMenu());
+    QVERIFY(menu);
+    QStringList texts;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            texts << action->text().section(QLatin1Char('\t'), 0, 0);
+    }
+    for (const char *german : { "&Rückgängig", "&Ausschneiden", "Alles auswählen" })
+        QVERIFY2(texts.contains(QString::fromUtf8(german)), qPrintable(texts.join(QLatin1String(" | "))));
+}
+
+void TestUserLanguage::messageInGerman()
+{
+    const UserLanguage german(QLocale(QStringLiteral("de_DE")));
+    auto *main = new frmVelumarkMain;
+    main->findChild<QPushButton *>(QStringLiteral("cmdGenerate"))->click();
+    QCOMPARE(m_fixture.messages.size(), 1);
+    QCOMPARE(m_fixture.messages.first().title, QStringLiteral("Fehlermeldung"));
+    QCOMPARE(m_fixture.messages.first().text, QStringLiteral("Bitte geben Sie einen Titel ein."));
+}
+
+void TestUserLanguage::direction_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("rightToLeft");
+
+    QTest::newRow("German") << "de_DE" << false;
+    QTest::newRow("Arabic") << "ar_EG" << true;
+    QTest::newRow("Hebrew") << "he_IL" << true;
+    QTest::newRow("Persian") << "fa_IR" << true;
+    // No translation, neither Qt's nor the program's: the script alone decides.
+    QTest::newRow("Urdu") << "ur_PK" << true;
+    QTest::newRow("English") << "en_US" << false;
+}
+
+void TestUserLanguage::direction()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, rightToLeft);
+
+    {
+        const UserLanguage language { QLocale(locale) };
+        QCOMPARE(QApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        auto *main = new frmVelumarkMain;
+        QCOMPARE(main->isRightToLeft(), rightToLeft);
+        QCOMPARE(main->colorPicker().get()->isRightToLeft(), rightToLeft);
+        FormWindow::discardAll();
+    }
+    QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+void TestUserLanguage::pagesAreTheSameInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("brown"); // the basic colour's name in the list
+
+    QTest::newRow("English") << "en_US"
+                             << "Brown";
+    QTest::newRow("German") << "de_DE"
+                            << "Braun";
+    QTest::newRow("Arabic") << "ar_EG"
+                            << "Brown";
+}
+
+// The template file and a gallery page, with a basic colour chosen by its name in the list, are
+// the same bytes whatever language the program speaks.
+void TestUserLanguage::pagesAreTheSameInEveryLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, brown);
+
+    const UserLanguage language { QLocale(locale) };
+    auto *main = new frmVelumarkMain;
+    main->findChild<QLineEdit *>(QStringLiteral("txtTitle"))->setText(QStringLiteral("Home"));
+    InsideModal::look<frmColorPicker>(main, [&](frmColorPicker *dialog) {
+        QVERIFY(dialog);
+        auto *list = dialog->findChild<QComboBox *>(QStringLiteral("cmbBasicColors"));
+        const int entry = list->findText(brown);
+        QVERIFY(entry >= 0);
+        list->setCurrentIndex(entry);
+        emit list->activated(entry);
+        dialog->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+    });
+    main->findChild<ColorLabel *>(QStringLiteral("lblBgColor"))->click();
+
+    const QString templatePath = m_fixture.path(QStringLiteral("template.htm"));
+    FileDialog::setHandler([&](const QString &) { return templatePath; });
+    main->findChild<QPushButton *>(QStringLiteral("cmdGenerate"))->click();
+    QCOMPARE(TestFiles::readAll(templatePath),
+        QByteArray("<HTML>\r\n<HEAD>\r\n<TITLE>Home</TITLE>\r\n</HEAD>\r\n"
+                   "<BODY TEXT=\"#000000\" BGCOLOR=\"#996633\" LINK=\"#0000FF\" VLINK=\"#FF00FF\" "
+                   "ALINK=\"#FF0000\">\r\n\r\n\r\n\r\n\r\n\r\n</BODY>\r\n</HTML>\r\n"));
+
+    // The gallery page from the tool's texts, as its Generate writes it.
+    frmImageTool *tool = main->imageTool().get();
+    const auto text = [tool](const char *name) {
+        if (auto *box = tool->findChild<MultiLineTextBox *>(QLatin1String(name)))
+            return box->text();
+        return tool->findChild<QLineEdit *>(QLatin1String(name))->text();
+    };
+    const PageMaker pages(text("txtBefore"), text("txtDirectory"), text("txtImgEx"), text("txtAfter"));
+    const QList<GalleryGenerator::Failure> failures = GalleryGenerator::run(m_fixture.path(),
+        { QStringLiteral("cat.gif") }, [&pages](const QString &name) { return pages.page(name); }, {});
+    QVERIFY(failures.isEmpty());
+    QCOMPARE(TestFiles::readAll(m_fixture.path(QStringLiteral("cat.htm"))),
+        QByteArray("<HTML>\r\n<HEAD>\r\n<TITLE>Home</TITLE>\r\n</HEAD>\r\n"
+                   "<BODY TEXT=\"#000000\" BGCOLOR=\"#996633\" LINK=\"#0000FF\" VLINK=\"#FF00FF\" "
+                   "ALINK=\"#FF0000\">\r\n\r\n<IMG SRC=\"cat.gif\">\r\n</BODY>\r\n</HTML>\r\n"));
+}
+
+QTEST_MAIN(TestUserLanguage)
+#include "tst_userlanguage.moc"
