@@ -10,6 +10,12 @@ class QWidget;
 // cursor and a modal progress dialog with the count of pages and a Cancel button appear, and
 // events are handled a few times a second so that Cancel can be pressed; a short run shows
 // nothing and never returns to the event loop.
+//
+// QProgressDialog's own minimumDuration does not do this: it shows the dialog only when, after
+// that time, its estimate of the time left exceeds it too (a run of under a second would never
+// show it), and its other road, a timer, needs the event loop that a run does not return to. Nor
+// does a short run need to build the dialog at all: until it is time to look, a page costs one
+// clock reading.
 class GenerateProgress {
 public:
     GenerateProgress(QWidget *parent, qsizetype total);

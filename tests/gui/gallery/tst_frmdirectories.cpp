@@ -114,6 +114,8 @@ void TestDirectories::startsAtTheCurrentFolder()
     QCOMPARE(control<FolderList>(dlg, QStringLiteral("dirImg"))->path(), m_images);
     QCOMPARE(control<FileList>(dlg, QStringLiteral("filImg"))->path(), m_images);
     QCOMPARE(control<FolderList>(dlg, QStringLiteral("dirExport"))->path(), m_images);
+    QCOMPARE(dlg->destinationFolder(), m_images);
+    QVERIFY(dlg->selectedImages().isEmpty());
     QCOMPARE(control<DriveList>(dlg, QStringLiteral("drvImg"))->drive(), volume);
     QCOMPARE(control<DriveList>(dlg, QStringLiteral("drvExport"))->drive(), volume);
     QCOMPARE(control<DriveList>(dlg, QStringLiteral("drvImg"))->currentText(),
@@ -127,14 +129,17 @@ void TestDirectories::allAndNone()
     frmDirectories *dlg = dialog();
     control<QPushButton>(dlg, QStringLiteral("cmdAll"))->click();
     QCOMPARE(control<FileList>(dlg, QStringLiteral("filImg"))->selectedRows(), (QList<qsizetype> { 0, 1, 2 }));
+    QCOMPARE(dlg->selectedImages(), (QStringList { "A.jpg", "b.gif", "PIC.GIF" }));
     // Ctrl+click takes single entries out again.
     control<FileList>(dlg, QStringLiteral("filImg"))
         ->selectionModel()
         ->select(control<FileList>(dlg, QStringLiteral("filImg"))->model()->index(1, 0), QItemSelectionModel::Deselect);
     QCOMPARE(control<FileList>(dlg, QStringLiteral("filImg"))->selectedRows(), (QList<qsizetype> { 0, 2 }));
+    QCOMPARE(dlg->selectedImages(), (QStringList { "A.jpg", "PIC.GIF" }));
     QVERIFY(!control<FileList>(dlg, QStringLiteral("filImg"))->isSelected(1));
     control<QPushButton>(dlg, QStringLiteral("cmdNone"))->click();
     QVERIFY(control<FileList>(dlg, QStringLiteral("filImg"))->selectedRows().isEmpty());
+    QVERIFY(dlg->selectedImages().isEmpty());
 }
 
 void TestDirectories::allAndNoneOnAnEmptyList()
