@@ -255,6 +255,17 @@ Mehr in der Handbuchseite velumark(1).
         <source>Please add a title.</source>
         <translation>Bitte geben Sie einen Titel ein.</translation>
     </message>
+    <message>
+        <source>%1:
+%2
+
+%3</source>
+        <extracomment>A failure: %1 what failed (&quot;The file could not be written&quot;), %2 the path, %3 the reason.</extracomment>
+        <translation>%1:
+%2
+
+%3</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -617,11 +628,11 @@ Mehr in der Handbuchseite velumark(1).
     </message>
     <message>
         <source>&amp;Generate File</source>
-        <translation>Datei &amp;erstellen</translation>
+        <translation>&amp;Datei erstellen</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;Über</translation>
+        <translation>Ü&amp;ber</translation>
     </message>
     <message>
         <source>&amp;Image Gallery Tool</source>
@@ -629,7 +640,7 @@ Mehr in der Handbuchseite velumark(1).
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
+        <translation>B&amp;eenden</translation>
     </message>
     <message>
         <source>Page Keywords</source>

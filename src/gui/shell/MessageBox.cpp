@@ -124,7 +124,9 @@ void MessageBox::error(QWidget *parent, const QString &text)
 
 void MessageBox::failure(QWidget *parent, const QString &what, const QString &path, const QString &reason)
 {
-    error(parent, QStringLiteral("%1:\n%2\n\n%3").arg(what, QDir::toNativeSeparators(path), reason));
+    //: A failure: %1 what failed ("The file could not be written"), %2 the path, %3 the reason.
+    error(parent,
+        QCoreApplication::translate("MessageBox", "%1:\n%2\n\n%3").arg(what, QDir::toNativeSeparators(path), reason));
 }
 
 void MessageBox::missingTitle(QWidget *parent)

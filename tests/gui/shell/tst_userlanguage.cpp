@@ -98,7 +98,7 @@ void TestUserLanguage::captionsInGerman_data()
                                     << "ISINDEX-Tag einfügen";
     QTest::newRow("main button") << "frmVelumarkMain"
                                  << "cmdGenerate"
-                                 << "Datei &erstellen";
+                                 << "&Datei erstellen";
     QTest::newRow("About title") << "frmVelumarkAbout"
                                  << ""
                                  << "Über Velumark";
