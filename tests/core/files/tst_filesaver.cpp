@@ -730,6 +730,8 @@ void TestFileSaver::killedAtEveryStep_data()
                                      << "";
     QTest::newRow("rename: sync") << "rename" << int(C::SyncData) << 1 << "old"
                                   << "";
+    QTest::newRow("rename: copying an attribute") << "rename-attr" << int(C::SetAttribute) << 1 << "old"
+                                                  << "";
     QTest::newRow("rename: naming") << "rename" << int(C::Link) << 1 << "old"
                                     << "";
     QTest::newRow("rename: renaming") << "rename" << int(C::Rename) << 1 << "old"
@@ -762,6 +764,9 @@ void TestFileSaver::killedAtEveryStep_data()
                                                         << "tmp";
     QTest::newRow("no unnamed files, new file: folder sync") << "new-nounnamed" << int(C::SyncFolder) << 1 << "new"
                                                              << "";
+    QTest::newRow("no unnamed files, in place: making the backup")
+        << "hardlink-nounnamed" << int(C::Create) << 1 << "old"
+        << "";
     QTest::newRow("no unnamed files, in place: copying the backup")
         << "hardlink-nounnamed" << int(C::Write) << 1 << "old"
         << "tmp empty";
@@ -797,6 +802,9 @@ void TestFileSaver::killedAtEveryStep()
     const QString target = path(QStringLiteral("page.htm"));
     QStringList names;
     QVERIFY(layRoute(route, oldPage, names));
+    if (route.endsWith(QLatin1String("-attr"))
+        && ::setxattr(encoded(target).constData(), "user.note", "mine", 4, 0) != 0)
+        QSKIP("the file system here keeps no extended attributes");
     if (readOnly) {
         QVERIFY(Unprivileged::prepareFolder(m_dir->path()));
         QVERIFY(Unprivileged::prepareFolder(target));
