@@ -192,6 +192,8 @@ void TestFileSaver::init()
     QVERIFY(m_dir->isValid());
     m_state = std::make_unique<QTemporaryDir>();
     QVERIFY(m_state->isValid());
+    // Every save of this process, not only the children's, keeps its backups in the test's folder.
+    qputenv("XDG_STATE_HOME", encoded(m_state->path()));
 }
 
 void TestFileSaver::cleanup()
