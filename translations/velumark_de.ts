@@ -189,6 +189,74 @@ Mehr in der Handbuchseite velumark(1).
         <source>No backup of its old content could be made (%1)</source>
         <translation>Von ihrem alten Inhalt ließ sich keine Sicherung anlegen (%1)</translation>
     </message>
+    <message>
+        <source>It is a symbolic link</source>
+        <translation>Es ist eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <source>It belongs to another user</source>
+        <translation>Er gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>Other users may write to it</source>
+        <translation>Andere Benutzer dürfen hineinschreiben</translation>
+    </message>
+    <message>
+        <source>in the state folder: no home folder is known</source>
+        <translation>im Statusordner: kein Benutzerordner bekannt</translation>
+    </message>
+    <message>
+        <source>There is no room for a copy of %1 bytes (%2 bytes free)</source>
+        <translation>Für eine Kopie von %1 Bytes ist kein Platz (%2 Bytes frei)</translation>
+    </message>
+    <message>
+        <source>it has more than one name</source>
+        <translation>sie mehr als einen Namen hat</translation>
+    </message>
+    <message>
+        <source>It has to be written in place, since %1, and its old content (%2 bytes) is larger than the file-size limit of this program (%3 bytes), so no copy of it could be made</source>
+        <translation>Sie muss an Ort und Stelle geschrieben werden, da %1, und ihr alter Inhalt (%2 Bytes) ist größer als die Dateigrößenbeschränkung dieses Programms (%3 Bytes), daher konnte keine Kopie davon angelegt werden</translation>
+    </message>
+    <message>
+        <source>its extended attributes cannot be read (%1)</source>
+        <translation>ihre erweiterten Attribute nicht gelesen werden können (%1)</translation>
+    </message>
+    <message>
+        <source>its extended attribute %1 cannot be given to a new file (%2)</source>
+        <translation>ihr erweitertes Attribut %1 nicht an eine neue Datei übergeben werden kann (%2)</translation>
+    </message>
+    <message>
+        <source>the extended attributes of a new file cannot be read (%1)</source>
+        <translation>die erweiterten Attribute einer neuen Datei nicht gelesen werden können (%1)</translation>
+    </message>
+    <message>
+        <source>a new file&apos;s extended attribute %1 cannot be removed (%2)</source>
+        <translation>das erweiterte Attribut %1 einer neuen Datei nicht entfernt werden kann (%2)</translation>
+    </message>
+    <message>
+        <source>its owner cannot be given to a new file</source>
+        <translation>ihr Eigentümer nicht an eine neue Datei übergeben werden kann</translation>
+    </message>
+    <message>
+        <source>its group cannot be given to a new file</source>
+        <translation>ihre Gruppe nicht an eine neue Datei übergeben werden kann</translation>
+    </message>
+    <message>
+        <source>its permissions cannot be given to a new file</source>
+        <translation>ihre Zugriffsrechte nicht an eine neue Datei übergeben werden können</translation>
+    </message>
+    <message>
+        <source>no new file can be made in its folder (%1)</source>
+        <translation>in ihrem Ordner keine neue Datei angelegt werden kann (%1)</translation>
+    </message>
+    <message>
+        <source>a new file does not keep its owner, group and permissions</source>
+        <translation>eine neue Datei ihren Eigentümer, ihre Gruppe und ihre Zugriffsrechte nicht behält</translation>
+    </message>
+    <message>
+        <source>the system refused to rename a new file over it (%1)</source>
+        <translation>das System es abgelehnt hat, eine neue Datei auf ihren Namen umzubenennen (%1)</translation>
+    </message>
 </context>
 <context>
     <name>FolderList</name>
@@ -280,6 +348,10 @@ Mehr in der Handbuchseite velumark(1).
     <message>
         <source>The folder does not exist</source>
         <translation>Der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link that another user made in a folder everyone may write to, and such a link is not followed</source>
+        <translation>Es ist eine symbolische Verknüpfung, die ein anderer Benutzer in einem Ordner angelegt hat, in den jeder schreiben darf; einer solchen Verknüpfung wird nicht gefolgt</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,14 @@ struct Outcome {
     // A folder where a file is to be written.
     static Outcome isAFolder() { return failure(QCoreApplication::translate("Outcome", "It is a folder, not a file")); }
 
+    // A symbolic link that the system would not follow either (see SystemFile::followLinks).
+    static Outcome refusedLink()
+    {
+        return failure(QCoreApplication::translate("Outcome",
+            "It is a symbolic link that another user made in a folder everyone may write "
+            "to, and such a link is not followed"));
+    }
+
     // A folder to be listed or entered that is not there.
     static Outcome missingFolder()
     {

@@ -2,6 +2,7 @@
 
 #include "FileName.h"
 
+#include "Descriptor.h"
 #include "SystemFile.h"
 
 #include <cerrno>
@@ -26,6 +27,8 @@ namespace {
 // mislead: a FIFO without a reader answers "No such device or address".
 QString openFailureReason(const QByteArray &path, int error)
 {
+    if (error == SystemFile::refusedLink)
+        return Outcome::refusedLink().reason;
     if (error == EISDIR)
         return Outcome::isAFolder().reason;
     struct stat info;
@@ -34,9 +37,37 @@ QString openFailureReason(const QByteArray &path, int error)
     return Outcome::systemError(error).reason;
 }
 
+// An existing file opened. A symbolic link is followed only as SystemFile::followLinks allows,
+// whatever the system's own protection is set to: a link planted in a shared folder does not
+// get the page appended to the file it leads to. Plain files cost no extra call.
+SystemFile::Opened openExisting(const QByteArray &name, int flags)
+{
+    int fd = ::open(name.constData(), flags | O_NOFOLLOW);
+    if (fd >= 0 || errno != ELOOP)
+        return SystemFile::Opened { fd, fd >= 0 ? 0 : errno };
+    QByteArray target = name;
+    if (const int error = SystemFile::followLinks(target))
+        return SystemFile::Opened { -1, error };
+    fd = ::open(target.constData(), flags | O_NOFOLLOW);
+    return SystemFile::Opened { fd, fd >= 0 ? 0 : errno };
+}
+
+Appended failure(const Outcome &outcome)
+{
+    Appended result;
+    result.ok = false;
+    result.reason = outcome.reason;
+    return result;
+}
+
+Appended failure(int error)
+{
+    return failure(Outcome::systemError(error));
+}
+
 } // namespace
 
-Outcome append(const QString &path, const QByteArray &bytes, bool &missing, const QByteArray &lead)
+Appended append(const QString &path, const QByteArray &bytes, bool guessMissing, const QByteArray &lead)
 {
     const QByteArray name = FileName::toSystem(path);
     // O_NONBLOCK: a FIFO must not wait for a reader here (it fails at once without one, and is
@@ -47,72 +78,74 @@ Outcome append(const QString &path, const QByteArray &bytes, bool &missing, cons
     // this call made the file. The guess decides which is tried first, so that a run of
     // existing pages (a second Generate) or of missing ones (a fresh folder) costs no failed
     // open per page.
-    int fd = -1;
+    Descriptor fd;
     bool created = false;
     QByteArray made = name; // the name of the file this call creates, if it does
-    if (!missing) {
-        fd = ::open(name.constData(), flags);
-        if (fd < 0 && errno != ENOENT)
-            return Outcome::failure(openFailureReason(name, errno));
+    if (!guessMissing) {
+        const SystemFile::Opened existing = openExisting(name, flags);
+        fd.reset(existing.fd);
+        if (!fd.isOpen() && existing.error != ENOENT)
+            return failure(Outcome::failure(openFailureReason(name, existing.error)));
     }
-    if (fd < 0) {
-        fd = ::open(name.constData(), flags | O_CREAT | O_EXCL, 0666);
-        created = fd >= 0;
-        if (fd < 0 && errno == EEXIST) {
+    int error = 0;
+    if (!fd.isOpen()) {
+        SystemFile::Opened opened = SystemFile::createExclusive(AT_FDCWD, name.constData(), flags, 0666);
+        if (opened.error == EEXIST) {
             // It exists after all (made meanwhile), or is a link to a file not there yet. That
             // file is made where the link leads, so that a rollback removes the file and keeps
-            // the link.
-            fd = ::open(name.constData(), flags);
-            if (fd < 0 && errno == ENOENT) {
-                if (const int error = SystemFile::followLinks(made))
-                    return Outcome::systemError(error);
-                fd = ::open(made.constData(), flags | O_CREAT | O_EXCL, 0666);
-                created = fd >= 0;
+            // the link; exclusively, so that a file another program makes there meanwhile is
+            // never taken for this call's own.
+            opened = openExisting(name, flags);
+            if (opened.error == ENOENT) {
+                if (const int followError = SystemFile::followLinks(made))
+                    return failure(Outcome::failure(openFailureReason(name, followError)));
+                opened = SystemFile::createExclusive(AT_FDCWD, made.constData(), flags, 0666);
+                created = opened.error == 0;
             }
+        } else {
+            created = opened.error == 0;
         }
+        fd.reset(opened.fd);
+        error = opened.error;
     }
-    missing = created;
-    if (fd < 0)
-        return Outcome::failure(openFailureReason(name, errno));
+    if (!fd.isOpen())
+        return failure(Outcome::failure(openFailureReason(name, error)));
 
     off_t oldSize = 0;
     if (!created) {
         struct stat info;
-        if (::fstat(fd, &info) != 0) {
-            const int error = errno;
-            ::close(fd);
-            return Outcome::systemError(error);
-        }
+        if (::fstat(fd.get(), &info) != 0)
+            return failure(errno);
         // Appending to a device or a pipe could block or could not be undone: only plain files.
-        if (!S_ISREG(info.st_mode)) {
-            ::close(fd);
-            return Outcome::notARegularFile();
-        }
+        if (!S_ISREG(info.st_mode))
+            return failure(Outcome::notARegularFile());
         oldSize = info.st_size;
     }
 
     // What the file held decides, as the descriptor saw it, so no other look at the file can
     // disagree with what is written.
     const QByteArray written = oldSize == 0 && !lead.isEmpty() ? lead + bytes : bytes;
-    if (const int error = SystemFile::writeAll(fd, written.constData(), written.size())) {
+    if (const int writeError = SystemFile::writeAll(fd.get(), written.constData(), written.size())) {
         if (!created)
-            SystemFile::truncate(fd, oldSize); // the write's error is the one reported
-        ::close(fd);
+            SystemFile::truncate(fd.get(), oldSize); // the write's error is the one reported
+        fd.reset();
         if (created)
             SystemFile::unlinkAt(AT_FDCWD, made.constData());
-        return Outcome::systemError(error);
+        return failure(writeError);
     }
     // A file system that writes back late (NFS, a full disk found out at close) reports it here.
-    if (const int error = SystemFile::close(fd)) {
+    if (const int closeError = fd.close()) {
         if (created) {
             SystemFile::unlinkAt(AT_FDCWD, made.constData());
         } else {
             // glibc's checked build insists the result is taken.
             [[maybe_unused]] const int undone = ::truncate(name.constData(), oldSize);
         }
-        return Outcome::systemError(error);
+        return failure(closeError);
     }
-    return {};
+    Appended result;
+    result.created = created;
+    return result;
 }
 
 } // namespace PageAppender

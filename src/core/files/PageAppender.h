@@ -12,10 +12,15 @@
 // (a symbolic link to a file not there yet, say) is never removed.
 namespace PageAppender {
 
-// missing is a guess that the file does not exist yet (which only decides what is tried first)
-// and on return tells whether it did not: for many pages in a row, pass the previous page's answer.
+// What an append did: whether it worked, and whether this call made the file.
+struct Appended : Outcome {
+    bool created = false;
+};
+
+// guessMissing is a guess that the file does not exist yet, which only decides what is tried
+// first: for many pages in a row, pass the previous page's created.
 // lead, when given, goes in front of the bytes where they begin the file (a new or empty one),
 // in the same write; appended after content, the bytes go alone.
-Outcome append(const QString &path, const QByteArray &bytes, bool &missing, const QByteArray &lead = {});
+Appended append(const QString &path, const QByteArray &bytes, bool guessMissing, const QByteArray &lead = {});
 
 } // namespace PageAppender

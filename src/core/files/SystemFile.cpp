@@ -1,10 +1,14 @@
 #include "SystemFile.h"
 
+#include <QByteArray>
+
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace SystemFile {
@@ -40,6 +44,82 @@ template <class WriteOnce> int writeInFull(const char *data, qint64 size, WriteO
         done += written;
     }
     return 0;
+}
+
+// What a system call answers when the file system lacks the feature rather than refusing the
+// caller: the next way is tried then.
+bool notOffered(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == EXDEV || error == ENOTSUP;
+}
+
+// Copies bytes from..from+length of one file to the same offsets of the other: by the system's
+// own copy where it can (which may share blocks on the disk), else through a buffer of 1 MiB.
+int copyRange(int from, int to, off_t offset, off_t length)
+{
+    const off_t end = offset + length;
+    bool byCopy = true;
+    QByteArray buffer;
+    while (offset < end) {
+        const size_t piece = static_cast<size_t>(std::min<off_t>(end - offset, off_t(1) << 30));
+        if (byCopy) {
+            loff_t in = offset;
+            loff_t out = offset;
+            const ssize_t copied = ::copy_file_range(from, &in, to, &out, piece, 0);
+            if (copied > 0) {
+                offset += copied;
+                continue;
+            }
+            if (copied == 0)
+                return EIO; // the file grew shorter while it was copied
+            if (errno == EINTR)
+                continue;
+            if (!notOffered(errno) && errno != EBADF)
+                return errno;
+            byCopy = false;
+            buffer.resize(1 << 20);
+        }
+        const size_t chunk = std::min<size_t>(piece, static_cast<size_t>(buffer.size()));
+        const ssize_t got = ::pread(from, buffer.data(), chunk, offset);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return errno;
+        if (got == 0)
+            return EIO;
+        const int error
+            = writeInFull(buffer.constData(), got, [to, offset](const char *data, size_t size, qint64 done) {
+                  return ::pwrite(to, data, size, static_cast<off_t>(offset + done));
+              });
+        if (error != 0)
+            return error;
+        offset += got;
+    }
+    return 0;
+}
+
+int copyData(int from, int to, qint64 size)
+{
+    off_t at = 0;
+    while (at < size) {
+        off_t data = ::lseek(from, at, SEEK_DATA);
+        if (data < 0) {
+            if (errno == ENXIO)
+                break; // nothing but a hole up to the end
+            if (!notOffered(errno))
+                return errno;
+            data = at; // no holes known: everything is data
+        }
+        if (data >= size)
+            break;
+        off_t hole = ::lseek(from, data, SEEK_HOLE);
+        if (hole < 0 || hole > size)
+            hole = static_cast<off_t>(size);
+        if (const int error = copyRange(from, to, data, hole - data))
+            return error;
+        at = hole;
+    }
+    return ::ftruncate(to, static_cast<off_t>(size)) == 0 ? 0 : errno;
 }
 
 } // namespace
@@ -122,6 +202,101 @@ int unlinkAt(int folder, const char *name)
     return ::unlinkat(folder, name, 0) == 0 ? 0 : errno;
 }
 
+Opened openUnnamed(int folder, mode_t mode)
+{
+    if (const int error = takeFault(Call::OpenUnnamed))
+        return Opened { -1, error };
+#ifdef O_TMPFILE
+    const int fd = ::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+    if (fd >= 0)
+        return Opened { fd, 0 };
+    // Only a file system without unnamed files is worked around; any other refusal is an answer.
+    return Opened { -1, errno == EISDIR || notOffered(errno) ? EOPNOTSUPP : errno };
+#else
+    Q_UNUSED(folder);
+    Q_UNUSED(mode);
+    return Opened { -1, EOPNOTSUPP };
+#endif
+}
+
+Opened createExclusive(int folder, const char *name, int flags, mode_t mode)
+{
+    if (const int error = takeFault(Call::Create))
+        return Opened { -1, error };
+    const int fd = ::openat(folder, name, flags | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
+    return fd >= 0 ? Opened { fd, 0 } : Opened { -1, errno };
+}
+
+int setAttribute(int fd, const char *name, const void *value, size_t size)
+{
+    if (const int error = takeFault(Call::SetAttribute))
+        return error;
+    return ::fsetxattr(fd, name, value, size, 0) == 0 ? 0 : errno;
+}
+
+int nameAgain(int folder, const char *from, const char *to)
+{
+    int error = takeFault(Call::Link);
+    if (error == 0 && ::linkat(folder, from, folder, to, 0) == 0) {
+        // The new name is given; a temporary name that stays behind is only a leftover.
+        unlinkAt(folder, from);
+        return 0;
+    }
+    if (error == 0)
+        error = errno;
+    // A file system without hard links (FAT, some network and FUSE ones) renames instead.
+    if (error != EPERM && error != EMLINK && !notOffered(error))
+        return error;
+    if (const int fault = takeFault(Call::Rename))
+        return fault;
+    if (::renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0)
+        return 0;
+    if (!notOffered(errno))
+        return errno;
+    // Not even that: a look, then a rename. In a folder of this user's or a sticky one, no one
+    // else can slip a file of theirs in between and have it replaced.
+    struct stat info;
+    if (::fstatat(folder, to, &info, AT_SYMLINK_NOFOLLOW) == 0)
+        return EEXIST;
+    if (errno != ENOENT)
+        return errno;
+    return ::renameat(folder, from, folder, to) == 0 ? 0 : errno;
+}
+
+int copyInto(int from, int to, qint64 size)
+{
+    if (const int error = takeFault(Call::Write))
+        return error;
+    return copyData(from, to, size);
+}
+
+int copyBack(int from, int to, qint64 size)
+{
+    if (const int error = takeFault(Call::WriteAt))
+        return error;
+    return copyData(from, to, size);
+}
+
+namespace {
+
+// Whether the system, protecting shared folders, would follow the link (described by info) at path.
+bool followedBySystem(const QByteArray &path, const struct stat &info)
+{
+    if (info.st_uid == ::geteuid())
+        return true;
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArrayLiteral(".")
+        : slash == 0                    ? QByteArrayLiteral("/")
+                                        : path.left(slash);
+    struct stat shared;
+    if (::stat(folder.constData(), &shared) != 0)
+        return false;
+    const bool sharedFolder = (shared.st_mode & S_ISVTX) && (shared.st_mode & S_IWOTH);
+    return !sharedFolder || info.st_uid == shared.st_uid;
+}
+
+} // namespace
+
 int followLinks(QByteArray &path)
 {
     constexpr int maxLinks = 40;
@@ -133,6 +308,8 @@ int followLinks(QByteArray &path)
             return 0;
         if (links == maxLinks)
             return ELOOP;
+        if (!followedBySystem(path, info))
+            return refusedLink;
         QByteArray target(PATH_MAX, '\0');
         const ssize_t length = ::readlink(path.constData(), target.data(), static_cast<size_t>(target.size()));
         if (length < 0)

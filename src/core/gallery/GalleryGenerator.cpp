@@ -25,7 +25,9 @@ QList<Failure> run(const QString &destinationFolder, const QStringList &names,
         // A page that begins its file declares its encoding; one appended after content is written
         // as it is, since what a file holds is never rewritten (see PageEncoding).
         const QByteArray page = pageFor(name);
-        const Outcome outcome = PageAppender::append(path, page, missing, PageEncoding::declarationFor(page));
+        const PageAppender::Appended outcome
+            = PageAppender::append(path, page, missing, PageEncoding::declarationFor(page));
+        missing = outcome.created;
         if (!outcome.ok)
             failures.append(Failure { path, outcome.reason });
         ++done;

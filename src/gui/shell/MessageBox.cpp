@@ -2,9 +2,11 @@
 
 #include "core/files/FileName.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 
@@ -24,7 +26,8 @@ QString errorTitle()
 
 // A path has no spaces to wrap at, so the box would grow as wide as it may and still cut it
 // off. An invisible break opportunity after each folder separator, and within any longer run
-// without one, lets a long path wrap inside a box of ordinary width.
+// without one, lets a long path wrap inside a box of ordinary width. Only the shown text carries
+// them: a copy of the message gets the text as it was given (ExactCopy).
 QString wrappable(const QString &text)
 {
     constexpr int longestRun = 30;
@@ -49,6 +52,31 @@ QString wrappable(const QString &text)
     }
     return shown;
 }
+
+// Ctrl+C on a message box copies its title and its text exactly as given: a path copied from it is
+// the path on disk, without the break opportunities or the shortening that only the shown text has.
+class ExactCopy : public QObject {
+public:
+    ExactCopy(QMessageBox *box, const QString &text)
+        : QObject(box)
+        , m_text(text)
+    {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy))
+            return false;
+        const auto *box = static_cast<QMessageBox *>(watched);
+        QGuiApplication::clipboard()->setText(box->windowTitle() + QStringLiteral("\n\n") + m_text + QLatin1Char('\n'));
+        return true;
+    }
+
+private:
+    QString m_text;
+};
 
 // Each line longer than keep characters shortened to its start and end around an ellipsis.
 QString shortened(const QString &text, qsizetype keep)
@@ -102,6 +130,7 @@ std::unique_ptr<QMessageBox> MessageBox::create(
     auto box = std::make_unique<QMessageBox>(icon, title, QString(), QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
     fitToScreen(*box, text, parent);
+    new ExactCopy(box.get(), text);
     return box;
 }
 

@@ -1,3 +1,4 @@
+#include "core/files/Descriptor.h"
 #include "core/files/FileName.h"
 #include "core/files/FileSaver.h"
 #include "core/files/SystemFile.h"
@@ -18,6 +19,7 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
@@ -28,6 +30,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using TestFiles::readAll;
@@ -116,9 +119,8 @@ private slots:
     void refusedAtOnce_data();
     void refusedAtOnce();
     void devicesAreRefused();
-    void readOnlyFileIsRefusedAndKept();
-    void newFileInReadOnlyFolderFails();
-    void writableFileInReadOnlyFolderIsWrittenInPlace();
+    void readOnlyPlaces_data();
+    void readOnlyPlaces();
     void sizeLimitMidWriteKeepsOldFile_data();
     void sizeLimitMidWriteKeepsOldFile();
     void closedReaderIsAnError();
@@ -137,12 +139,22 @@ private slots:
     void failedRestoreKeepsTheBackup();
     void earlierBackupIsNeverTouched();
     void noBackupNoWrite();
+    void hostileSetUps_data();
+    void hostileSetUps();
+    void sizeLimitSaysWhy();
+    void backupIsPrivateAndTagged();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     // The unprivileged children's XDG_STATE_HOME, where backups go when the file's folder takes no new ones.
     std::unique_ptr<QTemporaryDir> m_state;
     QString stateBackups() const { return m_state->filePath(QStringLiteral("velumark/backups")); }
+    // The name a backup of the file at path takes in the state folder: its whole path, each "/"
+    // written as "!" (the test folders hold no "!").
+    static QString stateBackupName(const QString &path)
+    {
+        return QString(path).replace(QLatin1Char('/'), QLatin1Char('!')) + QStringLiteral(".velumark-backup");
+    }
     // Sets the child's XDG_STATE_HOME and HOME to the test's own folder.
     void useOwnStateFolder() const
     {
@@ -155,13 +167,13 @@ private:
     bool layRoute(const QString &route, const QByteArray &old, QStringList &names) const
     {
         names.clear();
-        if (route == QLatin1String("new"))
+        if (route.startsWith(QLatin1String("new")))
             return true;
         const QString target = path(QStringLiteral("page.htm"));
         if (!writeFile(target, old))
             return false;
         names << QStringLiteral("page.htm");
-        if (route != QLatin1String("hardlink"))
+        if (!route.startsWith(QLatin1String("hardlink")))
             return true;
         names.prepend(QStringLiteral("other.htm"));
         return ::link(encoded(target).constData(), encoded(path(QStringLiteral("other.htm"))).constData()) == 0;
@@ -180,6 +192,8 @@ void TestFileSaver::init()
     QVERIFY(m_dir->isValid());
     m_state = std::make_unique<QTemporaryDir>();
     QVERIFY(m_state->isValid());
+    // Every save of this process, not only the children's, keeps its backups in the test's folder.
+    qputenv("XDG_STATE_HOME", encoded(m_state->path()));
 }
 
 void TestFileSaver::cleanup()
@@ -337,60 +351,52 @@ void TestFileSaver::devicesAreRefused()
     }
 }
 
-void TestFileSaver::readOnlyFileIsRefusedAndKept()
+// What an unprivileged user may not write stays as it was, and says why; a writable file in a
+// folder that takes no new files is written in place, its backup in the state folder gone after.
+void TestFileSaver::readOnlyPlaces_data()
 {
-    if (const QString why = Unprivileged::unavailableReason(); !why.isEmpty())
-        QSKIP(qPrintable(why));
-    QVERIFY(Unprivileged::prepareFolder(m_dir->path()));
-    const QString target = path(QStringLiteral("locked.htm"));
-    const int status = Unprivileged::run([&] {
-        if (!writeFile(target, oldContent) || ::chmod(QFile::encodeName(target).constData(), 0444) != 0)
-            return 2;
-        const Outcome result = FileSaver::replace(target, newContent);
-        if (result.ok || result.reason.isEmpty())
-            return 3;
-        return readAll(target) == oldContent ? 0 : 4;
-    });
-    QCOMPARE(status, 0);
+    QTest::addColumn<bool>("fileExists");
+    QTest::addColumn<int>("fileMode");
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("read-only file") << true << 0444 << 0700 << false;
+    QTest::newRow("new file in a read-only folder") << false << 0 << 0555 << false;
+    QTest::newRow("writable file in a read-only folder") << true << 0644 << 0555 << true;
 }
 
-void TestFileSaver::newFileInReadOnlyFolderFails()
+void TestFileSaver::readOnlyPlaces()
 {
+    QFETCH(bool, fileExists);
+    QFETCH(int, fileMode);
+    QFETCH(int, folderMode);
+    QFETCH(bool, ok);
     if (const QString why = Unprivileged::unavailableReason(); !why.isEmpty())
         QSKIP(qPrintable(why));
     QVERIFY(Unprivileged::prepareFolder(m_dir->path()));
-    const QString folder = path(QStringLiteral("shelf"));
-    const int status = Unprivileged::run([&] {
-        if (!QDir().mkdir(folder) || ::chmod(QFile::encodeName(folder).constData(), 0555) != 0)
-            return 2;
-        const Outcome result = FileSaver::replace(folder + QStringLiteral("/new.htm"), newContent);
-        if (result.ok || result.reason.isEmpty())
-            return 3;
-        return QDir(folder).isEmpty() ? 0 : 4;
-    });
-    QCOMPARE(status, 0);
-}
-
-void TestFileSaver::writableFileInReadOnlyFolderIsWrittenInPlace()
-{
-    if (const QString why = Unprivileged::unavailableReason(); !why.isEmpty())
-        QSKIP(qPrintable(why));
-    QVERIFY(Unprivileged::prepareFolder(m_dir->path()));
+    QVERIFY(Unprivileged::prepareFolder(m_state->path()));
     const QString folder = path(QStringLiteral("shelf"));
     const QString target = folder + QStringLiteral("/page.htm");
-    QVERIFY(Unprivileged::prepareFolder(m_state->path()));
     const int status = Unprivileged::run([&] {
         useOwnStateFolder();
-        if (!QDir().mkdir(folder) || !writeFile(target, oldContent)
-            || ::chmod(QFile::encodeName(folder).constData(), 0555) != 0)
+        if (!QDir().mkdir(folder))
             return 2;
-        if (!FileSaver::replace(target, newContent).ok)
-            return 3;
-        return readAll(target) == newContent ? 0 : 4;
+        if (fileExists
+            && (!writeFile(target, oldContent) || ::chmod(encoded(target).constData(), mode_t(fileMode)) != 0))
+            return 2;
+        if (::chmod(encoded(folder).constData(), mode_t(folderMode)) != 0)
+            return 2;
+        const FileSaver::Result result = FileSaver::replace(target, newContent);
+        return result.ok == ok && (ok || !result.reason.isEmpty()) ? 0 : 3;
     });
+    ::chmod(encoded(folder).constData(), 0700);
     QCOMPARE(status, 0);
-    QCOMPARE(entries(folder), QStringList { QStringLiteral("page.htm") });
-    QCOMPARE(entries(stateBackups()), QStringList()); // the backup went once the new bytes were safe
+    if (fileExists) {
+        QCOMPARE(readAll(target), ok ? newContent : oldContent);
+        QCOMPARE(entries(folder), QStringList { QStringLiteral("page.htm") });
+    } else {
+        QCOMPARE(entries(folder), QStringList());
+    }
+    QCOMPARE(entries(stateBackups()), QStringList()); // a backup goes once the new bytes are safe
 }
 
 // The file-size limit strikes in the middle of the write, in a process set up as the program
@@ -401,11 +407,17 @@ void TestFileSaver::sizeLimitMidWriteKeepsOldFile_data()
     QTest::addColumn<QString>("route");
     QTest::addColumn<int>("limit");
     QTest::addColumn<QString>("aftermath");
-    QTest::newRow("replaced by rename") << "rename" << 16 << kept;
-    QTest::newRow("hard link written in place") << "hardlink" << 100 << kept;
-    QTest::newRow("hard link, limit below its old size") << "hardlink" << 16 << kept;
-    QTest::newRow("folder that takes no new files") << "readonly" << 100 << kept;
-    QTest::newRow("new file") << "new" << 16 << unchanged;
+    QTest::addColumn<QString>("reason");
+    const QString tooLarge = QStringLiteral("File too large");
+    QTest::newRow("replaced by rename") << "rename" << 16 << kept << tooLarge;
+    QTest::newRow("hard link written in place") << "hardlink" << 100 << kept << tooLarge;
+    // Refused before anything is written, with why.
+    QTest::newRow("hard link, limit below its old size")
+        << "hardlink" << 16 << kept
+        << "It has to be written in place, since it has more than one name, and its old content (45 bytes) is larger "
+           "than the file-size limit of this program (16 bytes), so no copy of it could be made";
+    QTest::newRow("folder that takes no new files") << "readonly" << 100 << kept << tooLarge;
+    QTest::newRow("new file") << "new" << 16 << unchanged << tooLarge;
 }
 
 void TestFileSaver::sizeLimitMidWriteKeepsOldFile()
@@ -413,6 +425,7 @@ void TestFileSaver::sizeLimitMidWriteKeepsOldFile()
     QFETCH(QString, route);
     QFETCH(int, limit);
     QFETCH(QString, aftermath);
+    QFETCH(QString, reason);
     const QString target = path(QStringLiteral("page.htm"));
     QStringList expected;
     QVERIFY(layRoute(route, oldContent, expected));
@@ -423,7 +436,7 @@ void TestFileSaver::sizeLimitMidWriteKeepsOldFile()
         const FileSaver::Result result = FileSaver::replace(target, content);
         if (result.ok)
             return 3;
-        return result.reason == QLatin1String("File too large") && result.aftermath == aftermath ? 0 : 4;
+        return result.reason == reason && result.aftermath == aftermath ? 0 : 4;
     };
     int status = 0;
     if (route == QLatin1String("readonly")) {
@@ -664,13 +677,15 @@ void TestFileSaver::durableOrder_data()
     QTest::addColumn<QString>("route");
     QTest::addColumn<QList<int>>("steps");
     QTest::newRow("new file") << "new"
-                              << QList<int> { int(C::Write), int(C::SyncData), int(C::Link), int(C::SyncFolder) };
+                              << QList<int> { int(C::OpenUnnamed), int(C::Write), int(C::SyncData), int(C::Link),
+                                     int(C::SyncFolder) };
     QTest::newRow("replaced by rename") << "rename"
-                                        << QList<int> { int(C::Write), int(C::SyncData), int(C::Link), int(C::Rename),
-                                               int(C::SyncFolder) };
+                                        << QList<int> { int(C::OpenUnnamed), int(C::Write), int(C::SyncData),
+                                               int(C::Link), int(C::Rename), int(C::SyncFolder) };
     QTest::newRow("written in place") << "hardlink"
-                                      << QList<int> { int(C::Write), int(C::SyncData), int(C::Link), int(C::SyncFolder),
-                                             int(C::WriteAt), int(C::Truncate), int(C::SyncData), int(C::Unlink) };
+                                      << QList<int> { int(C::OpenUnnamed), int(C::Write), int(C::SyncData),
+                                             int(C::Link), int(C::SyncFolder), int(C::WriteAt), int(C::Truncate),
+                                             int(C::SyncData), int(C::Unlink) };
 }
 
 void TestFileSaver::durableOrder()
@@ -717,6 +732,8 @@ void TestFileSaver::killedAtEveryStep_data()
                                      << "";
     QTest::newRow("rename: sync") << "rename" << int(C::SyncData) << 1 << "old"
                                   << "";
+    QTest::newRow("rename: copying an attribute") << "rename-attr" << int(C::SetAttribute) << 1 << "old"
+                                                  << "";
     QTest::newRow("rename: naming") << "rename" << int(C::Link) << 1 << "old"
                                     << "";
     QTest::newRow("rename: renaming") << "rename" << int(C::Rename) << 1 << "old"
@@ -739,6 +756,33 @@ void TestFileSaver::killedAtEveryStep_data()
                                                    << "backup";
     QTest::newRow("folder that takes no new files: cutting") << "readonly" << int(C::Truncate) << 1 << "torn"
                                                              << "state backup";
+    QTest::newRow("folder that takes no new files: naming the backup") << "readonly" << int(C::Link) << 1 << "old"
+                                                                       << "";
+    // Where the file system has neither unnamed files nor hard links, a new file and a backup are
+    // made under a temporary name and renamed to theirs once complete and synced.
+    QTest::newRow("no unnamed files, new file: writing") << "new-nounnamed" << int(C::Write) << 1 << "nothing"
+                                                         << "tmp empty";
+    QTest::newRow("no unnamed files, new file: naming") << "new-nounnamed" << int(C::Rename) << 1 << "nothing"
+                                                        << "tmp";
+    QTest::newRow("no unnamed files, new file: folder sync") << "new-nounnamed" << int(C::SyncFolder) << 1 << "new"
+                                                             << "";
+    QTest::newRow("no unnamed files, in place: making the backup")
+        << "hardlink-nounnamed" << int(C::Create) << 1 << "old"
+        << "";
+    QTest::newRow("no unnamed files, in place: copying the backup")
+        << "hardlink-nounnamed" << int(C::Write) << 1 << "old"
+        << "tmp empty";
+    QTest::newRow("no unnamed files, in place: syncing the backup")
+        << "hardlink-nounnamed" << int(C::SyncData) << 1 << "old"
+        << "tmp old";
+    QTest::newRow("no unnamed files, in place: naming the backup")
+        << "hardlink-nounnamed" << int(C::Rename) << 1 << "old"
+        << "tmp old";
+    QTest::newRow("no unnamed files, in place: syncing the backup's name")
+        << "hardlink-nounnamed" << int(C::SyncFolder) << 1 << "old"
+        << "backup";
+    QTest::newRow("no unnamed files, in place: cutting") << "hardlink-nounnamed" << int(C::Truncate) << 1 << "torn"
+                                                         << "backup";
 }
 
 void TestFileSaver::killedAtEveryStep()
@@ -760,6 +804,9 @@ void TestFileSaver::killedAtEveryStep()
     const QString target = path(QStringLiteral("page.htm"));
     QStringList names;
     QVERIFY(layRoute(route, oldPage, names));
+    if (route.endsWith(QLatin1String("-attr"))
+        && ::setxattr(encoded(target).constData(), "user.note", "mine", 4, 0) != 0)
+        QSKIP("the file system here keeps no extended attributes");
     if (readOnly) {
         QVERIFY(Unprivileged::prepareFolder(m_dir->path()));
         QVERIFY(Unprivileged::prepareFolder(target));
@@ -773,9 +820,14 @@ void TestFileSaver::killedAtEveryStep()
         if (readOnly && (!Unprivileged::drop() || ::chmod(encoded(m_dir->path()).constData(), 0555) != 0))
             ::_exit(2);
         int seen = 0;
+        const bool noUnnamed = route.endsWith(QLatin1String("-nounnamed"));
         SystemFile::setWatcher([&](SystemFile::Call made) {
             if (int(made) == call && ++seen == nth)
                 ::raise(SIGKILL);
+            if (noUnnamed && made == SystemFile::Call::OpenUnnamed)
+                return EOPNOTSUPP;
+            if (noUnnamed && made == SystemFile::Call::Link)
+                return EPERM; // as FAT answers
             return 0;
         });
         FileSaver::replace(target, newPage);
@@ -805,18 +857,22 @@ void TestFileSaver::killedAtEveryStep()
     const QStringList elsewhere = entries(stateBackups());
     if (leftover.isEmpty()) {
         QCOMPARE(beside, QStringList());
-    } else if (leftover == QLatin1String("tmp")) {
+    } else if (leftover.startsWith(QLatin1String("tmp"))) {
+        // Only ever under a temporary name, never under a name the user would take for a whole file.
         QCOMPARE(beside.size(), 1);
         QVERIFY2(QRegularExpression(QStringLiteral("^\\.vm[0-9a-f]{8}\\.tmp$")).match(beside.first()).hasMatch(),
             qPrintable(beside.first()));
-        QCOMPARE(readAll(path(beside.first())), newPage);
+        const QByteArray expected = leftover == QLatin1String("tmp empty") ? QByteArray()
+            : leftover == QLatin1String("tmp old")                         ? oldPage
+                                                                           : newPage;
+        QCOMPARE(readAll(path(beside.first())), expected);
     } else if (leftover == QLatin1String("backup")) {
         QCOMPARE(beside, QStringList { QStringLiteral("page.htm.velumark-backup") });
         QCOMPARE(readAll(path(beside.first())), oldPage);
     } else {
         QCOMPARE(beside, QStringList());
-        QCOMPARE(elsewhere, QStringList { QStringLiteral("page.htm.velumark-backup") });
-        QCOMPARE(readAll(stateBackups() + QStringLiteral("/page.htm.velumark-backup")), oldPage);
+        QCOMPARE(elsewhere, QStringList { stateBackupName(target) });
+        QCOMPARE(readAll(stateBackups() + QLatin1Char('/') + stateBackupName(target)), oldPage);
     }
     if (leftover != QLatin1String("state backup"))
         QCOMPARE(elsewhere, QStringList());
@@ -881,7 +937,11 @@ void TestFileSaver::noBackupNoWrite()
         const FileSaver::Result result = FileSaver::replace(target, newContent);
         if (result.ok)
             return 3;
-        if (result.reason != QLatin1String("No backup of its old content could be made (Permission denied)")
+        // Each place tried, with its own reason.
+        if (result.reason
+                != QStringLiteral("No backup of its old content could be made (in %1: Permission denied; in %2: Not a "
+                                  "directory)")
+                       .arg(folder, m_state->filePath(QStringLiteral("velumark")))
             || result.aftermath != kept)
             return 4;
         return 0;
@@ -890,6 +950,251 @@ void TestFileSaver::noBackupNoWrite()
     QCOMPARE(status, 0);
     QCOMPARE(readAll(target), oldContent);
     QCOMPARE(entries(folder), QStringList { QStringLiteral("page.htm") });
+}
+
+// Set-ups that another user on the machine could make, or a file system could impose, each run
+// by an unprivileged user: the save neither follows another user's link out of a shared folder,
+// nor drops a file's ACL or attributes, nor holds a huge file in memory, nor names a backup
+// before it is whole, nor puts a backup into a folder that another user controls.
+void TestFileSaver::hostileSetUps_data()
+{
+    QTest::addColumn<QString>("setUp");
+    QTest::addColumn<QString>("reason"); // empty when the save works; %1 the state folder, %2 the file's folder
+
+    const QString noBackup
+        = QStringLiteral("No backup of its old content could be made (in %2: Permission denied; in %1: ");
+    QTest::newRow("another user's link in a sticky folder")
+        << "planted link"
+        << "It is a symbolic link that another user made in a folder everyone may write to, and such a link is not "
+           "followed";
+    QTest::newRow("the folder owner's link in a sticky folder") << "owner's link" << QString();
+    QTest::newRow("ACL and extended attribute kept") << "acl" << QString();
+    QTest::newRow("attribute that cannot be copied: written in place") << "attribute refused" << QString();
+    QTest::newRow("sparse file of 4 TB with a second name") << "sparse" << QString();
+    QTest::newRow("no unnamed files, no hard links") << "no unnamed" << QString();
+    QTest::newRow("state folder of another user") << "state owner" << noBackup + "It belongs to another user)";
+    QTest::newRow("state folder a link to another user's") << "state link" << noBackup + "It is a symbolic link)";
+    QTest::newRow("state folder others may write to") << "state writable" << noBackup + "Other users may write to it)";
+}
+
+void TestFileSaver::hostileSetUps()
+{
+    QFETCH(QString, setUp);
+    QFETCH(QString, reason);
+    if (::geteuid() != 0)
+        QSKIP("only root can make the files of another user that these set-ups need");
+    // The other user, and the one who saves (getpwnam answers in one shared record: copied at once).
+    const passwd *entry = ::getpwnam("daemon");
+    if (!entry)
+        QSKIP("the user 'daemon' is needed");
+    const passwd other = *entry;
+    if (!(entry = ::getpwnam("nobody")))
+        QSKIP("the user 'nobody' is needed");
+    const passwd user = *entry;
+    QVERIFY(Unprivileged::prepareFolder(m_dir->path()));
+    QVERIFY(Unprivileged::prepareFolder(m_state->path()));
+    const QByteArray state = encoded(m_state->path());
+    const QString secret = path(QStringLiteral("secret.txt"));
+    QString target = path(QStringLiteral("page.htm"));
+    QString folder = m_dir->path();
+    QVERIFY(writeFile(target, oldContent));
+    QVERIFY(Unprivileged::prepareFolder(target));
+
+    if (setUp.endsWith(QLatin1String("link")) && setUp != QLatin1String("state link")) {
+        // A shared folder like /tmp, root's; the link in it leads to the user's own file.
+        const QString shared = path(QStringLiteral("shared"));
+        QVERIFY(QDir().mkdir(shared));
+        QCOMPARE(::chmod(encoded(shared).constData(), 01777), 0);
+        QVERIFY(QFile::rename(target, secret));
+        target = shared + QStringLiteral("/page.htm");
+        QCOMPARE(::symlink(encoded(secret).constData(), encoded(target).constData()), 0);
+        const uid_t owner = setUp == QLatin1String("planted link") ? other.pw_uid : 0;
+        QCOMPARE(::lchown(encoded(target).constData(), owner, owner), 0);
+    } else if (setUp.startsWith(QLatin1String("state"))) {
+        // The file in a folder that takes no new files, so the backup would go to the state folder.
+        folder = path(QStringLiteral("shelf"));
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(QFile::rename(target, folder + QStringLiteral("/page.htm")));
+        target = folder + QStringLiteral("/page.htm");
+        QVERIFY(Unprivileged::prepareFolder(folder));
+        QCOMPARE(::chmod(encoded(folder).constData(), 0555), 0);
+        const QByteArray velumark = state + "/velumark";
+        if (setUp == QLatin1String("state owner")) {
+            QCOMPARE(::mkdir(velumark.constData(), 0755), 0); // root's
+        } else if (setUp == QLatin1String("state link")) {
+            // XDG_STATE_HOME in a shared sticky folder, where another user made "velumark" a link
+            // to a folder of his.
+            QCOMPARE(::chown(state.constData(), 0, 0), 0);
+            QCOMPARE(::chmod(state.constData(), 01777), 0);
+            QCOMPARE(::mkdir((state + "/his").constData(), 0777), 0);
+            QCOMPARE(::chown((state + "/his").constData(), other.pw_uid, other.pw_gid), 0);
+            QCOMPARE(::symlink("his", velumark.constData()), 0);
+            QCOMPARE(::lchown(velumark.constData(), other.pw_uid, other.pw_gid), 0);
+        } else {
+            QCOMPARE(::mkdir(velumark.constData(), 0700), 0);
+            QCOMPARE(::chown(velumark.constData(), user.pw_uid, user.pw_gid), 0);
+            QCOMPARE(::chmod(velumark.constData(), 0777), 0);
+        }
+    } else if (setUp != QLatin1String("acl") && setUp != QLatin1String("attribute refused")) {
+        // A second name, so that the file is written in place.
+        QCOMPARE(::link(encoded(target).constData(), encoded(path(QStringLiteral("other.htm"))).constData()), 0);
+    }
+    const QByteArray file = encoded(target);
+    const ino_t inode = statOf(target).st_ino;
+
+    const int status = Unprivileged::run([&]() -> int {
+        useOwnStateFolder();
+        QByteArray acl;
+        if (setUp == QLatin1String("acl") || setUp == QLatin1String("attribute refused")) {
+            // An entry that keeps one other user out, and a note of the user's own.
+            const QByteArray command = "setfacl -m u:daemon:--- '" + file + "'";
+            if (std::system(command.constData()) != 0 || ::setxattr(file.constData(), "user.note", "mine", 4, 0) != 0)
+                return 77;
+            acl.resize(4096);
+            const ssize_t size = ::getxattr(file.constData(), "system.posix_acl_access", acl.data(), acl.size());
+            if (size <= 0)
+                return 77;
+            acl.truncate(size);
+        }
+        if (setUp == QLatin1String("sparse")) {
+            const Descriptor sparse(::open(file.constData(), O_WRONLY | O_CLOEXEC));
+            if (::ftruncate(sparse.get(), off_t(4) << 40) != 0)
+                return 78;
+        }
+        if (setUp == QLatin1String("attribute refused"))
+            SystemFile::failNext(SystemFile::Call::SetAttribute, EPERM);
+        bool namedWhole = true;
+        if (setUp == QLatin1String("no unnamed")) {
+            SystemFile::setWatcher([&](SystemFile::Call made) {
+                if (made == SystemFile::Call::OpenUnnamed)
+                    return EOPNOTSUPP;
+                if (made == SystemFile::Call::Link)
+                    return EPERM;
+                // Just before the backup is renamed to its name: complete under a temporary one.
+                if (made == SystemFile::Call::Rename) {
+                    const QStringList now = entries();
+                    const QStringList temporary
+                        = now.filter(QRegularExpression(QStringLiteral("^\\.vm[0-9a-f]{8}\\.tmp$")));
+                    namedWhole = !now.contains(QStringLiteral("page.htm.velumark-backup")) && temporary.size() == 1
+                        && readAll(path(temporary.first())) == oldContent;
+                }
+                return 0;
+            });
+        }
+        const FileSaver::Result result = FileSaver::replace(target, newContent);
+        SystemFile::setWatcher(nullptr);
+        const QString expected = reason.contains(QLatin1Char('%'))
+            ? reason.arg(m_state->filePath(QStringLiteral("velumark")), folder)
+            : reason;
+        if (result.ok != reason.isEmpty() || result.reason != expected) {
+            qWarning("%s", qPrintable(result.reason));
+            return 3;
+        }
+        if (!namedWhole)
+            return 4;
+        if (!acl.isEmpty()) {
+            QByteArray now(4096, '\0');
+            const ssize_t size = ::getxattr(file.constData(), "system.posix_acl_access", now.data(), now.size());
+            char note[16] = {};
+            if (size < 0 || now.left(size) != acl || ::getxattr(file.constData(), "user.note", note, sizeof note) != 4
+                || QByteArray(note) != "mine")
+                return 5;
+        }
+        return 0;
+    });
+    ::chmod(encoded(folder).constData(), 0700);
+    if (status == 77)
+        QSKIP("the file system here keeps no ACLs or extended attributes");
+    if (status == 78)
+        QSKIP("the file system here holds no sparse file of 4 TB");
+    QCOMPARE(status, 0);
+
+    const bool refused = !reason.isEmpty();
+    if (setUp.endsWith(QLatin1String("link")) && setUp != QLatin1String("state link")) {
+        QCOMPARE(readAll(secret), refused ? oldContent : newContent);
+        QVERIFY(QFileInfo(target).isSymLink());
+    } else {
+        QCOMPARE(readAll(target), refused ? oldContent : newContent);
+    }
+    if (setUp == QLatin1String("acl"))
+        QVERIFY(statOf(target).st_ino != inode); // replaced by rename, and still nobody else's to read
+    if (setUp == QLatin1String("attribute refused"))
+        QCOMPARE(statOf(target).st_ino, inode);
+    // No backup is left anywhere, and none went into the other user's folder.
+    QStringList beside = entries(folder);
+    beside.removeOne(QStringLiteral("page.htm"));
+    beside.removeOne(QStringLiteral("other.htm"));
+    beside.removeOne(QStringLiteral("secret.txt"));
+    beside.removeOne(QStringLiteral("shared"));
+    beside.removeOne(QStringLiteral("shelf"));
+    QCOMPARE(beside, QStringList());
+    if (setUp == QLatin1String("state link"))
+        QCOMPARE(entries(m_state->filePath(QStringLiteral("his"))), QStringList());
+    QCOMPARE(entries(stateBackups()), QStringList());
+}
+
+// A file that can only be written in place, under a file-size limit below its old size, is
+// refused with why, not with the "File too large" of a write the page itself never needed.
+void TestFileSaver::sizeLimitSaysWhy()
+{
+    if (::geteuid() != 0)
+        QSKIP("only root can give a file a group its owner is not in");
+    if (const QString why = Unprivileged::unavailableReason(); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    const QString target = path(QStringLiteral("page.htm"));
+    const QByteArray old(2000, 'o');
+    QVERIFY(writeFile(target, old));
+    QVERIFY(Unprivileged::prepareFolder(m_dir->path()));
+    QVERIFY(Unprivileged::prepareFolder(target));
+    QCOMPARE(::chown(encoded(target).constData(), uid_t(-1), 0), 0); // a group the user is not in
+    QCOMPARE(::chmod(encoded(target).constData(), 0664), 0);
+    const int status = Unprivileged::run([&] {
+        useOwnStateFolder();
+        ProcessSetup::apply();
+        if (!limitFileSize(1024))
+            return 2;
+        const FileSaver::Result result = FileSaver::replace(target, QByteArray(163, 'n'));
+        if (result.ok)
+            return 3;
+        return result.reason
+                    == QLatin1String("It has to be written in place, since its group cannot be given to a new "
+                                     "file, and its old content (2000 bytes) is larger than the file-size limit of "
+                                     "this program (1024 bytes), so no copy of it could be made")
+                && result.aftermath == kept
+            ? 0
+            : 4;
+    });
+    QCOMPARE(status, 0);
+    QCOMPARE(readAll(target), old);
+    QCOMPARE(entries(), QStringList { QStringLiteral("page.htm") });
+}
+
+// While the file is written in place, its backup is readable by the user alone, and where an
+// earlier backup holds the first name, this one takes the tagged second name.
+void TestFileSaver::backupIsPrivateAndTagged()
+{
+    const QString target = path(QStringLiteral("page.htm"));
+    QVERIFY(writeFile(target, oldContent));
+    QCOMPARE(::chmod(encoded(target).constData(), 0644), 0);
+    QCOMPARE(::link(encoded(target).constData(), encoded(path(QStringLiteral("other.htm"))).constData()), 0);
+    QVERIFY(writeFile(path(QStringLiteral("page.htm.velumark-backup")), "older\r\n"));
+    QStringList tagged;
+    mode_t mode = 0;
+    SystemFile::setWatcher([&](SystemFile::Call call) {
+        if (call == SystemFile::Call::WriteAt) {
+            tagged
+                = entries().filter(QRegularExpression(QStringLiteral("^page\\.htm\\.[0-9a-f]{8}\\.velumark-backup$")));
+            if (tagged.size() == 1)
+                mode = statOf(path(tagged.first())).st_mode & 07777;
+        }
+        return 0;
+    });
+    const FileSaver::Result result = FileSaver::replace(target, newContent);
+    SystemFile::setWatcher(nullptr);
+    QVERIFY2(result.ok, qPrintable(result.reason));
+    QCOMPARE(tagged.size(), 1);
+    QCOMPARE(mode, mode_t(0600));
+    QCOMPARE(readAll(target), newContent);
 }
 
 QTEST_GUILESS_MAIN(TestFileSaver)

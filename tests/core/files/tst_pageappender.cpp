@@ -44,6 +44,9 @@ private slots:
     void wrongGuessStillAppends_data();
     void wrongGuessStillAppends();
     void linkToAMissingFile();
+    void fileMadeMeanwhileWhereTheLinkLeads();
+    void plantedLinkIsNotFollowed_data();
+    void plantedLinkIsNotFollowed();
     void failingAppendKeepsADanglingLink_data();
     void failingAppendKeepsADanglingLink();
     void failingAppendRestoresTheOldContent_data();
@@ -64,11 +67,12 @@ void TestPageAppender::createsAndAppends()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("cat.htm"));
-    bool missing = false;
-    QVERIFY(PageAppender::append(path, "one\r\n", missing).ok);
-    QVERIFY(missing);
-    QVERIFY(PageAppender::append(path, "two\r\n", missing).ok);
-    QVERIFY(!missing);
+    const PageAppender::Appended first = PageAppender::append(path, "one\r\n", false);
+    QVERIFY(first.ok);
+    QVERIFY(first.created);
+    const PageAppender::Appended second = PageAppender::append(path, "two\r\n", first.created);
+    QVERIFY(second.ok);
+    QVERIFY(!second.created);
     QCOMPARE(readAll(path), QByteArray("one\r\ntwo\r\n"));
 }
 
@@ -107,9 +111,9 @@ void TestPageAppender::wrongGuessStillAppends()
     const QString path = dir.filePath(QStringLiteral("cat.htm"));
     if (exists)
         QVERIFY(writeFile(path, old));
-    bool missing = guessMissing;
-    QVERIFY(PageAppender::append(path, "new\r\n", missing, lead).ok);
-    QCOMPARE(missing, !exists);
+    const PageAppender::Appended appended = PageAppender::append(path, "new\r\n", guessMissing, lead);
+    QVERIFY(appended.ok);
+    QCOMPARE(appended.created, !exists);
     QCOMPARE(readAll(path), expected);
 }
 
@@ -125,6 +129,81 @@ void TestPageAppender::linkToAMissingFile()
         QVERIFY(PageAppender::append(link, "one\r\n", missing).ok);
     }
     QCOMPARE(readAll(target), QByteArray("one\r\none\r\n"));
+}
+
+// Another program makes the file a dangling link leads to just before this append would: the
+// append does not take that file for its own (nor append to it, nor remove it in a rollback).
+void TestPageAppender::fileMadeMeanwhileWhereTheLinkLeads()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString target = dir.filePath(QStringLiteral("real.htm"));
+    const QString link = dir.filePath(QStringLiteral("cat.htm"));
+    QVERIFY(QFile::link(target, link));
+    int creates = 0;
+    SystemFile::setWatcher([&](SystemFile::Call call) {
+        // The first exclusive create is of the link's own name; the second, of its target.
+        if (call == SystemFile::Call::Create && ++creates == 2)
+            writeFile(target, "another program's\n");
+        return 0;
+    });
+    const PageAppender::Appended appended = PageAppender::append(link, "one\r\n", true);
+    SystemFile::setWatcher(nullptr);
+    QCOMPARE(creates, 2);
+    QVERIFY(!appended.ok);
+    QCOMPARE(appended.reason, QStringLiteral("File exists"));
+    QCOMPARE(readAll(target), QByteArray("another program's\n"));
+    QVERIFY(QFileInfo(link).isSymLink());
+}
+
+// A link that another user planted in a folder everyone may write to is not followed to make
+// the file it leads to, as the system would not follow it either.
+void TestPageAppender::plantedLinkIsNotFollowed_data()
+{
+    QTest::addColumn<bool>("targetExists");
+    QTest::addColumn<bool>("guessMissing");
+    QTest::newRow("to a missing file") << false << true;
+    QTest::newRow("to a missing file, guessed existing") << false << false;
+    QTest::newRow("to the user's own file") << true << false;
+    QTest::newRow("to the user's own file, guessed missing") << true << true;
+}
+
+void TestPageAppender::plantedLinkIsNotFollowed()
+{
+    QFETCH(bool, targetExists);
+    QFETCH(bool, guessMissing);
+    if (::geteuid() != 0)
+        QSKIP("only root can make a link of another user");
+    if (const QString why = Unprivileged::unavailableReason(); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 01777), 0);
+    const QString own = dir.filePath(QStringLiteral("own"));
+    QVERIFY(QDir().mkdir(own));
+    QVERIFY(Unprivileged::prepareFolder(own));
+    const QString link = dir.filePath(QStringLiteral("cat.htm"));
+    const QString target = own + QStringLiteral("/made.htm");
+    if (targetExists) {
+        QVERIFY(writeFile(target, "the user's own\n"));
+        QVERIFY(Unprivileged::prepareFolder(target));
+    }
+    QVERIFY(QFile::link(target, link));
+    QCOMPARE(::lchown(QFile::encodeName(link).constData(), 1, 1), 0); // daemon's, not the folder owner's
+    const int status = Unprivileged::run([&] {
+        const PageAppender::Appended appended = PageAppender::append(link, "one\r\n", guessMissing);
+        return !appended.ok
+                && appended.reason
+                    == QLatin1String("It is a symbolic link that another user made in a folder everyone may write to, "
+                                     "and such a link is not followed")
+            ? 0
+            : 3;
+    });
+    QCOMPARE(status, 0);
+    if (targetExists)
+        QCOMPARE(readAll(target), QByteArray("the user's own\n"));
+    else
+        QVERIFY(!QFileInfo::exists(target));
 }
 
 // The append makes the file the link leads to; when the write then fails, the rollback removes

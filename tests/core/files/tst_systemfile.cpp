@@ -44,53 +44,57 @@ class TestSystemFile : public QObject {
     Q_OBJECT
 
 private slots:
-    void syncDataAsksTheSystem();
-    void syncFolderAsksTheSystem();
-    void injectedFaultSkipsTheCall();
+    void syncAsksTheSystem_data();
+    void syncAsksTheSystem();
+    void closedDescriptorIsAnError();
 };
 
-void TestSystemFile::syncDataAsksTheSystem()
+// A sync asks the system (once), unless a test injected a fault: then nothing is synced, and only
+// that one call fails.
+void TestSystemFile::syncAsksTheSystem_data()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const int fd = ::open(
-        QFile::encodeName(dir.filePath(QStringLiteral("page"))).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    QVERIFY(fd >= 0);
-    dataSyncs().clear();
-    QCOMPARE(SystemFile::syncData(fd), 0);
-    QCOMPARE(dataSyncs()[fd], 1);
-    QCOMPARE(SystemFile::close(fd), 0);
-    // A closed descriptor is the system's error, not a success.
-    QCOMPARE(SystemFile::syncData(fd), EBADF);
+    QTest::addColumn<bool>("folder"); // a folder's names (fsync) rather than a file's data (fdatasync)
+    QTest::addColumn<int>("fault");
+    QTest::newRow("file data") << false << 0;
+    QTest::newRow("folder") << true << 0;
+    QTest::newRow("file data, fault injected") << false << EIO;
+    QTest::newRow("folder, fault injected") << true << EIO;
 }
 
-void TestSystemFile::syncFolderAsksTheSystem()
+void TestSystemFile::syncAsksTheSystem()
 {
+    QFETCH(bool, folder);
+    QFETCH(int, fault);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const int folder = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    QVERIFY(folder >= 0);
-    fullSyncs().clear();
-    QCOMPARE(SystemFile::syncFolder(folder), 0);
-    QCOMPARE(fullSyncs()[folder], 1);
-    ::close(folder);
-}
-
-// A fault a test asks for is answered without the system: nothing is synced.
-void TestSystemFile::injectedFaultSkipsTheCall()
-{
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const int fd = ::open(
-        QFile::encodeName(dir.filePath(QStringLiteral("page"))).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = folder ? ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                          : ::open(QFile::encodeName(dir.filePath(QStringLiteral("page"))).constData(),
+                              O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     QVERIFY(fd >= 0);
-    dataSyncs().clear();
-    SystemFile::failNext(SystemFile::Call::SyncData, EIO);
-    QCOMPARE(SystemFile::syncData(fd), EIO);
-    QCOMPARE(dataSyncs()[fd], 0);
-    QCOMPARE(SystemFile::syncData(fd), 0); // once only
-    QCOMPARE(dataSyncs()[fd], 1);
+    std::map<int, int> &counts = folder ? fullSyncs() : dataSyncs();
+    const SystemFile::Call call = folder ? SystemFile::Call::SyncFolder : SystemFile::Call::SyncData;
+    const auto sync = [&] { return folder ? SystemFile::syncFolder(fd) : SystemFile::syncData(fd); };
+    counts.clear();
+    SystemFile::failNext(call, fault);
+    QCOMPARE(sync(), fault);
+    QCOMPARE(counts[fd], fault == 0 ? 1 : 0);
+    if (fault != 0) {
+        QCOMPARE(sync(), 0); // once only
+        QCOMPARE(counts[fd], 1);
+    }
     ::close(fd);
+}
+
+// A closed descriptor is the system's error, not a success.
+void TestSystemFile::closedDescriptorIsAnError()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const int fd = ::open(
+        QFile::encodeName(dir.filePath(QStringLiteral("page"))).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    QVERIFY(fd >= 0);
+    QCOMPARE(SystemFile::close(fd), 0);
+    QCOMPARE(SystemFile::syncData(fd), EBADF);
 }
 
 QTEST_GUILESS_MAIN(TestSystemFile)

@@ -38,12 +38,12 @@ class TestWriteTemplateFile : public QObject {
 private slots:
     void init();
     void cleanup();
-    void emptyTitleIsRefused();
+    void nothingIsWritten_data();
+    void nothingIsWritten();
     void blankTitleIsAccepted();
     void generateWritesTheTemplate();
     void altGGeneratesToo();
     void fileTypesOffered();
-    void cancelWritesNothing();
     void secondGenerateLeavesNoTail();
     void noExtensionIsAdded();
     void failureIsReportedAndChangesNothing_data();
@@ -53,6 +53,7 @@ private slots:
 private:
     frmVelumarkMain *m_main = nullptr;
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QTemporaryDir> m_state; // XDG_STATE_HOME, where a save could put a backup
     QList<MessageBox::Message> m_messages;
     QStringList m_filters;
     QString m_answer;
@@ -63,6 +64,9 @@ void TestWriteTemplateFile::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
+    m_state = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_state->isValid());
+    qputenv("XDG_STATE_HOME", QFile::encodeName(m_state->path()));
     m_messages.clear();
     m_filters.clear();
     m_answer.clear();
@@ -81,17 +85,38 @@ void TestWriteTemplateFile::cleanup()
     FormWindow::discardAll();
 }
 
-void TestWriteTemplateFile::emptyTitleIsRefused()
+// No file is written, and the placeholder HREF stays, when the title is empty (the dialog is not
+// even offered) or the dialog is cancelled.
+void TestWriteTemplateFile::nothingIsWritten_data()
 {
-    answerWith(m_dir->filePath(QStringLiteral("page.htm")));
-    control<QPushButton>(m_main, QStringLiteral("cmdGenerate"))->click();
-    QCOMPARE(m_messages.size(), 1);
-    QCOMPARE(m_messages[0].icon, QMessageBox::Warning);
-    QCOMPARE(m_messages[0].title, QStringLiteral("Error Message"));
-    QCOMPARE(m_messages[0].text, QStringLiteral("Please add a title."));
-    QVERIFY(m_filters.isEmpty());
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("answer"); // the dialog's answer, a name in the test folder or nothing
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<int>("dialogs");
+    QTest::newRow("empty title") << QString() << "page.htm" << QStringList { QStringLiteral("Please add a title.") }
+                                 << 0;
+    QTest::newRow("dialog cancelled") << "Home" << QString() << QStringList() << 1;
+}
+
+void TestWriteTemplateFile::nothingIsWritten()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, messages);
+    QFETCH(int, dialogs);
+    answerWith(answer.isEmpty() ? QString() : m_dir->filePath(answer));
+    m_main->findChild<QLineEdit *>(QStringLiteral("txtTitle"))->setText(title);
+    m_main->findChild<QPushButton *>(QStringLiteral("cmdGenerate"))->click();
+    QStringList texts;
+    for (const MessageBox::Message &message : qAsConst(m_messages)) {
+        QCOMPARE(message.icon, QMessageBox::Warning);
+        QCOMPARE(message.title, QStringLiteral("Error Message"));
+        texts << message.text;
+    }
+    QCOMPARE(texts, messages);
+    QCOMPARE(m_filters.size(), dialogs);
     QVERIFY(QDir(m_dir->path()).isEmpty());
-    QCOMPARE(control<QLineEdit>(m_main, QStringLiteral("txtBaseHref"))->text(), QStringLiteral("http://"));
+    QCOMPARE(m_main->findChild<QLineEdit *>(QStringLiteral("txtBaseHref"))->text(), QStringLiteral("http://"));
 }
 
 void TestWriteTemplateFile::blankTitleIsAccepted()
@@ -132,17 +157,6 @@ void TestWriteTemplateFile::fileTypesOffered()
     control<QLineEdit>(m_main, QStringLiteral("txtTitle"))->setText(QStringLiteral("Home"));
     control<QPushButton>(m_main, QStringLiteral("cmdGenerate"))->click();
     QCOMPARE(m_filters, QStringList { QStringLiteral("HTM Files (*.htm);;All Files (*.*)") });
-}
-
-void TestWriteTemplateFile::cancelWritesNothing()
-{
-    control<QLineEdit>(m_main, QStringLiteral("txtTitle"))->setText(QStringLiteral("Home"));
-    answerWith(QString());
-    control<QPushButton>(m_main, QStringLiteral("cmdGenerate"))->click();
-    QCOMPARE(m_filters.size(), 1);
-    QVERIFY(m_messages.isEmpty());
-    QVERIFY(QDir(m_dir->path()).isEmpty());
-    QCOMPARE(control<QLineEdit>(m_main, QStringLiteral("txtBaseHref"))->text(), QStringLiteral("http://"));
 }
 
 void TestWriteTemplateFile::secondGenerateLeavesNoTail()

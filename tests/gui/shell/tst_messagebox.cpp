@@ -1,6 +1,7 @@
 #include "core/files/FileName.h"
 #include "gui/shell/MessageBox.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QScreen>
@@ -104,6 +105,10 @@ void TestMessageBox::longTextWrapsWithinTheScreen()
     QVERIFY2(needed.width() <= label->contentsRect().width(),
         qPrintable(QStringLiteral("%1 > %2").arg(needed.width()).arg(label->contentsRect().width())));
     QVERIFY(needed.height() <= label->contentsRect().height());
+
+    // What is copied is the text as given, the path exactly as on disk.
+    QTest::keySequence(box.get(), QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Error Message\n\n") + text + QLatin1Char('\n'));
 }
 
 QTEST_MAIN(TestMessageBox)

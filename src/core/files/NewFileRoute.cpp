@@ -1,0 +1,61 @@
+#include "NewFile.h"
+#include "SaveRoutes.h"
+
+#include <QCoreApplication>
+
+namespace SaveRoutes {
+
+// What a failed save left, said after its reason; asked for when it is said, in the language then in use.
+QString keptAftermath()
+{
+    return QCoreApplication::translate("FileSaver", "The file was left as it was.");
+}
+
+QString untouchedAftermath()
+{
+    return QCoreApplication::translate("FileSaver", "Nothing was changed.");
+}
+
+QString unsettledAftermath()
+{
+    return QCoreApplication::translate(
+        "FileSaver", "The new content is in the file, but the system could not confirm that it is safely on disk.");
+}
+
+FileSaver::Result failed(const Outcome &outcome, const QString &aftermath)
+{
+    FileSaver::Result result;
+    result.ok = false;
+    result.reason = outcome.reason;
+    result.aftermath = aftermath;
+    return result;
+}
+
+FileSaver::Result failed(int error, const QString &aftermath)
+{
+    return failed(Outcome::systemError(error), aftermath);
+}
+
+FileSaver::Result settled(const SavePlace &place)
+{
+    const int error = SystemFile::syncFolder(place.folder.fd.get());
+    return error == 0 ? FileSaver::Result() : failed(error, unsettledAftermath());
+}
+
+FileSaver::Result createNew(const SavePlace &place, const QByteArray &content)
+{
+    NewFile file(place.folder.fd.get());
+    int error = file.open(0666);
+    if (error == 0)
+        error = SystemFile::writeAll(file.fd(), content.constData(), content.size());
+    if (error == 0)
+        error = file.name(exactName(place.name));
+    if (error == 0)
+        error = file.close();
+    if (error != 0)
+        return failed(error, untouchedAftermath());
+    file.keep();
+    return settled(place);
+}
+
+} // namespace SaveRoutes

@@ -1,0 +1,159 @@
+#include "NewFile.h"
+#include "SaveRoutes.h"
+
+#include <QCoreApplication>
+#include <QList>
+
+#include <cerrno>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace SaveRoutes {
+
+namespace {
+
+QString reasonOf(int error)
+{
+    return Outcome::systemError(error).reason;
+}
+
+// The names of the file's extended attributes, each ending in a zero byte; false with the error.
+bool attributeNames(int fd, QByteArray &names, int &error)
+{
+    for (;;) {
+        const ssize_t size = ::flistxattr(fd, nullptr, 0);
+        if (size < 0) {
+            error = errno;
+            if (error == ENOTSUP) { // the file system keeps none
+                names.clear();
+                return true;
+            }
+            return false;
+        }
+        names.resize(size);
+        const ssize_t got = size == 0 ? 0 : ::flistxattr(fd, names.data(), static_cast<size_t>(size));
+        if (got >= 0) {
+            names.truncate(got);
+            return true;
+        }
+        if (errno != ERANGE) { // grown meanwhile: ask again
+            error = errno;
+            return false;
+        }
+    }
+}
+
+QList<QByteArray> split(const QByteArray &names)
+{
+    QList<QByteArray> list = names.split('\0');
+    list.removeAll(QByteArray());
+    return list;
+}
+
+// Gives the new file every extended attribute of the old one (its ACL, its security label, a
+// user's notes) and no other (an ACL it took from its folder's default); an empty text, or
+// which could not be given and why.
+QString copyAttributes(int from, int to)
+{
+    QByteArray names;
+    int error = 0;
+    if (!attributeNames(from, names, error))
+        return QCoreApplication::translate("FileSaver", "its extended attributes cannot be read (%1)")
+            .arg(reasonOf(error));
+    const QList<QByteArray> wanted = split(names);
+    for (const QByteArray &name : wanted) {
+        QByteArray value;
+        ssize_t size = 0;
+        for (;;) {
+            size = ::fgetxattr(from, name.constData(), nullptr, 0);
+            if (size >= 0) {
+                value.resize(size);
+                size = size == 0 ? 0 : ::fgetxattr(from, name.constData(), value.data(), static_cast<size_t>(size));
+            }
+            if (size >= 0 || errno != ERANGE)
+                break;
+        }
+        error = size < 0 ? errno : SystemFile::setAttribute(to, name.constData(), value.constData(), size_t(size));
+        if (error != 0) {
+            return QCoreApplication::translate(
+                "FileSaver", "its extended attribute %1 cannot be given to a new file (%2)")
+                .arg(QString::fromUtf8(name), reasonOf(error));
+        }
+    }
+    if (!attributeNames(to, names, error))
+        return QCoreApplication::translate("FileSaver", "the extended attributes of a new file cannot be read (%1)")
+            .arg(reasonOf(error));
+    for (const QByteArray &name : split(names)) {
+        if (!wanted.contains(name) && ::fremovexattr(to, name.constData()) != 0) {
+            return QCoreApplication::translate("FileSaver", "a new file's extended attribute %1 cannot be removed (%2)")
+                .arg(QString::fromUtf8(name), reasonOf(errno));
+        }
+    }
+    return QString();
+}
+
+// Gives the new file the old one's owner, group and mode; an empty text, or why not.
+QString makeAlike(int fd, const struct stat &old)
+{
+    const bool sameOwner = old.st_uid == ::geteuid() && old.st_gid == ::getegid();
+    if (!sameOwner && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        return ::fchown(fd, old.st_uid, gid_t(-1)) != 0
+            ? QCoreApplication::translate("FileSaver", "its owner cannot be given to a new file")
+            : QCoreApplication::translate("FileSaver", "its group cannot be given to a new file");
+    }
+    if (::fchmod(fd, old.st_mode & 07777) != 0)
+        return QCoreApplication::translate("FileSaver", "its permissions cannot be given to a new file");
+    return QString();
+}
+
+} // namespace
+
+RenameAttempt replaceByRename(const SavePlace &place, int old, const struct stat &info, const QByteArray &content)
+{
+    RenameAttempt attempt;
+    NewFile file(place.folder.fd.get());
+    if (const int error = file.open(0600)) {
+        attempt.whyNot = QCoreApplication::translate("FileSaver", "no new file can be made in its folder (%1)")
+                             .arg(reasonOf(error));
+        return attempt;
+    }
+    // The mode before the attributes: an ACL given after it sets the group bits (its mask) to
+    // what they were on the old file.
+    attempt.whyNot = makeAlike(file.fd(), info);
+    if (attempt.whyNot.isEmpty())
+        attempt.whyNot = copyAttributes(old, file.fd());
+    struct stat made;
+    if (attempt.whyNot.isEmpty()
+        && (::fstat(file.fd(), &made) != 0 || made.st_uid != info.st_uid || made.st_gid != info.st_gid
+            || (made.st_mode & 07777) != (info.st_mode & 07777)))
+        attempt.whyNot
+            = QCoreApplication::translate("FileSaver", "a new file does not keep its owner, group and permissions");
+    if (!attempt.whyNot.isEmpty())
+        return attempt;
+
+    int error = SystemFile::writeAll(file.fd(), content.constData(), content.size());
+    if (error == 0)
+        error = file.nameTemporarily();
+    if (error == 0)
+        error = file.close();
+    if (error == 0)
+        error = SystemFile::renameAt(
+            place.folder.fd.get(), file.currentName().constData(), place.folder.fd.get(), place.name.constData());
+    if (error == 0) {
+        file.keep();
+        attempt.kind = RenameAttempt::Replaced;
+        return attempt;
+    }
+    // A sticky folder may refuse the rename, a mount point is busy: writing in place remains.
+    if (error == EPERM || error == EACCES || error == EBUSY || error == EXDEV) {
+        attempt.whyNot
+            = QCoreApplication::translate("FileSaver", "the system refused to rename a new file over it (%1)")
+                  .arg(reasonOf(error));
+        return attempt;
+    }
+    attempt.kind = RenameAttempt::Failed;
+    attempt.error = error;
+    return attempt;
+}
+
+} // namespace SaveRoutes
