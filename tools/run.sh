@@ -3,4 +3,4 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/tools/setup.sh"
-exec "${VELUMARK_BUILD_DIR:-$root/build}/src/velumark" "$@"
+exec "$root/build/src/velumark" "$@"

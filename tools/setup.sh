@@ -1,18 +1,29 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing, then configures and builds Velumark.
-#   tools/setup.sh                what building and running needs; builds the program only
-#   tools/setup.sh test           that, plus what the test suite needs
-#   tools/setup.sh test sanitize  the same, built with AddressSanitizer and UBSan in build-asan/
+# Installs the Debian packages that are missing, then configures and builds Velumark with the
+# presets of CMakePresets.json.
+#   tools/setup.sh                what building and running needs; builds the program only (build/)
+#   tools/setup.sh test           that, plus what the test suite needs; builds the tests too
+#   tools/setup.sh test sanitize  the same, built with AddressSanitizer and UBSan (build-asan/)
+#   tools/setup.sh test fuzz      the fuzz targets, built with clang (build-fuzz/)
+#   tools/setup.sh test bench     the benchmarks, in Release mode (build-bench/)
+# With CI=true the ci- presets are used, on which every compiler warning fails the build.
 # Safe to run again: it installs nothing that is there and builds only what changed.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${VELUMARK_BUILD_DIR:-$root/build}
-cmake_options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
-if [ "${2:-}" = sanitize ]; then
-    build=${VELUMARK_SANITIZE_BUILD_DIR:-$root/build-asan}
-    cmake_options=(-DCMAKE_BUILD_TYPE=Debug -DVELUMARK_SANITIZE=ON)
-fi
+case "${2:-}" in
+    "") preset=default ;;
+    sanitize) preset=asan ;;
+    fuzz | bench) preset=$2 ;;
+    *) echo "setup.sh: unknown build \"$2\" (sanitize, fuzz or bench)" >&2; exit 2 ;;
+esac
+[ "${CI:-}" != true ] || preset=ci-$preset
+build=$root/build
+case "$preset" in
+    *asan) build=$root/build-asan ;;
+    *fuzz) build=$root/build-fuzz ;;
+    *bench) build=$root/build-bench ;;
+esac
 
 mapfile -t packages < <(grep -hv '^\s*#' "$root/tools/packages-run.txt" | grep -v '^\s*$')
 if [ "${1:-}" = test ]; then
@@ -33,16 +44,27 @@ if [ "${#missing[@]}" -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-# Starting the program needs only the program; the test programs are configured and built for
-# the tests alone (a build folder made for running gets them the first time the tests run).
-if [ "${1:-}" = test ]; then
-    if [ ! -f "$build/CMakeCache.txt" ] || grep -q '^BUILD_TESTING:BOOL=OFF' "$build/CMakeCache.txt"; then
-        cmake -S "$root" -B "$build" "${cmake_options[@]}" -DBUILD_TESTING=ON
-    fi
-    cmake --build "$build" --parallel "$(nproc)"
-else
-    if [ ! -f "$build/CMakeCache.txt" ]; then
-        cmake -S "$root" -B "$build" "${cmake_options[@]}" -DBUILD_TESTING=OFF
-    fi
-    cmake --build "$build" --parallel "$(nproc)" --target velumark
-fi
+cd "$root"
+case "$preset" in
+    *fuzz | *bench)
+        # Their own folders, with neither tests nor the program: the preset builds only the
+        # fuzz targets or the benchmarks (and the libraries they link).
+        cmake --preset "$preset" >/dev/null
+        cmake --build --preset "$preset" --parallel "$(nproc)"
+        ;;
+    *)
+        # Starting the program needs only the program; the test programs are configured and built
+        # for the tests alone (a build folder made for running gets them the first time the tests run).
+        if [ "${1:-}" = test ]; then
+            if [ ! -f "$build/CMakeCache.txt" ] || grep -q '^BUILD_TESTING:BOOL=OFF' "$build/CMakeCache.txt"; then
+                cmake --preset "$preset" -DBUILD_TESTING=ON
+            fi
+            cmake --build --preset "$preset" --parallel "$(nproc)"
+        else
+            if [ ! -f "$build/CMakeCache.txt" ]; then
+                cmake --preset "$preset" -DBUILD_TESTING=OFF
+            fi
+            cmake --build --preset "$preset" --parallel "$(nproc)" --target velumark
+        fi
+        ;;
+esac

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite headless.
-#   tools/test.sh             the normal build (build/)
-#   tools/test.sh --sanitize  the same suite built with AddressSanitizer and UBSan (build-asan/)
+#   tools/test.sh             the normal build (build/, preset default)
+#   tools/test.sh --sanitize  the same suite built with AddressSanitizer and UBSan (build-asan/, preset asan)
+# With CI=true the ci- presets are used, on which every compiler warning fails the build.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 if [ "${1:-}" = --sanitize ]; then
     "$root/tools/setup.sh" test sanitize
-    build=${VELUMARK_SANITIZE_BUILD_DIR:-$root/build-asan}
+    preset=asan
 else
     "$root/tools/setup.sh" test
-    build=${VELUMARK_BUILD_DIR:-$root/build}
+    preset=default
 fi
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+[ "${CI:-}" != true ] || preset=ci-$preset
+cd "$root"
+ctest --preset "$preset" --parallel "$(nproc)"

@@ -64,6 +64,12 @@ QString fromSystem(const char *bytes, qsizetype size)
         qsizetype length = 0;
         while (end < size && (length = sequenceLength(s + end, size - end)) > 0)
             end += length;
+        // QString::fromUtf8 drops a byte order mark at the start of what it decodes; in a name it
+        // is a character, U+FEFF, like any other.
+        while (end - i >= 3 && s[i] == 0xEF && s[i + 1] == 0xBB && s[i + 2] == 0xBF) {
+            name += QChar(char16_t(0xFEFF));
+            i += 3;
+        }
         if (end > i)
             name += QString::fromUtf8(bytes + i, end - i);
         if (end < size) {

@@ -2,32 +2,22 @@
 
 #include "core/files/FileName.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
-#include <string>
-#include <utility>
-
-#ifdef Q_OS_UNIX
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
-#endif
+#include <utility>
+#include <vector>
 
 namespace FolderListing {
 
 namespace {
 
 enum class Kind { Files, Folders };
-
-#ifdef Q_OS_UNIX
 
 // One pass of readdir: the entry's type mostly comes with it, so only links and file systems
 // that do not report types cost a stat.
@@ -83,33 +73,6 @@ Result read(const QString &folder, Kind kind, const FilePattern *pattern)
         result.names.clear();
     return result;
 }
-
-#else
-
-Result read(const QString &folder, Kind kind, const FilePattern *pattern)
-{
-    Result result;
-    const QDir dir(folder);
-    if (!dir.exists()) {
-        result.outcome = Outcome::missingFolder();
-        return result;
-    }
-    if (!dir.isReadable()) {
-        result.outcome = Outcome::failure(QCoreApplication::translate("FolderListing", "The folder cannot be read"));
-        return result;
-    }
-    const QDir::Filters filters = (kind == Kind::Files ? QDir::Files : QDir::Dirs) | QDir::NoDotAndDotDot;
-    QDirIterator it(folder, filters);
-    while (it.hasNext()) {
-        it.next();
-        const QString name = it.fileName();
-        if (!pattern || pattern->matches(name))
-            result.names.append(name);
-    }
-    return result;
-}
-
-#endif
 
 } // namespace
 

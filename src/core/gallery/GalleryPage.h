@@ -17,9 +17,9 @@ namespace GalleryPage {
 QString srcName(const QString &folderText, const QString &name);
 
 // The page path in two steps, for many names in one folder: pageFolder gives the folder as
-// every page path begins (native separators, one trailing separator; a volume root such as "/"
-// or "C:\" that already ends with one gets no second), and pagePathIn adds the image's name
-// with the last three characters of the whole replaced by "htm".
+// every page path begins (one trailing "/"; a root "/" that already ends with one gets no
+// second), and pagePathIn adds the image's name with the last three characters of the whole
+// replaced by "htm".
 QString pageFolder(const QString &folder);
 QString pagePathIn(const QString &pageFolder, const QString &name);
 

@@ -2,7 +2,6 @@
 
 #include "core/files/FileName.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -10,17 +9,12 @@
 #include <QStorageInfo>
 
 #include <algorithm>
-
-#ifdef Q_OS_UNIX
 #include <cerrno>
-#include <cstring>
 #include <unistd.h>
-#endif
 
 QString Volume::label() const
 {
-    const QString root = QDir::toNativeSeparators(rootPath);
-    return name.isEmpty() ? root : root + QLatin1String(" [") + name + QLatin1Char(']');
+    return name.isEmpty() ? rootPath : rootPath + QLatin1String(" [") + name + QLatin1Char(']');
 }
 
 namespace Volumes {
@@ -41,13 +35,13 @@ QHash<QString, QString> &chosenFolders()
 
 QString cleanFolder(const QString &path)
 {
-    return QDir::cleanPath(QDir::fromNativeSeparators(path));
+    return QDir::cleanPath(path);
 }
 
 // True when root is folder or one of its ancestors.
 bool holds(const QString &root, const QString &folder)
 {
-#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+#ifdef Q_OS_MACOS
     const Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive;
 #else
     const Qt::CaseSensitivity sensitivity = Qt::CaseSensitive;
@@ -58,7 +52,6 @@ bool holds(const QString &root, const QString &folder)
         || folder.at(root.size()) == QLatin1Char('/');
 }
 
-#if !defined(Q_OS_WIN)
 bool recognisable(const QStorageInfo &volume)
 {
     const QString root = volume.rootPath();
@@ -84,7 +77,6 @@ bool recognisable(const QStorageInfo &volume)
     // Containers bind single files such as /etc/hosts.
     return QFileInfo(root).isDir();
 }
-#endif
 
 } // namespace
 
@@ -93,13 +85,6 @@ QList<Volume> mounted()
     if (override())
         return *override();
     QList<Volume> volumes;
-#if defined(Q_OS_WIN)
-    // Every drive letter, also one without a medium: choosing it is what the fallback is for.
-    for (const QFileInfo &drive : QDir::drives()) {
-        const QStorageInfo info(drive.absoluteFilePath());
-        volumes.append(Volume { drive.absoluteFilePath(), info.isValid() ? info.name() : QString() });
-    }
-#else
     for (const QStorageInfo &info : QStorageInfo::mountedVolumes()) {
         if (info.isValid() && recognisable(info))
             volumes.append(Volume { info.rootPath(), info.name() });
@@ -107,7 +92,6 @@ QList<Volume> mounted()
     if (std::none_of(
             volumes.cbegin(), volumes.cend(), [](const Volume &v) { return v.rootPath == QLatin1String("/"); }))
         volumes.append(Volume { QStringLiteral("/"), QString() });
-#endif
     std::sort(volumes.begin(), volumes.end(),
         [](const Volume &a, const Volume &b) { return a.rootPath.compare(b.rootPath, Qt::CaseInsensitive) < 0; });
     volumes.erase(std::unique(volumes.begin(), volumes.end()), volumes.end());
@@ -156,18 +140,9 @@ void forgetAll()
 
 Outcome setCurrentFolder(const QString &folder)
 {
-#ifdef Q_OS_UNIX
     // chdir itself, for the system's reason when it fails.
     if (::chdir(FileName::toSystem(folder).constData()) != 0)
         return Outcome::systemError(errno);
-#else
-    if (!QDir::setCurrent(folder)) {
-        const QFileInfo info(folder);
-        return !info.exists()
-            ? Outcome::missingFolder()
-            : Outcome::failure(QCoreApplication::translate("Volumes", "The folder cannot be entered"));
-    }
-#endif
     remember(folder);
     return {};
 }

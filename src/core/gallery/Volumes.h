@@ -7,10 +7,9 @@
 
 #include <optional>
 
-// A volume as the drive lists show it: on Windows a drive, elsewhere a mounted file system a
-// user would recognise.
+// A volume as the drive lists show it: a mounted file system a user would recognise.
 struct Volume {
-    QString rootPath; // "/", "/media/stick", "C:/"
+    QString rootPath; // "/", "/media/stick"
     QString name; // the volume's label; may be empty
 
     // "/media/stick [STICK]", or the root path alone when there is no label.

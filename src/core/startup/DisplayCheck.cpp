@@ -56,7 +56,7 @@ DisplayCheck::DisplayCheck(const CommandLine &commandLine)
         display = qEnvironmentVariable("DISPLAY");
     const QString waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY");
 
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+#ifndef Q_OS_MACOS
     m_named = !platform.isEmpty() || !display.isEmpty() || !waylandDisplay.isEmpty();
 #else
     m_named = true;

@@ -46,6 +46,13 @@ void TestFileName::bytesSurviveTheRoundTrip_data()
     QTest::newRow("pair with a low half in the byte range")
         << QByteArray("\xF0\x90\x82\x80.gif") << QString::fromUtf8("\xF0\x90\x82\x80.gif");
     QTest::newRow("replacement character itself") << QByteArray("\xEF\xBF\xBD") << bad;
+    // A name may begin with the byte order mark's bytes, or hold them after a byte that is not UTF-8.
+    const QString mark(QChar(char16_t(0xFEFF)));
+    QTest::newRow("byte order mark at the start") << QByteArray("\xEF\xBB\xBF"
+                                                                "bom.gif")
+                                                  << mark + QStringLiteral("bom.gif");
+    QTest::newRow("two marks after a stray byte")
+        << QByteArray("\xFF\xEF\xBB\xBF\xEF\xBB\xBFx") << bad + mark + mark + QStringLiteral("x");
     QTest::newRow("empty") << QByteArray() << QString();
 }
 
