@@ -23,6 +23,7 @@ namespace {
 const char *const designProperty = "velumarkTwips";
 const char *const reservedProperty = "velumarkReservedTexts";
 const char *const scaleProperty = "velumarkPixelsPerTwip";
+const char *const alignmentProperty = "velumarkAlignment";
 
 // Beyond this a window would be fifteen times its design: no font of a usual size asks for it.
 constexpr double largestScale = 1.0;
@@ -260,6 +261,16 @@ void place(QWidget *window, double scale)
         if (control->isRightToLeft())
             pixels.moveLeft(control->parentWidget()->width() - pixels.x() - pixels.width());
         control->setGeometry(pixels);
+        // A caption reads from the window's leading edge: QLabel would align an English caption
+        // by the direction of its text, to the left of a mirrored window.
+        if (auto *label = qobject_cast<QLabel *>(control)) {
+            if (!label->property(alignmentProperty).isValid())
+                label->setProperty(alignmentProperty, int(label->alignment()));
+            const auto designed = Qt::Alignment(label->property(alignmentProperty).toInt());
+            label->setAlignment(label->isRightToLeft() && !(designed & Qt::AlignAbsolute)
+                    ? QStyle::visualAlignment(Qt::RightToLeft, designed) | Qt::AlignAbsolute
+                    : designed);
+        }
     }
 }
 

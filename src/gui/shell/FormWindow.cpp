@@ -119,7 +119,13 @@ void FormWindow::setVisible(bool visible)
         }
         m_shownBefore = true;
     }
+    const bool opening = visible && !isVisible();
     QDialog::setVisible(visible);
+    // Shown, the window may know its frame: keep the frame, too, inside the screen.
+    if (opening && platformPlacesWindows() && !frameMargins(this).isNull()) {
+        if (const QPoint position = openingPosition(); position != pos())
+            move(position);
+    }
 }
 
 QPoint FormWindow::openingPosition() const

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -199,7 +200,11 @@ void TestFormLayout::mirroredPlaces()
 
     QApplication::setLayoutDirection(Qt::RightToLeft);
     FormWindow *shown = window(form);
-    QCOMPARE(shown->findChild<QWidget *>(control)->geometry(), geometry);
+    QWidget *placed = shown->findChild<QWidget *>(control);
+    QCOMPARE(placed->geometry(), geometry);
+    // An English caption, too, reads from the right edge of its label.
+    if (auto *label = qobject_cast<QLabel *>(placed); label && !(label->alignment() & Qt::AlignHCenter))
+        QCOMPARE(label->alignment() & (Qt::AlignLeft | Qt::AlignRight), Qt::AlignRight);
     const QStringList faults = CaptionFit::faults(shown);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
 }
