@@ -23,6 +23,7 @@ OUT = os.path.join(HERE, os.pardir, "src", "gui", "resources")
 
 DARK_RED = (0x80, 0x00, 0x00)
 BLACK = (0x00, 0x00, 0x00)
+WHITE = (0xFF, 0xFF, 0xFF)
 
 # ---------------------------------------------------------------------------------------------
 # PNG and ICO writers
@@ -112,7 +113,9 @@ def write_ico_16_colours(path, size, colours):
 # ---------------------------------------------------------------------------------------------
 # The program icon: a dark red V between two black angle brackets, "<V>", the mark of a program
 # that writes HTML. The shapes sit on a 32-unit grid; sampled at pixel centres they give the
-# crisp 32 x 32 picture, sampled finely they give the smooth larger sizes.
+# crisp 32 x 32 picture, sampled finely they give the smooth larger sizes. Under the shapes lies a
+# white edge around them (HALO), so that the dark strokes read on a dark panel as well as the
+# light one: about a pixel wide at every size, and a little more from 32 pixels up.
 
 ICON_SHAPES = [
     (BLACK, [(7, 10), (9, 12), (5, 16), (9, 20), (7, 22), (1, 16)]),
@@ -133,10 +136,39 @@ def _spans(polygon, y):
     return list(zip(xs[0::2], xs[1::2]))
 
 
+def _polygon_distance(polygon, x, y):
+    n = len(polygon)
+    return min(_dist_segment(x, y, *polygon[i], *polygon[(i + 1) % n]) for i in range(n))
+
+
+def halo_width(size):
+    """The edge's width in grid units: 1.25 units, and never under one pixel."""
+    return max(1.25, 32.0 / size)
+
+
+def halo_coverage(size, samples):
+    """Per pixel: the part of it within halo_width() of a shape (the shapes included)."""
+    scale = size / 32.0
+    width = halo_width(size)
+    counts = [0] * (size * size)
+    for sy in range(size * samples):
+        y = (sy + 0.5) / samples / scale
+        inside = [span for _, polygon in ICON_SHAPES for span in _spans(polygon, y)]
+        for sx in range(size * samples):
+            x = (sx + 0.5) / samples / scale
+            if any(left <= x <= right for left, right in inside) or any(
+                    _polygon_distance(polygon, x, y) <= width for _, polygon in ICON_SHAPES):
+                counts[(sy // samples) * size + sx // samples] += 1
+    return [count / (samples * samples) for count in counts]
+
+
 def icon_coverage(size, samples):
     """Per pixel: a list of (colour, coverage) for the icon drawn at size x size."""
     scale = size / 32.0
     result = [[] for _ in range(size * size)]
+    for i, coverage in enumerate(halo_coverage(size, samples)):
+        if coverage:
+            result[i].append((WHITE, coverage))
     for colour, polygon in ICON_SHAPES:
         counts = [0] * (size * size)
         for sy in range(size * samples):
@@ -182,6 +214,10 @@ def write_icon_svg(path):
         '<!-- Velumark program icon; made by tools/make-artwork.py -->',
         '<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">',
     ]
+    for _, polygon in ICON_SHAPES:
+        points = " ".join("%g,%g" % point for point in polygon)
+        lines.append('  <polygon fill="#ffffff" stroke="#ffffff" stroke-width="%g" stroke-linejoin="round" '
+                     'points="%s"/>' % (2 * halo_width(32), points))
     for colour, polygon in ICON_SHAPES:
         points = " ".join("%g,%g" % point for point in polygon)
         lines.append('  <polygon fill="#%02x%02x%02x" points="%s"/>' % (colour + (points,)))
@@ -427,7 +463,7 @@ def main():
     write_icon_svg(os.path.join(OUT, "velumark.svg"))
 
     art = icon_pixel_art()
-    icon_palette = [(0, 0, 0), BLACK, DARK_RED]  # entry 0 is the transparent one
+    icon_palette = [(0, 0, 0), BLACK, DARK_RED, WHITE]  # entry 0 is the transparent one
     indices = [0 if c is None else icon_palette.index(c, 1) for c in art]
     write_indexed_png(os.path.join(OUT, "velumark-32.png"), 32, 32, indices, icon_palette, depth=4, transparent=0)
     write_ico_16_colours(os.path.join(OUT, "velumark.ico"), 32, art)

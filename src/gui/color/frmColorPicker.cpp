@@ -5,6 +5,7 @@
 #include "core/color/ChannelText.h"
 #include "gui/shell/Beeper.h"
 #include "gui/shell/Controls.h"
+#include "gui/shell/FormLayout.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -19,6 +20,8 @@ namespace {
 
 const QString zeroText = QStringLiteral("0");
 
+const QString hexDigits = QStringLiteral("0123456789ABCDEF");
+
 } // namespace
 
 frmColorPicker::frmColorPicker()
@@ -26,6 +29,10 @@ frmColorPicker::frmColorPicker()
         QStringLiteral("frmColorPicker"), tr("Color Selection"), QPoint(1950, 2370), QSize(5550, 2610), Kind::Dialog)
 {
     createControls();
+    // Room for every channel value in the fields and every colour in the caption.
+    for (QWidget *field : { txtRed, txtGreen, txtBlue })
+        FormLayout::reserveTexts(field, FormLayout::repeatedTexts({}, QStringLiteral("0123456789"), 3));
+    FormLayout::reserveTexts(lblResultHex, FormLayout::repeatedTexts(QStringLiteral("#"), hexDigits, 6));
     setFocusOrder();
     connectHandlers();
     setCancelButton(cmdCancel);

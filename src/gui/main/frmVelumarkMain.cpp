@@ -11,6 +11,7 @@
 #include "gui/gallery/frmDirectories.h"
 #include "gui/gallery/frmImageTool.h"
 #include "gui/shell/Controls.h"
+#include "gui/shell/FormLayout.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -51,6 +52,10 @@ frmVelumarkMain::frmVelumarkMain()
     , m_about([] { return new frmVelumarkAbout; })
 {
     createControls();
+    // Room for any colour's hex text under each heading.
+    for (QLabel *hex : m_hexLabels)
+        FormLayout::reserveTexts(
+            hex, FormLayout::repeatedTexts(QStringLiteral("#"), QStringLiteral("0123456789ABCDEF"), 6));
     setFocusOrder();
     followControls();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ColorLabel.h"
+#include "FormLayout.h"
 #include "Frame.h"
 #include "MultiLineTextBox.h"
 #include "Twips.h"
@@ -16,10 +17,12 @@ class QPushButton;
 // relative to its parent, and gets the table's name as its object name.
 namespace Controls {
 
-// Names a control after its table row and puts it at its place, in twips within its parent.
+// Names a control after its table row and puts it at its place, in twips within its parent; its
+// window places it again at the scale of the font in use (FormLayout).
 template <class W> W *placed(W *widget, const char *name, int left, int top, int width, int height)
 {
     widget->setObjectName(QLatin1String(name));
+    FormLayout::setDesign(widget, QRect(left, top, width, height));
     widget->setGeometry(Twips::rect(left, top, width, height));
     return widget;
 }

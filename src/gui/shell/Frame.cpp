@@ -1,5 +1,6 @@
 #include "Frame.h"
 
+#include "FormLayout.h"
 #include "Twips.h"
 
 #include <QPainter>
@@ -23,7 +24,12 @@ void Frame::paintEvent(QPaintEvent *)
     if (title().isEmpty())
         return;
     const int textWidth = metrics.horizontalAdvance(title());
-    const QRect textRect(Twips::toPixels(90), 0, textWidth + 4, metrics.height());
+    // The caption starts 90 twips from the frame's leading edge: the right one under a
+    // right-to-left layout.
+    const int indent = Twips::toPixels(90, FormLayout::scaleOf(this));
+    QRect textRect(indent, 0, textWidth + 4, metrics.height());
+    if (isRightToLeft())
+        textRect.moveRight(width() - 1 - indent);
     painter.fillRect(textRect, palette().color(QPalette::Window));
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, title());

@@ -65,7 +65,8 @@ void TestProgramIdentity::iconIs32PixelsInSixteenColours()
     QCOMPARE(icon.format(), QImage::Format_Indexed8);
     QVERIFY(icon.colorCount() <= 16);
 
-    // Dark red and black on a transparent ground, and nothing else.
+    // Dark red and black with a white edge that reads on a dark panel, on a transparent ground,
+    // and nothing else.
     QSet<QRgb> used;
     for (int y = 0; y < icon.height(); ++y) {
         for (int x = 0; x < icon.width(); ++x) {
@@ -73,7 +74,7 @@ void TestProgramIdentity::iconIs32PixelsInSixteenColours()
             used.insert(qAlpha(pixel) == 0 ? 0 : pixel);
         }
     }
-    const QSet<QRgb> expected { 0, qRgb(0, 0, 0), qRgb(0x80, 0, 0) };
+    const QSet<QRgb> expected { 0, qRgb(0, 0, 0), qRgb(0x80, 0, 0), qRgb(0xFF, 0xFF, 0xFF) };
     QCOMPARE(used, expected);
     QCOMPARE(icon.pixel(0, 0), 0u); // a corner shows what lies below
 }
