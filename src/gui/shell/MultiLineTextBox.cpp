@@ -16,6 +16,9 @@ namespace {
 // A paragraph's user state: whether it holds a long run (unset, -1, counts as not).
 constexpr int longMark = 1;
 
+// A paragraph longer than this (in UTF-16 code units) keeps its glyphs between paints.
+constexpr int cachedFrom = 16 * 1024;
+
 constexpr QTextOption::WrapMode usualWrap = QTextOption::WrapAtWordBoundaryOrAnywhere;
 
 } // namespace
@@ -23,17 +26,17 @@ constexpr QTextOption::WrapMode usualWrap = QTextOption::WrapAtWordBoundaryOrAny
 MultiLineTextBox::MultiLineTextBox(ScrollBars scrollBars, QWidget *parent)
     : QPlainTextEdit(parent)
 {
-    setTabChangesFocus(true);
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    setWordWrapMode(usualWrap);
-    setVerticalScrollBarPolicy(scrollBars == ScrollBars::Vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A document of our own, to hear of each change before Qt's text control does (which tells
     // readers of it without the removed text) as well as after.
     auto *document = new QTextDocument(this);
     document->setDocumentLayout(new QPlainTextDocumentLayout(document));
     connect(document, &QTextDocument::contentsChange, this, [this] { TextFieldAccessible::holdQtEvents(this); });
     setDocument(document);
+    setTabChangesFocus(true);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(usualWrap);
+    setVerticalScrollBarPolicy(scrollBars == ScrollBars::Vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The document tells of a change before it lays the change out, so the wrap mode is settled first.
     connect(document, &QTextDocument::contentsChange, this, &MultiLineTextBox::contentsChanged);
 }
@@ -141,6 +144,10 @@ void MultiLineTextBox::contentsChanged(int position, int removed, int added)
         if (!isLong && (wasLong || mayHaveShrunk) && text.size() > longRun)
             isLong = holdsLongRun(text);
         block.setUserState(isLong ? longMark : 0);
+        // Qt drops a paragraph's shaped glyphs after each paint and shapes the whole paragraph
+        // anew for the next, even when the caret's blink repaints a few pixels of it: with 1 MB
+        // that is tens of milliseconds a blink. A long paragraph keeps them.
+        block.layout()->setCacheEnabled(text.size() > cachedFrom);
         anyLong = anyLong || isLong;
         shortened = shortened || (wasLong && !isLong);
     }

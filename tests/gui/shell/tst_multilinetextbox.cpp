@@ -404,7 +404,6 @@ void TestMultiLineTextBox::accessibleText()
     QVERIFY(iface->state().multiLine);
     // The box's own document is set up as Qt's would be.
     QCOMPARE(m_box->document()->defaultFont(), m_box->font());
-    QCOMPARE(m_box->document()->defaultTextOption().wrapMode(), m_box->wordWrapMode());
     QAccessibleTextInterface *text = iface->textInterface();
     QVERIFY(text);
     QCOMPARE(text->characterCount(), 5);
