@@ -10,7 +10,9 @@
 // looks ahead for the next place a line may break: in a long run without such a place that costs
 // the run's length for every line, so 64 KB of it take half a second a key and 1 MB minutes. While
 // a paragraph holds such a run, lines break at any character, which Qt lays out in one pass; the box
-// goes back to wrapping between words when the text no longer holds one.
+// goes back to wrapping between words when the text no longer holds one. A paragraph over 16 KB
+// keeps its shaped glyphs between paints, so the caret's blink does not shape it anew each time
+// (with 1 MB: 15 ms of CPU in 5 idle seconds instead of about 0.4-1 s; bench/bench_textbox).
 //
 // What the box shows is what the page gets. A paste or a drop is taken as the box can show it: a
 // line or paragraph separator (U+2028, U+2029) starts a new line as Enter does; control characters
