@@ -19,7 +19,7 @@ class QString;
 //    to the last item, splits surrogate pairs, and its text-removed events carry blanks instead
 //    of the removed text (QWidgetTextControl does not keep it).
 // Boundaries come from TextBoundaries, character extents from Qt's own text layout of the box,
-// and removed text from the box (MultiLineTextBox::accessibleChange). This goes when the oldest
+// and removed text from the box (MultiLineTextBox keeps a copy of its text). This goes when the oldest
 // Qt the program builds with answers tst_textfieldaccessible with its own interfaces: the
 // factory installs it only below the version in TextFieldAccessible::neededBefore, so building
 // with a newer Qt runs those tests against Qt's interfaces; raise the version if they fail.
