@@ -310,6 +310,73 @@ def check_typing(main):
     events.stop()
 
 
+def text_range(what, call, node, offset, boundary):
+    answer = ask(what, call, node, offset, boundary)
+    return (answer.content, answer.start_offset, answer.end_offset)
+
+
+# What a reader moving word by word is told, in a one-line and a multi-line box alike:
+# (text, question, offset, answer). A word holds the blanks and marks after it; nothing lies before
+# the first word or after the last.
+WORD_QUESTIONS = [
+    ("Hello world. Second one here.", "before", 6, ("Hello ", 0, 6)),
+    ("Hello world. Second one here.", "after", 6, ("Second ", 13, 20)),
+    ("Hello world. Second one here.", "at", 8, ("world. ", 6, 13)),
+    ("Hello world.", "before", 0, ("", 0, 0)),
+    ("Hello world.", "after", 7, ("", 12, 12)),
+    ("Hello world.", "at", 13, ("", -1, -1)),
+    ("\u05d0\u05d1\u05d2 \u05d3\u05d4\u05d5", "after", 1, ("\u05d3\u05d4\u05d5", 4, 7)),
+]
+
+
+def check_reading(main):
+    """Word questions in both kinds of box, and where characters are drawn."""
+    questions = {"before": Atspi.Text.get_text_before_offset, "at": Atspi.Text.get_text_at_offset,
+                 "after": Atspi.Text.get_text_after_offset}
+    for box_name in ("Page Title", "Page Keywords"):
+        box = find(main, "text", box_name)
+        for text, side, offset, expected in WORD_QUESTIONS:
+            ask("setting the text of " + box_name, Atspi.EditableText.set_text_contents, box, text)
+            got = text_range("the word %s %d in %r" % (side, offset, text), questions[side], box, offset,
+                             Atspi.TextBoundaryType.WORD_START)
+            if got != expected:
+                fail("%s: the word %s offset %d of %r is %r, not %r" % (box_name, side, offset, text, got, expected))
+        # A magnifier follows the caret by these: right-to-left text is drawn from the box's right.
+        whole = ask("the place of " + box_name, Atspi.Component.get_extents, box, Atspi.CoordType.SCREEN)
+        for text in ("\u05d0\u05d1\u05d2 \u05d3\u05d4\u05d5", "ab \u05d0\u05d1\u05d2"):
+            ask("setting the text of " + box_name, Atspi.EditableText.set_text_contents, box, text)
+            places = [ask("a character's place", Atspi.Text.get_character_extents, box, i, Atspi.CoordType.SCREEN)
+                      for i in range(len(text))]
+            for i, place in enumerate(places):
+                if place.width <= 0 or place.x < whole.x or place.x + place.width > whole.x + whole.width:
+                    fail("%s: character %d of %r is placed at %d+%d, outside the box at %d+%d" %
+                         (box_name, i, text, place.x, place.width, whole.x, whole.width))
+            hebrew = [places[i].x for i, c in enumerate(text) if "\u05d0" <= c <= "\u05ea"]
+            if hebrew != sorted(hebrew, reverse=True):
+                fail("%s: the Hebrew letters of %r are not placed right to left: %s" % (box_name, text, hebrew))
+
+
+def check_removed_text(main):
+    """Deleting a character from a multi-line box tells the reader which one."""
+    box = find(main, "text", "Page Keywords")
+    ask("setting the keywords", Atspi.EditableText.set_text_contents, box, "one\u00e9")
+    ask("focusing the keywords", Atspi.Component.grab_focus, box)
+    wait_for("the focus on the keywords", lambda: "focused" in states(box))
+    ask("moving the keywords' caret", Atspi.Text.set_caret_offset, box, 4)
+    events = Events(box)
+    Atspi.generate_keyboard_event(0xFF08, None, Atspi.KeySynthType.SYM)  # BackSpace
+    try:
+        wait_for("the text event of BackSpace in the keywords", lambda: any(
+            kind.startswith("object:text-changed:delete") for kind, _, _, _ in events.seen))
+        pump(0.3)
+        removed = [(offset, length, str(data)) for kind, offset, length, data in events.seen
+                   if kind.startswith("object:text-changed:delete")]
+        if removed != [(3, 1, "\u00e9")]:
+            fail("BackSpace after 'one\u00e9' in the keywords was announced as removing %r" % removed)
+    finally:
+        events.stop()
+
+
 def check_buttons_not_default(main):
     for button_name in ("About", "Generate File"):
         button = find(main, "push button", button_name)
@@ -369,6 +436,8 @@ def main():
             wait_for("the colour dialog to close", lambda: not window(app, "Color Selection"))
 
         check_typing(main_window)
+        check_reading(main_window)
+        check_removed_text(main_window)
         check_buttons_not_default(main_window)
         check_text_questions(main_window)
 

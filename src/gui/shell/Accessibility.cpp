@@ -4,12 +4,13 @@
 #include "ColorLabelAccessible.h"
 #include "ComboBoxAccessible.h"
 #include "FormWindow.h"
-#include "LineEditAccessible.h"
+#include "TextFieldAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace Accessibility {
 
@@ -29,9 +30,11 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
         return new ColorLabelAccessible(static_cast<ColorLabel *>(object));
     if (className == QLatin1String("QComboBox"))
         return new ComboBoxAccessible(static_cast<QComboBox *>(object));
-    // Workaround for Qt 6.4, whose line edit interface can loop for good (see LineEditAccessible).
-    if (className == QLatin1String("QLineEdit"))
-        return new LineEditAccessible(static_cast<QLineEdit *>(object));
+    // Workaround for Qt 6.4's text box interfaces (see TextFieldAccessible): on a newer Qt the
+    // tests tell whether Qt's own may serve.
+    if (QT_VERSION < TextFieldAccessible::neededBefore
+        && (className == QLatin1String("QLineEdit") || className == QLatin1String("QPlainTextEdit")))
+        return new TextFieldAccessible(static_cast<QWidget *>(object));
     return nullptr;
 }
 

@@ -1,6 +1,10 @@
 #include "MultiLineTextBox.h"
 
+#include "TextFieldAccessible.h"
+
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QPlainTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
@@ -12,6 +16,9 @@ namespace {
 // A paragraph's user state: whether it holds a long run (unset, -1, counts as not).
 constexpr int longMark = 1;
 
+// A paragraph longer than this (in UTF-16 code units) keeps its glyphs between paints.
+constexpr int cachedFrom = 16 * 1024;
+
 constexpr QTextOption::WrapMode usualWrap = QTextOption::WrapAtWordBoundaryOrAnywhere;
 
 } // namespace
@@ -19,13 +26,19 @@ constexpr QTextOption::WrapMode usualWrap = QTextOption::WrapAtWordBoundaryOrAny
 MultiLineTextBox::MultiLineTextBox(ScrollBars scrollBars, QWidget *parent)
     : QPlainTextEdit(parent)
 {
+    // A document of our own, to hear of each change before Qt's text control does (which tells
+    // readers of it without the removed text) as well as after.
+    auto *document = new QTextDocument(this);
+    document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+    connect(document, &QTextDocument::contentsChange, this, [this] { TextFieldAccessible::holdQtEvents(this); });
+    setDocument(document);
     setTabChangesFocus(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(usualWrap);
     setVerticalScrollBarPolicy(scrollBars == ScrollBars::Vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The document tells of a change before it lays the change out, so the wrap mode is settled first.
-    connect(document(), &QTextDocument::contentsChange, this, &MultiLineTextBox::contentsChanged);
+    connect(document, &QTextDocument::contentsChange, this, &MultiLineTextBox::contentsChanged);
 }
 
 // The document's own characters: toPlainText() would turn a no-break space into a blank.
@@ -62,8 +75,59 @@ void MultiLineTextBox::keyPressEvent(QKeyEvent *event)
     event->setAccepted(enter.isAccepted());
 }
 
+QString MultiLineTextBox::showable(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == QChar::LineSeparator || u == QChar::ParagraphSeparator)
+            out += QLatin1Char('\n');
+        else if (u == 0xFDD0 || u == 0xFDD1)
+            out += QChar::ReplacementCharacter;
+        else if ((u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || (u >= 0x7F && u <= 0x9F))
+            continue;
+        else
+            out += c;
+    }
+    return out;
+}
+
+void MultiLineTextBox::insertFromMimeData(const QMimeData *source)
+{
+    if (!source || !source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QMimeData shown;
+    shown.setText(showable(source->text()));
+    QPlainTextEdit::insertFromMimeData(&shown);
+}
+
+void MultiLineTextBox::tellReaders(int position, int removed, int added)
+{
+    const int length = document()->characterCount() - 1;
+    // A change of the whole document counts its last paragraph's end, which is no character.
+    removed = qBound(0, removed, int(m_told.size()) - position);
+    added = qBound(0, added, length - position);
+    QString addedText;
+    if (added > 0) {
+        QTextCursor cursor(document());
+        cursor.setPosition(position);
+        cursor.setPosition(position + added, QTextCursor::KeepAnchor);
+        addedText = cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    }
+    const QString removedText = m_told.mid(position, removed);
+    m_told.replace(position, removed, addedText);
+    if (m_told.size() != length)
+        m_told = TextFieldAccessible::plainText(this);
+    TextFieldAccessible::tellChange(this, position, removedText, addedText);
+}
+
 void MultiLineTextBox::contentsChanged(int position, int removed, int added)
 {
+    tellReaders(position, removed, added);
+
     // A run that an edit makes long passes through the edit, so only the edit and a run's length
     // either side of it are read. A paragraph that held a long run is read whole when that run
     // may have gone, as may a paragraph that a deletion joined to another.
@@ -80,6 +144,10 @@ void MultiLineTextBox::contentsChanged(int position, int removed, int added)
         if (!isLong && (wasLong || mayHaveShrunk) && text.size() > longRun)
             isLong = holdsLongRun(text);
         block.setUserState(isLong ? longMark : 0);
+        // Qt drops a paragraph's shaped glyphs after each paint and shapes the whole paragraph
+        // anew for the next, even when the caret's blink repaints a few pixels of it: with 1 MB
+        // that is tens of milliseconds a blink. A long paragraph keeps them.
+        block.layout()->setCacheEnabled(text.size() > cachedFrom);
         anyLong = anyLong || isLong;
         shortened = shortened || (wasLong && !isLong);
     }

@@ -4,60 +4,161 @@
 
 namespace {
 
-// Where one item of a text ends and the next begins. For words that is the start or end of a word,
-// so the blanks and marks between two words are one item; for characters and sentences it is
-// every boundary the finder reports. The text's start and end always count, which ends each walk.
-class ItemBoundaries {
-public:
-    ItemBoundaries(const QString &text, QTextBoundaryFinder::BoundaryType type)
-        : m_finder(type, text)
-        , m_words(type == QTextBoundaryFinder::Word)
-        , m_length(text.size())
-    {
-    }
+using TextBoundaries::Range;
 
-    // The last boundary at or before position, for 0 <= position <= length.
-    int atOrBefore(int position)
-    {
-        m_finder.setPosition(position);
-        while (!counts())
-            m_finder.toPreviousBoundary();
-        return int(m_finder.position());
-    }
+// Words and sentences are found in a stretch of this many UTF-16 code units either side of the
+// offset, so a question about a megabyte paragraph reads a few kilobytes of it; a longer word or
+// sentence is cut at the stretch's edge.
+constexpr int reach = 4096;
+// Grapheme clusters are short: a stretch of this much holds any real one.
+constexpr int clusterReach = 64;
 
-    // The first boundary after position, for 0 <= position < length.
-    int after(int position)
+// The part of text around offset that the finder reads, never splitting a surrogate pair.
+struct Stretch {
+    Stretch(QStringView text, int offset, int wide)
     {
-        m_finder.setPosition(position);
-        do
-            m_finder.toNextBoundary();
-        while (!counts());
-        return int(m_finder.position());
+        const int length = int(text.size());
+        start = qMax(0, offset - wide);
+        end = qMin(length, offset + wide);
+        while (start > 0 && text[start].isLowSurrogate())
+            --start;
+        while (end < length && text[end].isLowSurrogate())
+            ++end;
+        atTextStart = start == 0;
+        atTextEnd = end == length;
+        part = text.mid(start, end - start);
     }
-
-private:
-    bool counts() const
-    {
-        const qsizetype position = m_finder.position();
-        if (position <= 0 || position >= m_length)
-            return true;
-        if (!m_finder.isAtBoundary())
-            return false;
-        return !m_words
-            || (m_finder.boundaryReasons() & (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem));
-    }
-
-    QTextBoundaryFinder m_finder;
-    bool m_words;
-    qsizetype m_length;
+    int start;
+    int end;
+    bool atTextStart;
+    bool atTextEnd;
+    QStringView part;
 };
+
+// Whether a word begins with the character at position: neither a blank nor a punctuation mark.
+bool beginsWord(QStringView text, int position)
+{
+    char32_t c = text[position].unicode();
+    if (text[position].isHighSurrogate() && position + 1 < text.size() && text[position + 1].isLowSurrogate())
+        c = QChar::surrogateToUcs4(text[position], text[position + 1]);
+    if (QChar::isSpace(c))
+        return false;
+    switch (QChar::category(c)) {
+    case QChar::Punctuation_Connector:
+    case QChar::Punctuation_Dash:
+    case QChar::Punctuation_Open:
+    case QChar::Punctuation_Close:
+    case QChar::Punctuation_InitialQuote:
+    case QChar::Punctuation_FinalQuote:
+    case QChar::Punctuation_Other:
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Control:
+        return false;
+    default:
+        return true;
+    }
+}
+
+Range clusterAt(QStringView text, int position)
+{
+    const Stretch stretch(text, position, clusterReach);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, stretch.part.data(), int(stretch.part.size()));
+    finder.setPosition(position - stretch.start);
+    const int start = finder.isAtBoundary() ? int(finder.position()) : int(finder.toPreviousBoundary());
+    finder.setPosition(position - stretch.start);
+    const qsizetype next = finder.toNextBoundary();
+    return { stretch.start + qMax(0, start), next < 0 ? stretch.end : stretch.start + int(next) };
+}
+
+// The word holding position (0 <= position < length).
+Range wordAt(QStringView text, int position)
+{
+    const Stretch stretch(text, position, reach);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Word, stretch.part.data(), int(stretch.part.size()));
+    const int local = position - stretch.start;
+    const int size = int(stretch.part.size());
+    auto startsWord = [&](int at) {
+        finder.setPosition(at);
+        return finder.isAtBoundary() && beginsWord(stretch.part, at);
+    };
+    int start = local;
+    while (start > 0 && !startsWord(start))
+        --start;
+    // What comes before the first word belongs to it: the first word's start is no boundary.
+    const bool leading = start == 0 && stretch.atTextStart && !beginsWord(stretch.part, 0);
+    if (start > 0 && stretch.atTextStart) {
+        int earlier = start - 1;
+        while (earlier > 0 && !startsWord(earlier))
+            --earlier;
+        if (earlier == 0 && !beginsWord(stretch.part, 0))
+            start = 0;
+    }
+    int end = local + 1;
+    while (end < size && !startsWord(end))
+        ++end;
+    if (leading && end < size) {
+        ++end;
+        while (end < size && !startsWord(end))
+            ++end;
+    }
+    return { stretch.start + start, stretch.start + end };
+}
+
+// The sentence holding position (0 <= position < length).
+Range sentenceAt(QStringView text, int position)
+{
+    const Stretch stretch(text, position, reach);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Sentence, stretch.part.data(), int(stretch.part.size()));
+    finder.setPosition(position - stretch.start);
+    const int start = finder.isAtBoundary() ? int(finder.position()) : int(finder.toPreviousBoundary());
+    finder.setPosition(position - stretch.start);
+    const qsizetype next = finder.toNextBoundary();
+    return { stretch.start + qMax(0, start), next < 0 ? stretch.end : stretch.start + int(next) };
+}
+
+// The paragraph holding position (0 <= position <= length), with its line break.
+Range paragraphAt(QStringView text, int position)
+{
+    const int start = position == 0 ? 0 : int(text.lastIndexOf(QLatin1Char('\n'), position - 1)) + 1;
+    const qsizetype brk = text.indexOf(QLatin1Char('\n'), position);
+    return { start, brk < 0 ? int(text.size()) : int(brk) + 1 };
+}
+
+// The item of the kind holding offset (0 <= offset <= length).
+Range itemAt(QStringView text, int offset, QAccessible::TextBoundaryType type, const TextBoundaries::LineAt &lineAt)
+{
+    const int length = int(text.size());
+    switch (type) {
+    case QAccessible::CharBoundary:
+        return offset < length ? clusterAt(text, offset) : Range { length, length };
+    case QAccessible::WordBoundary:
+        return length == 0 ? Range { 0, 0 } : wordAt(text, qMin(offset, length - 1));
+    case QAccessible::SentenceBoundary:
+        return length == 0 ? Range { 0, 0 } : sentenceAt(text, qMin(offset, length - 1));
+    case QAccessible::LineBoundary:
+        if (lineAt)
+            return lineAt(offset);
+        return paragraphAt(text, offset);
+    case QAccessible::ParagraphBoundary:
+        return paragraphAt(text, offset);
+    default:
+        return { 0, length };
+    }
+}
 
 } // namespace
 
 namespace TextBoundaries {
 
-QString item(
-    const QString &text, Side side, int offset, QAccessible::TextBoundaryType type, int *startOffset, int *endOffset)
+Range cluster(QStringView text, int position)
+{
+    return clusterAt(text, position);
+}
+
+QString item(QStringView text, Side side, int offset, QAccessible::TextBoundaryType type, int *startOffset,
+    int *endOffset, const LineAt &lineAt)
 {
     *startOffset = *endOffset = -1;
     const int length = int(text.size());
@@ -66,49 +167,33 @@ QString item(
     if (offset < 0 || offset > length)
         return QString();
 
-    QTextBoundaryFinder::BoundaryType kind;
-    switch (type) {
-    case QAccessible::CharBoundary:
-        kind = QTextBoundaryFinder::Grapheme;
-        break;
-    case QAccessible::WordBoundary:
-        kind = QTextBoundaryFinder::Word;
-        break;
-    case QAccessible::SentenceBoundary:
-        kind = QTextBoundaryFinder::Sentence;
-        break;
-    default:
-        *startOffset = side == Side::After ? length : 0;
-        *endOffset = side == Side::Before ? 0 : length;
-        return side == Side::At ? text : QString();
-    }
-
-    ItemBoundaries boundaries(text, kind);
-    int start = offset;
-    int end = offset;
+    Range range = itemAt(text, offset, type, lineAt);
+    const bool whole = type == QAccessible::NoBoundary;
     switch (side) {
     case Side::At:
-        // Right after typing the caret stands at the end: the word or sentence is the one that ends
-        // there. No character stands there.
-        if (offset == length && length > 0 && kind != QTextBoundaryFinder::Grapheme)
-            --offset;
-        if (offset < length) {
-            start = boundaries.atOrBefore(offset);
-            end = boundaries.after(offset);
-        }
         break;
     case Side::Before:
-        end = boundaries.atOrBefore(offset);
-        start = end > 0 ? boundaries.atOrBefore(end - 1) : end;
+        if (range.start <= 0 || whole) {
+            range = { qMax(0, range.start), qMax(0, range.start) };
+        } else {
+            const int end = range.start;
+            range = itemAt(text, end - 1, type, lineAt);
+            range.end = end;
+        }
         break;
     case Side::After:
-        start = offset < length ? boundaries.after(offset) : length;
-        end = start < length ? boundaries.after(start) : start;
+        if (range.end >= length || whole) {
+            range = { length, length };
+        } else {
+            const int start = range.end;
+            range = itemAt(text, start, type, lineAt);
+            range.start = start;
+        }
         break;
     }
-    *startOffset = start;
-    *endOffset = end;
-    return text.mid(start, end - start);
+    *startOffset = range.start;
+    *endOffset = range.end;
+    return text.mid(range.start, range.end - range.start).toString();
 }
 
 } // namespace TextBoundaries

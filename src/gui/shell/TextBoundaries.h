@@ -3,19 +3,41 @@
 #include <QAccessible>
 #include <QString>
 
-// Workaround for Qt 6.4: the character, word or sentence a screen reader asks for, found with
-// QTextBoundaryFinder. Qt's default QAccessibleTextInterface::textAtOffset (and the "after" form)
-// loops for good when asked for a word or sentence at the end of a text, the very question a
-// reader asks after each typed letter; the text interfaces of our own controls answer from here.
+#include <functional>
+
+// Workaround for Qt 6.4 (see TextFieldAccessible.h): the character, word, sentence, line or
+// paragraph a screen reader asks for, as AT-SPI means them.
+//  - A character is a grapheme cluster (a letter with its marks, an emoji with its modifiers and
+//    joiners, a surrogate pair), never a part of one.
+//  - A word runs from the start of one word to the start of the next, so it holds the blanks and
+//    marks that follow it: "Hello world. Two" is "Hello ", "world. ", "Two". A blank or a mark is
+//    never a word of its own; what comes before the first word belongs to it. Each emoji or other
+//    symbol counts as a word.
+//  - A sentence holds the blanks that follow it; a paragraph and a line hold their line break.
+// Before and After give the neighbours of the item At the offset, and nothing before the first
+// item or after the last.
 namespace TextBoundaries {
 
 enum class Side { Before, At, After };
 
+struct Range {
+    int start;
+    int end;
+};
+
+// The visual line holding a position of the text (0 <= position <= length). Without one, the
+// lines are the paragraphs.
+using LineAt = std::function<Range(int position)>;
+
 // The item of the given kind at, before or after offset in text, with its start and end offsets;
-// -1 stands for the text's end. Lines, paragraphs and the rest are the whole text, with nothing
-// before or after it. At the end of the text the word or sentence is the one that ends there.
-// An offset outside the text gives an empty item at -1, -1; a missing item an empty one at offset.
-QString item(
-    const QString &text, Side side, int offset, QAccessible::TextBoundaryType type, int *startOffset, int *endOffset);
+// -1 stands for the text's end. At the end of the text the word or sentence is the one that ends
+// there (where a reader asks right after typing); no character stands there. Lines, paragraphs
+// and the rest are the whole text, or what lineAt says. An offset outside the text gives an empty
+// item at -1, -1; a missing neighbour an empty one where it would begin.
+QString item(QStringView text, Side side, int offset, QAccessible::TextBoundaryType type, int *startOffset,
+    int *endOffset, const LineAt &lineAt = {});
+
+// The grapheme cluster holding position (0 <= position < length).
+Range cluster(QStringView text, int position);
 
 } // namespace TextBoundaries

@@ -248,9 +248,29 @@ void TestMultiLineTextBox::typedAndPasted_data()
     QTest::newRow("pasted no-break space") << "paste"
                                            << "x\u00A0y"
                                            << "abx\u00A0y";
+    // What the box shows is what the page gets: a separator is a new line, as Enter gives.
     QTest::newRow("pasted line separator") << "paste"
                                            << "x\u2028y"
-                                           << "abx\u2028y";
+                                           << "abx\r\ny";
+    QTest::newRow("pasted paragraph separator") << "paste"
+                                                << "x\u2029y"
+                                                << "abx\r\ny";
+    QTest::newRow("pasted lone CR") << "paste"
+                                    << "x\ry"
+                                    << "abx\r\ny";
+    // Control characters the box cannot show are left out.
+    QTest::newRow("pasted NUL") << "paste" << QString::fromUtf16(u"x\0y", 3) << "abxy";
+    QTest::newRow("pasted C0 and C1 controls, DEL") << "paste"
+                                                    << "x\x01\x1B\x7F\u0085\u009Fy"
+                                                    << "abxy";
+    // Qt's document keeps U+FDD0 and U+FDD1 for itself: they come in as the replacement character.
+    // Other noncharacters stay.
+    QTest::newRow("pasted U+FDD0 and U+FDD1") << "paste"
+                                              << "x\uFDD0y\uFDD1"
+                                              << "abx\uFFFDy\uFFFD";
+    QTest::newRow("pasted other noncharacters") << "paste"
+                                                << "x\uFDEFy\uFFFE\U0001FFFF"
+                                                << "abx\uFDEFy\uFFFE\U0001FFFF";
     QTest::newRow("pasted tab") << "paste"
                                 << "x\ty"
                                 << "abx\ty";
@@ -382,6 +402,8 @@ void TestMultiLineTextBox::accessibleText()
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::EditableText);
     QVERIFY(iface->state().multiLine);
+    // The box's own document is set up as Qt's would be.
+    QCOMPARE(m_box->document()->defaultFont(), m_box->font());
     QAccessibleTextInterface *text = iface->textInterface();
     QVERIFY(text);
     QCOMPARE(text->characterCount(), 5);

@@ -1,0 +1,98 @@
+#include "TestFiles.h"
+#include "gui/main/frmVelumarkMain.h"
+#include "gui/shell/AppLook.h"
+#include "gui/shell/FileDialog.h"
+#include "gui/shell/FormWindow.h"
+#include "gui/shell/MultiLineTextBox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+// What a multi-line box shows after a paste of special characters is what the written page holds,
+// byte for byte.
+class TestPastedText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void pageHoldsWhatTheBoxShows_data();
+    void pageHoldsWhatTheBoxShows();
+};
+
+void TestPastedText::initTestCase()
+{
+    AppLook::apply(*qApp);
+}
+
+void TestPastedText::cleanup()
+{
+    FileDialog::setHandler({});
+    FormWindow::discardAll();
+    QGuiApplication::clipboard()->clear();
+}
+
+void TestPastedText::pageHoldsWhatTheBoxShows_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QByteArray>("content");
+
+    QTest::newRow("line separator") << "a\u2028b" << QByteArray("a\r\nb");
+    QTest::newRow("paragraph separator") << "a\u2029b" << QByteArray("a\r\nb");
+    QTest::newRow("LF") << "a\nb" << QByteArray("a\r\nb");
+    QTest::newRow("NUL") << QString::fromUtf16(u"a\0b", 3) << QByteArray("ab");
+    QTest::newRow("C0, DEL and C1 controls") << "a\x01\x1B\x7F\u0085b" << QByteArray("ab");
+    QTest::newRow("tab") << "a\tb" << QByteArray("a\tb");
+    QTest::newRow("no-break space") << "a\u00A0b"
+                                    << QByteArray("a\xC2\xA0"
+                                                  "b");
+    QTest::newRow("U+FDD0") << "a\uFDD0b"
+                            << QByteArray("a\xEF\xBF\xBD"
+                                          "b");
+    QTest::newRow("U+FDEF") << "a\uFDEFb"
+                            << QByteArray("a\xEF\xB7\xAF"
+                                          "b");
+    QTest::newRow("emoji") << "\U0001F44D\U0001F3FD" << QByteArray("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD");
+}
+
+void TestPastedText::pageHoldsWhatTheBoxShows()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QByteArray, content);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("page.htm"));
+    FileDialog::setHandler([path](const QString &) { return path; });
+    auto *main = new frmVelumarkMain;
+    main->show();
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+
+    auto *title = main->findChild<QLineEdit *>(QStringLiteral("txtTitle"));
+    auto *keywords = main->findChild<MultiLineTextBox *>(QStringLiteral("txtKeywords"));
+    auto *generate = main->findChild<QPushButton *>(QStringLiteral("cmdGenerate"));
+    QVERIFY(title && keywords && generate);
+    QTest::keyClicks(title, QStringLiteral("Home"));
+    keywords->setFocus();
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keySequence(keywords, QKeySequence::Paste);
+    QTest::mouseClick(generate, Qt::LeftButton);
+
+    const QByteArray page = TestFiles::readAll(path);
+    const QByteArray lead = "<META NAME=\"keywords\" CONTENT=\"";
+    const qsizetype start = page.indexOf(lead);
+    QVERIFY2(start >= 0, page.constData());
+    const qsizetype end = page.indexOf("\">\r\n", start);
+    QVERIFY(end > start);
+    QCOMPARE(page.mid(start + lead.size(), end - start - lead.size()), content);
+    // The box shows the same characters.
+    QCOMPARE(keywords->text().toUtf8(), content);
+}
+
+QTEST_MAIN(TestPastedText)
+#include "tst_pastedtext.moc"
