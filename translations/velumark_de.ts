@@ -266,13 +266,6 @@ Mehr in der Handbuchseite velumark(1).
     </message>
 </context>
 <context>
-    <name>FolderListing</name>
-    <message>
-        <source>The folder cannot be read</source>
-        <translation>Der Ordner lässt sich nicht lesen</translation>
-    </message>
-</context>
-<context>
     <name>GalleryGenerator</name>
     <message>
         <source>The page could not be written:</source>
@@ -375,13 +368,6 @@ Mehr in der Handbuchseite velumark(1).
     <message>
         <source>Visited Link Color</source>
         <translation>Farbe besuchter Links</translation>
-    </message>
-</context>
-<context>
-    <name>Volumes</name>
-    <message>
-        <source>The folder cannot be entered</source>
-        <translation>In den Ordner lässt sich nicht wechseln</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "CaptionFit.h"
 #include "GalleryFixture.h"
+#include "WindowControls.h"
 #include "gui/color/frmColorPicker.h"
 #include "gui/gallery/frmDirectories.h"
 #include "gui/gallery/frmImageTool.h"
@@ -68,7 +69,7 @@ void TestFormLayout::cleanup()
 FormWindow *TestFormLayout::window(const QString &form)
 {
     m_main = std::make_unique<frmVelumarkMain>();
-    m_main->txtTitle->setText(QStringLiteral("Home"));
+    WindowControls::control<QLineEdit>(m_main.get(), QStringLiteral("txtTitle"))->setText(QStringLiteral("Home"));
     FormWindow *shown = m_main.get();
     if (form == QLatin1String("frmColorPicker"))
         shown = m_main->colorPicker().get();
