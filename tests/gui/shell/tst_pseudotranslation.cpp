@@ -1,3 +1,4 @@
+#include "CaptionFit.h"
 #include "GalleryFixture.h"
 #include "PseudoTranslator.h"
 #include "core/gallery/GalleryGenerator.h"
@@ -130,6 +131,12 @@ void TestPseudoTranslation::everyWindowIsTranslated()
     }
     const QStringList untranslated = untranslatedTexts(shown);
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
+    // Texts about 40% longer than the English ones still show whole: each window grows for them.
+    if (auto *form = qobject_cast<FormWindow *>(shown)) {
+        form->ensurePolished();
+        const QStringList cut = CaptionFit::faults(form);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
+    }
     // The colour dialog's list and the gallery's pattern list still have entries to choose.
     if (window == QLatin1String("colour dialog"))
         QCOMPARE(shown->findChild<QComboBox *>(QStringLiteral("cmbBasicColors"))->count(), 20);
