@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <cmath>
@@ -115,17 +114,7 @@ void TestFrmColorPicker::paste(QLineEdit *field, const QString &text)
 
 QPoint TestFrmColorPicker::subControlCenter(QScrollBar *bar, QStyle::SubControl control)
 {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, control, bar).center();
+    return WindowControls::scrollBarPart(bar, control).center();
 }
 
 // What holds whenever no handler runs: the sliders, the numbers in the fields, the caption and the

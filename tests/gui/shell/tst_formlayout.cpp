@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <memory>
@@ -236,17 +235,7 @@ void TestFormLayout::sliderAndFieldAgree()
     bar->setValue(value);
     QCOMPARE(field->text(), QString::number(value));
 
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = Qt::Horizontal;
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.upsideDown = bar->invertedAppearance();
-    const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+    const QRect thumb = WindowControls::scrollBarPart(bar, QStyle::SC_ScrollBarSlider);
     const int thumbCentre = bar->mapTo(picker, thumb.center()).x();
     const int fieldCentre = field->mapTo(picker, field->rect().center()).x();
     const int barCentre = bar->mapTo(picker, bar->rect().center()).x();
