@@ -1,5 +1,7 @@
 #include "Controls.h"
 
+#include "OneLineText.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -28,6 +30,7 @@ QLineEdit *textBox(QWidget *parent, const char *name, const QString &text, int l
     auto *box = placed(new QLineEdit(text, parent), name, left, top, width, height);
     // No text box cuts what the user types or pastes (QLineEdit would stop at 32,767 characters).
     box->setMaxLength(std::numeric_limits<int>::max());
+    box->setValidator(new OneLineText(box));
     return box;
 }
 

@@ -12,8 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// What a multi-line box shows after a paste of special characters is what the written page holds,
-// byte for byte.
+// What a text box shows after a paste of special characters is what the written page holds, byte
+// for byte: in a multi-line box and in a one-line box.
 class TestPastedText : public QObject {
     Q_OBJECT
 
@@ -22,6 +22,8 @@ private slots:
     void cleanup();
     void pageHoldsWhatTheBoxShows_data();
     void pageHoldsWhatTheBoxShows();
+    void pageHoldsWhatTheLineShows_data();
+    void pageHoldsWhatTheLineShows();
 };
 
 void TestPastedText::initTestCase()
@@ -92,6 +94,60 @@ void TestPastedText::pageHoldsWhatTheBoxShows()
     QCOMPARE(page.mid(start + lead.size(), end - start - lead.size()), content);
     // The box shows the same characters.
     QCOMPARE(keywords->text().toUtf8(), content);
+}
+
+void TestPastedText::pageHoldsWhatTheLineShows_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QByteArray>("title");
+
+    // A line box draws a line break as a blank: the page gets the blank.
+    QTest::newRow("LF") << "a\nb" << QByteArray("Home a b");
+    QTest::newRow("CR LF") << "a\r\nb" << QByteArray("Home a b");
+    QTest::newRow("CR") << "a\rb" << QByteArray("Home a b");
+    QTest::newRow("line separator") << "a\u2028b" << QByteArray("Home a b");
+    QTest::newRow("paragraph separator") << "a\u2029b" << QByteArray("Home a b");
+    QTest::newRow("two lines pasted") << "one\r\ntwo\r\n" << QByteArray("Home one two ");
+    // Control characters it cannot show are left out, as in a multi-line box.
+    QTest::newRow("NUL") << QString::fromUtf16(u"a\0b", 3) << QByteArray("Home ab");
+    QTest::newRow("C0, DEL and C1 controls") << "a\x01\x1B\x7F\u0085b" << QByteArray("Home ab");
+    QTest::newRow("tab") << "a\tb" << QByteArray("Home a\tb");
+    QTest::newRow("no-break space") << "a\u00A0b"
+                                    << QByteArray("Home a\xC2\xA0"
+                                                  "b");
+    QTest::newRow("U+FDD0") << "a\uFDD0b"
+                            << QByteArray("Home a\xEF\xB7\x90"
+                                          "b");
+    QTest::newRow("emoji") << "\U0001F44D\U0001F3FD" << QByteArray("Home \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD");
+}
+
+void TestPastedText::pageHoldsWhatTheLineShows()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QByteArray, title);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("page.htm"));
+    FileDialog::setHandler([path](const QString &) { return path; });
+    auto *main = new frmVelumarkMain;
+    main->show();
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+
+    auto *box = main->findChild<QLineEdit *>(QStringLiteral("txtTitle"));
+    auto *generate = main->findChild<QPushButton *>(QStringLiteral("cmdGenerate"));
+    QVERIFY(box && generate);
+    QTest::keyClicks(box, QStringLiteral("Home "));
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keySequence(box, QKeySequence::Paste);
+    // The caret stands after the pasted text, as after any paste.
+    QCOMPARE(box->cursorPosition(), box->text().size());
+    QTest::mouseClick(generate, Qt::LeftButton);
+
+    const QByteArray page = TestFiles::readAll(path);
+    QVERIFY2(page.contains("<TITLE>" + title + "</TITLE>\r\n"), page.constData());
+    QCOMPARE(box->text().toUtf8(), title);
 }
 
 QTEST_MAIN(TestPastedText)
