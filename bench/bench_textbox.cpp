@@ -55,6 +55,21 @@ QString paragraph(qsizetype size, bool blanks)
     return unit.repeated(size / unit.size() + 1).left(size);
 }
 
+// The keywords box's kind and size in `window`: ours, or a bare QPlainTextEdit set up as ours is.
+QPlainTextEdit *keywordsBox(QWidget &window, bool ours)
+{
+    window.resize(Twips::size(8655, 5115));
+    QPlainTextEdit *box
+        = ours ? new MultiLineTextBox(MultiLineTextBox::ScrollBars::Vertical, &window) : new QPlainTextEdit(&window);
+    box->setGeometry(Twips::rect(240, 720, 4215, 495));
+    if (!ours) {
+        box->setTabChangesFocus(true);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    return box;
+}
+
 // One case in this process: prints "<paste ms> <key ms>" for each round.
 int runCase(int argc, char **argv)
 {
@@ -67,17 +82,8 @@ int runCase(int argc, char **argv)
     const QString text = paragraph(size, blanks);
     QApplication::clipboard()->setText(text);
 
-    // The keywords box's kind and size, in a window of its own.
     QWidget window;
-    window.resize(Twips::size(8655, 5115));
-    QPlainTextEdit *box
-        = ours ? new MultiLineTextBox(MultiLineTextBox::ScrollBars::Vertical, &window) : new QPlainTextEdit(&window);
-    box->setGeometry(Twips::rect(240, 720, 4215, 495));
-    if (!ours) {
-        box->setTabChangesFocus(true);
-        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
+    QPlainTextEdit *box = keywordsBox(window, ours);
     window.show();
     box->setFocus();
     PaintWatch watch(box->viewport());
@@ -122,15 +128,7 @@ int runIdle(int argc, char **argv)
     QApplication::clipboard()->setText(paragraph(1 << 20, blanks));
 
     QWidget window;
-    window.resize(Twips::size(8655, 5115));
-    QPlainTextEdit *box
-        = ours ? new MultiLineTextBox(MultiLineTextBox::ScrollBars::Vertical, &window) : new QPlainTextEdit(&window);
-    box->setGeometry(Twips::rect(240, 720, 4215, 495));
-    if (!ours) {
-        box->setTabChangesFocus(true);
-        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
+    QPlainTextEdit *box = keywordsBox(window, ours);
     window.show();
     window.activateWindow();
     box->setFocus();

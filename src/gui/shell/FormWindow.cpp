@@ -109,7 +109,8 @@ void FormWindow::changeEvent(QEvent *event)
 
 void FormWindow::setVisible(bool visible)
 {
-    if (visible && !isVisible()) {
+    const bool opening = visible && !isVisible();
+    if (opening) {
         ensurePolished();
         if (platformPlacesWindows()) {
             const QPoint position = openingPosition();
@@ -119,7 +120,6 @@ void FormWindow::setVisible(bool visible)
         }
         m_shownBefore = true;
     }
-    const bool opening = visible && !isVisible();
     QDialog::setVisible(visible);
     // Shown, the window may know its frame: keep the frame, too, inside the screen.
     if (opening && platformPlacesWindows() && !frameMargins(this).isNull()) {

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 // What a text box shows after a paste of special characters is what the written page holds, byte
 // for byte: in a multi-line box and in a one-line box.
 class TestPastedText : public QObject {
@@ -24,7 +26,46 @@ private slots:
     void pageHoldsWhatTheBoxShows();
     void pageHoldsWhatTheLineShows_data();
     void pageHoldsWhatTheLineShows();
+
+private:
+    // A main window whose title is "Home", with Generate File writing into a temporary folder.
+    frmVelumarkMain *mainWindow();
+    // Pastes `text` into `box` through the clipboard, as Ctrl+V does.
+    static void paste(QWidget *box, const QString &text);
+    // Clicks Generate File and returns the page written.
+    QByteArray generate(frmVelumarkMain *main);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
 };
+
+frmVelumarkMain *TestPastedText::mainWindow()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    if (!m_dir->isValid())
+        qFatal("no temporary folder");
+    const QString path = m_dir->filePath(QStringLiteral("page.htm"));
+    FileDialog::setHandler([path](const QString &) { return path; });
+    auto *main = new frmVelumarkMain;
+    main->show();
+    main->activateWindow();
+    if (!QTest::qWaitForWindowActive(main))
+        qFatal("the main window did not become active");
+    QTest::keyClicks(main->findChild<QLineEdit *>(QStringLiteral("txtTitle")), QStringLiteral("Home"));
+    return main;
+}
+
+void TestPastedText::paste(QWidget *box, const QString &text)
+{
+    box->setFocus();
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keySequence(box, QKeySequence::Paste);
+}
+
+QByteArray TestPastedText::generate(frmVelumarkMain *main)
+{
+    QTest::mouseClick(main->findChild<QPushButton *>(QStringLiteral("cmdGenerate")), Qt::LeftButton);
+    return TestFiles::readAll(m_dir->filePath(QStringLiteral("page.htm")));
+}
 
 void TestPastedText::initTestCase()
 {
@@ -66,26 +107,11 @@ void TestPastedText::pageHoldsWhatTheBoxShows()
     QFETCH(QString, pasted);
     QFETCH(QByteArray, content);
 
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("page.htm"));
-    FileDialog::setHandler([path](const QString &) { return path; });
-    auto *main = new frmVelumarkMain;
-    main->show();
-    main->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(main));
-
-    auto *title = main->findChild<QLineEdit *>(QStringLiteral("txtTitle"));
+    frmVelumarkMain *main = mainWindow();
     auto *keywords = main->findChild<MultiLineTextBox *>(QStringLiteral("txtKeywords"));
-    auto *generate = main->findChild<QPushButton *>(QStringLiteral("cmdGenerate"));
-    QVERIFY(title && keywords && generate);
-    QTest::keyClicks(title, QStringLiteral("Home"));
-    keywords->setFocus();
-    QGuiApplication::clipboard()->setText(pasted);
-    QTest::keySequence(keywords, QKeySequence::Paste);
-    QTest::mouseClick(generate, Qt::LeftButton);
+    paste(keywords, pasted);
+    const QByteArray page = generate(main);
 
-    const QByteArray page = TestFiles::readAll(path);
     const QByteArray lead = "<META NAME=\"keywords\" CONTENT=\"";
     const qsizetype start = page.indexOf(lead);
     QVERIFY2(start >= 0, page.constData());
@@ -126,26 +152,14 @@ void TestPastedText::pageHoldsWhatTheLineShows()
     QFETCH(QString, pasted);
     QFETCH(QByteArray, title);
 
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("page.htm"));
-    FileDialog::setHandler([path](const QString &) { return path; });
-    auto *main = new frmVelumarkMain;
-    main->show();
-    main->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(main));
-
+    frmVelumarkMain *main = mainWindow();
     auto *box = main->findChild<QLineEdit *>(QStringLiteral("txtTitle"));
-    auto *generate = main->findChild<QPushButton *>(QStringLiteral("cmdGenerate"));
-    QVERIFY(box && generate);
-    QTest::keyClicks(box, QStringLiteral("Home "));
-    QGuiApplication::clipboard()->setText(pasted);
-    QTest::keySequence(box, QKeySequence::Paste);
+    QTest::keyClicks(box, QStringLiteral(" "));
+    paste(box, pasted);
     // The caret stands after the pasted text, as after any paste.
     QCOMPARE(box->cursorPosition(), box->text().size());
-    QTest::mouseClick(generate, Qt::LeftButton);
+    const QByteArray page = generate(main);
 
-    const QByteArray page = TestFiles::readAll(path);
     QVERIFY2(page.contains("<TITLE>" + title + "</TITLE>\r\n"), page.constData());
     QCOMPARE(box->text().toUtf8(), title);
 }
