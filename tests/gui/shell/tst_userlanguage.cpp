@@ -442,14 +442,17 @@ void TestUserLanguage::readsAsTypedRightToLeft()
 void TestUserLanguage::pagesAreTheSameInEveryLanguage_data()
 {
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("brown"); // the basic colour's name in the list
+    QTest::addColumn<QString>("brown"); // the basic colour's name in the list; empty: as the language names it
 
     QTest::newRow("English") << "en_US"
                              << "Brown";
     QTest::newRow("German") << "de_DE"
                             << "Braun";
     QTest::newRow("Arabic") << "ar_EG"
-                            << "Brown";
+                            << "";
+    // Every language built in, whichever they are.
+    for (const QString &language : Translations::programLanguages())
+        QTest::newRow(qPrintable(QStringLiteral("built in: ") + language)) << language << "";
 }
 
 // The template file and a gallery page, with a basic colour chosen by its name in the list, are
@@ -459,7 +462,9 @@ void TestUserLanguage::pagesAreTheSameInEveryLanguage()
     QFETCH(QString, locale);
     QFETCH(QString, brown);
 
-    const UserLanguage language { QLocale(locale) };
+    const UserLanguage language { QStringList { locale } };
+    if (brown.isEmpty())
+        brown = QCoreApplication::translate("BasicColor", "Brown");
     auto *main = new frmVelumarkMain;
     main->findChild<QLineEdit *>(QStringLiteral("txtTitle"))->setText(QStringLiteral("Home"));
     InsideModal::look<frmColorPicker>(main, [&](frmColorPicker *dialog) {
