@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLocale>
+#include <QProcessEnvironment>
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,7 +31,7 @@ int main(int argc, char *argv[])
         char programName[] = "velumark";
         char *coreArgv[] = { argc > 0 && argv[0] ? argv[0] : programName, nullptr };
         const QCoreApplication core(coreArgc, coreArgv);
-        const Translations translations(QLocale::system());
+        const Translations translations(Translations::userWishes(QProcessEnvironment::systemEnvironment()));
         // --help, --version and a wrong argument are answered before Qt looks for a display.
         if (commandLine.action() != CommandLine::Action::Run)
             return commandLine.respond();
@@ -48,7 +48,7 @@ int main(int argc, char *argv[])
     displayGuard.reset();
 
     // Before anything measures or shows a text.
-    const UserLanguage language(QLocale::system());
+    const UserLanguage language(Translations::userWishes(QProcessEnvironment::systemEnvironment()));
     ProgramIdentity::apply(app);
     AppLook::apply(app);
 

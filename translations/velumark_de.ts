@@ -96,20 +96,23 @@
     <name>CommandLine</name>
     <message>
         <source>unexpected argument &apos;%1&apos;: Velumark opens no files</source>
-        <translation>unerwartetes Argument &apos;%1&apos;: Velumark öffnet keine Dateien</translation>
+        <extracomment>Said on the command line after &quot;velumark: &quot;; %1 is the argument as typed, and &quot;(see &apos;velumark --help&apos;)&quot; follows.</extracomment>
+        <translation>Unerwartetes Argument »%1«: Velumark öffnet keine Dateien</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation>die Option &apos;%1&apos; braucht einen Wert</translation>
+        <extracomment>Said on the command line after &quot;velumark: &quot;; %1 is the argument as typed, and &quot;(see &apos;velumark --help&apos;)&quot; follows.</extracomment>
+        <translation>Die Option »%1« braucht einen Wert</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>unbekannte Option &apos;%1&apos;</translation>
+        <extracomment>Said on the command line after &quot;velumark: &quot;; %1 is the argument as typed, and &quot;(see &apos;velumark --help&apos;)&quot; follows.</extracomment>
+        <translation>Unbekannte Option »%1«</translation>
     </message>
     <message>
         <source>(see &apos;velumark --help&apos;)</source>
         <extracomment>Follows the one line that refuses a command line.</extracomment>
-        <translation>(siehe &apos;velumark --help&apos;)</translation>
+        <translation>(siehe »velumark --help«)</translation>
     </message>
     <message>
         <source>Usage: velumark [Qt options]
@@ -128,7 +131,7 @@ Schreibt das Gerüst einer HTML-Seite aus den Einstellungen eines Fensters.
   -h, --help     diese Hilfe ausgeben und beenden
   -v, --version  die Version ausgeben und beenden
 
-Qts eigene Optionen wie -platform, -display und -style werden an Qt weitergegeben.
+Die Qt-eigenen Optionen wie -platform, -display und -style werden an Qt weitergegeben.
 Velumark braucht eine Anzeige; xvfb-run velumark startet es auf einer virtuellen.
 Mehr in der Handbuchseite velumark(1).
 </translation>
@@ -144,27 +147,33 @@ Mehr in der Handbuchseite velumark(1).
     <name>DisplayCheck</name>
     <message>
         <source>; run it on a desktop, or on a virtual display: xvfb-run %1</source>
-        <translation>; starten Sie es auf einem Desktop oder auf einer virtuellen Anzeige: xvfb-run %1</translation>
+        <extracomment>Follows one of the reasons below on the same line, after &quot;velumark: &quot;; &quot;it&quot; is Velumark. %1 is the command that started it. &quot;xvfb-run&quot; is a command and stays.</extracomment>
+        <translation>; führen Sie Velumark auf einem Desktop oder auf einer virtuellen Anzeige aus: xvfb-run %1</translation>
     </message>
     <message>
         <source>no display found</source>
-        <translation>keine Anzeige gefunden</translation>
+        <extracomment>Said on the command line after &quot;velumark: &quot;; the advice &quot;; run it on a desktop...&quot; follows.</extracomment>
+        <translation>Keine Anzeige gefunden</translation>
     </message>
     <message>
         <source>cannot open the display &quot;%1&quot;</source>
-        <translation>die Anzeige &quot;%1&quot; lässt sich nicht öffnen</translation>
+        <extracomment>Said on the command line after &quot;velumark: &quot;; the advice &quot;; run it on a desktop...&quot; follows.</extracomment>
+        <translation>Die Anzeige »%1« lässt sich nicht öffnen</translation>
     </message>
     <message>
         <source>cannot open the Wayland display &quot;%1&quot;</source>
-        <translation>die Wayland-Anzeige &quot;%1&quot; lässt sich nicht öffnen</translation>
+        <extracomment>Said on the command line after &quot;velumark: &quot;; the advice &quot;; run it on a desktop...&quot; follows.</extracomment>
+        <translation>Die Wayland-Anzeige »%1« lässt sich nicht öffnen</translation>
     </message>
     <message>
         <source>cannot start Qt&apos;s platform plugin &quot;%1&quot;</source>
-        <translation>das Plattform-Plugin &quot;%1&quot; von Qt lässt sich nicht starten</translation>
+        <extracomment>Said on the command line after &quot;velumark: &quot;; the advice &quot;; run it on a desktop...&quot; follows.</extracomment>
+        <translation>Das Plattform-Plugin »%1« von Qt lässt sich nicht starten</translation>
     </message>
     <message>
         <source>cannot open a display</source>
-        <translation>es lässt sich keine Anzeige öffnen</translation>
+        <extracomment>Said on the command line after &quot;velumark: &quot;; the advice &quot;; run it on a desktop...&quot; follows.</extracomment>
+        <translation>Es lässt sich keine Anzeige öffnen</translation>
     </message>
 </context>
 <context>
@@ -191,34 +200,32 @@ Mehr in der Handbuchseite velumark(1).
     </message>
     <message>
         <source>It is a symbolic link</source>
-        <translation>Es ist eine symbolische Verknüpfung</translation>
+        <extracomment>Why the backups folder (or a folder above it) cannot be used; &quot;it&quot; is that folder.</extracomment>
+        <translation>Er ist eine symbolische Verknüpfung</translation>
     </message>
     <message>
         <source>It belongs to another user</source>
+        <extracomment>Why the backups folder (or a folder above it) cannot be used; &quot;it&quot; is that folder.</extracomment>
         <translation>Er gehört einem anderen Benutzer</translation>
     </message>
     <message>
         <source>Other users may write to it</source>
+        <extracomment>Why the backups folder (or a folder above it) cannot be used; &quot;it&quot; is that folder.</extracomment>
         <translation>Andere Benutzer dürfen hineinschreiben</translation>
     </message>
     <message>
         <source>in the state folder: no home folder is known</source>
+        <extracomment>%1 lists each place tried and why it failed, separated by semicolons. One of the places tried for a backup, listed in &quot;No backup of its old content could be made (%1)&quot;.</extracomment>
         <translation>im Statusordner: kein Benutzerordner bekannt</translation>
     </message>
     <message>
-        <source>There is no room for a copy of %1 bytes (%2 bytes free)</source>
-        <translation>Für eine Kopie von %1 Bytes ist kein Platz (%2 Bytes frei)</translation>
-    </message>
-    <message>
         <source>it has more than one name</source>
+        <extracomment>Why a file is written in place rather than replaced, completing &quot;It has to be written in place, since %1&quot; and the like; it refers to the file.</extracomment>
         <translation>sie mehr als einen Namen hat</translation>
     </message>
     <message>
-        <source>It has to be written in place, since %1, and its old content (%2 bytes) is larger than the file-size limit of this program (%3 bytes), so no copy of it could be made</source>
-        <translation>Sie muss an Ort und Stelle geschrieben werden, da %1, und ihr alter Inhalt (%2 Bytes) ist größer als die Dateigrößenbeschränkung dieses Programms (%3 Bytes), daher konnte keine Kopie davon angelegt werden</translation>
-    </message>
-    <message>
         <source>its extended attributes cannot be read (%1)</source>
+        <extracomment>Why a file is written in place rather than replaced, completing &quot;It has to be written in place, since %1&quot; and the like; it refers to the file. %1 or %2 in brackets is the system&apos;s reason.</extracomment>
         <translation>ihre erweiterten Attribute nicht gelesen werden können (%1)</translation>
     </message>
     <message>
@@ -227,14 +234,17 @@ Mehr in der Handbuchseite velumark(1).
     </message>
     <message>
         <source>the extended attributes of a new file cannot be read (%1)</source>
+        <extracomment>Why a file is written in place rather than replaced, completing &quot;It has to be written in place, since %1&quot; and the like; it refers to the file. %1 or %2 in brackets is the system&apos;s reason.</extracomment>
         <translation>die erweiterten Attribute einer neuen Datei nicht gelesen werden können (%1)</translation>
     </message>
     <message>
         <source>a new file&apos;s extended attribute %1 cannot be removed (%2)</source>
+        <extracomment>Why a file is written in place rather than replaced, completing &quot;It has to be written in place, since %1&quot; and the like; it refers to the file. %1 or %2 in brackets is the system&apos;s reason.</extracomment>
         <translation>das erweiterte Attribut %1 einer neuen Datei nicht entfernt werden kann (%2)</translation>
     </message>
     <message>
         <source>its owner cannot be given to a new file</source>
+        <extracomment>Why a file is written in place rather than replaced, completing &quot;It has to be written in place, since %1&quot; and the like; it refers to the file.</extracomment>
         <translation>ihr Eigentümer nicht an eine neue Datei übergeben werden kann</translation>
     </message>
     <message>
@@ -243,10 +253,12 @@ Mehr in der Handbuchseite velumark(1).
     </message>
     <message>
         <source>its permissions cannot be given to a new file</source>
+        <extracomment>Why a file is written in place rather than replaced, completing &quot;It has to be written in place, since %1&quot; and the like; it refers to the file. %1 or %2 in brackets is the system&apos;s reason.</extracomment>
         <translation>ihre Zugriffsrechte nicht an eine neue Datei übergeben werden können</translation>
     </message>
     <message>
         <source>no new file can be made in its folder (%1)</source>
+        <extracomment>Why a file is written in place rather than replaced, completing &quot;It has to be written in place, since %1&quot; and the like; it refers to the file. %1 or %2 in brackets is the system&apos;s reason.</extracomment>
         <translation>in ihrem Ordner keine neue Datei angelegt werden kann (%1)</translation>
     </message>
     <message>
@@ -256,6 +268,14 @@ Mehr in der Handbuchseite velumark(1).
     <message>
         <source>the system refused to rename a new file over it (%1)</source>
         <translation>das System es abgelehnt hat, eine neue Datei auf ihren Namen umzubenennen (%1)</translation>
+    </message>
+    <message>
+        <source>There is no room for a copy of %L1 bytes (%L2 bytes free)</source>
+        <translation>Für eine Kopie von %L1 Bytes ist kein Platz (%L2 Bytes frei)</translation>
+    </message>
+    <message>
+        <source>It has to be written in place, since %1, and its old content (%L2 bytes) is larger than the file-size limit of this program (%L3 bytes), so no copy of it could be made</source>
+        <translation>Sie muss an Ort und Stelle geschrieben werden, da %1, und ihr alter Inhalt (%L2 Bytes) ist größer als die Dateigrößenbeschränkung dieses Programms (%L3 Bytes), daher konnte keine Kopie davon angelegt werden</translation>
     </message>
 </context>
 <context>
@@ -269,32 +289,41 @@ Mehr in der Handbuchseite velumark(1).
     <name>GalleryGenerator</name>
     <message>
         <source>The page could not be written:</source>
+        <extracomment>The first line of the failure list after a gallery run of one page; its path and the reason follow.</extracomment>
         <translation>Die Seite konnte nicht geschrieben werden:</translation>
     </message>
     <message>
-        <source>%1 of %2 pages could not be written:</source>
-        <translation>%1 von %2 Seiten konnten nicht geschrieben werden:</translation>
-    </message>
-    <message>
         <source>and 1 more page.</source>
+        <extracomment>Ends the failure list when one page more failed than it lists.</extracomment>
         <translation>und 1 weitere Seite.</translation>
     </message>
     <message numerus="yes">
-        <source>and %n more pages.</source>
+        <source>%Ln of %L1 pages could not be written:</source>
+        <extracomment>The first line of the failure list after a gallery run of %1 pages (at least 2), of which %n could not be written; the pages&apos; paths and reasons follow, one a line. %n is the number that the plural forms follow.</extracomment>
         <translation>
-            <numerusform>und %n weitere Seite.</numerusform>
-            <numerusform>und %n weitere Seiten.</numerusform>
+            <numerusform>%Ln von %L1 Seiten konnte nicht geschrieben werden:</numerusform>
+            <numerusform>%Ln von %L1 Seiten konnten nicht geschrieben werden:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One line of the list of pages that could not be written: %1 the page&apos;s path, %2 the reason (a sentence from the system, such as &quot;No space left on device&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more pages.</source>
+        <extracomment>Ends the failure list when %n pages (at least 2) more failed than it lists.</extracomment>
+        <translation>
+            <numerusform>und %Ln weitere Seite.</numerusform>
+            <numerusform>und %Ln weitere Seiten.</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>GenerateProgress</name>
     <message>
-        <source>%1 of %2 pages written.</source>
-        <translation>%1 von %2 Seiten geschrieben.</translation>
-    </message>
-    <message>
         <source>&amp;Cancel</source>
+        <extracomment>The progress dialog&apos;s only button; the &amp; marks its access key.</extracomment>
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
@@ -305,12 +334,20 @@ Mehr in der Handbuchseite velumark(1).
         <source>Generating pages</source>
         <translation>Seiten werden erstellt</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln of %L1 pages written.</source>
+        <extracomment>The progress of a gallery run: %n pages written so far of %1 in all. %n is the number that the plural forms follow.</extracomment>
+        <translation>
+            <numerusform>%Ln von %L1 Seiten geschrieben.</numerusform>
+            <numerusform>%Ln von %L1 Seiten geschrieben.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>Error Message</source>
-        <translation>Fehlermeldung</translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Please add a title.</source>
@@ -394,10 +431,12 @@ Mehr in der Handbuchseite velumark(1).
     </message>
     <message>
         <source>&amp;Cancel</source>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the colour dialog: &amp;Cancel, &amp;OK.</extracomment>
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>&amp;OK</source>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the colour dialog: &amp;Cancel, &amp;OK.</extracomment>
         <translation>&amp;OK</translation>
     </message>
     <message>
@@ -457,19 +496,22 @@ Mehr in der Handbuchseite velumark(1).
     </message>
     <message>
         <source>Select Image Directory</source>
-        <translation>Bilderordner wählen</translation>
+        <translation>Bildordner wählen</translation>
     </message>
     <message>
         <source>&amp;All</source>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the Directories dialog: &amp;All, &amp;None, &amp;Cancel, &amp;OK.</extracomment>
         <translation>A&amp;lle</translation>
     </message>
     <message>
         <source>&amp;None</source>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the Directories dialog: &amp;All, &amp;None, &amp;Cancel, &amp;OK.</extracomment>
         <translation>&amp;Keine</translation>
     </message>
     <message>
         <source>Creation Criteria</source>
-        <translation>Auswahlkriterium</translation>
+        <extracomment>Caption above the list of file patterns (*.gif, *.jpg) that decide which files the file list shows.</extracomment>
+        <translation>Dateitypen</translation>
     </message>
     <message>
         <source>Select Destination Directory</source>
@@ -477,19 +519,21 @@ Mehr in der Handbuchseite velumark(1).
     </message>
     <message>
         <source>&amp;Cancel</source>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the Directories dialog: &amp;All, &amp;None, &amp;Cancel, &amp;OK.</extracomment>
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>&amp;OK</source>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the Directories dialog: &amp;All, &amp;None, &amp;Cancel, &amp;OK.</extracomment>
         <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Image drive</source>
-        <translation>Bilderlaufwerk</translation>
+        <translation>Bildlaufwerk</translation>
     </message>
     <message>
         <source>Image folder</source>
-        <translation>Bilderordner</translation>
+        <translation>Bildordner</translation>
     </message>
     <message>
         <source>Image files</source>
@@ -512,6 +556,7 @@ Mehr in der Handbuchseite velumark(1).
 %1
 
 %2</source>
+        <extracomment>%1 is the folder&apos;s path, %2 the reason from the system.</extracomment>
         <translation>Der aktuelle Ordner lässt sich nicht lesen:
 %1
 
@@ -519,18 +564,22 @@ Mehr in der Handbuchseite velumark(1).
     </message>
     <message>
         <source>The folder lists start at %1.</source>
+        <extracomment>Follows a message about the current folder; %1 is the path of a volume&apos;s root, such as /.</extracomment>
         <translation>Die Ordnerlisten beginnen bei %1.</translation>
     </message>
     <message>
         <source>The destination folder could not be made the current folder</source>
+        <extracomment>The first line of a message; its path and the reason follow.</extracomment>
         <translation>Der Zielordner ließ sich nicht zum aktuellen Ordner machen</translation>
     </message>
     <message>
         <source>The folder cannot be opened</source>
+        <extracomment>The first line of a message; its path and the reason follow.</extracomment>
         <translation>Der Ordner lässt sich nicht öffnen</translation>
     </message>
     <message>
         <source>The files of this folder cannot be listed</source>
+        <extracomment>The first line of a message; its path and the reason follow.</extracomment>
         <translation>Die Dateien dieses Ordners lassen sich nicht auflisten</translation>
     </message>
 </context>
@@ -546,18 +595,22 @@ Mehr in der Handbuchseite velumark(1).
     </message>
     <message>
         <source>[Picture Name]&quot;</source>
+        <extracomment>Between the box for the image folder and the box for more IMG attributes, in the line &lt;IMG SRC=&quot;[folder][Picture Name]&quot; [attributes]&gt;: stands for the image&apos;s file name; keep the closing quotation mark, which is HTML.</extracomment>
         <translation>[Bildname]&quot;</translation>
     </message>
     <message>
         <source>&amp;Generate</source>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the Image Gallery Tool: &amp;Generate, &amp;Files/Directories, &amp;Cancel.</extracomment>
         <translation>&amp;Erstellen</translation>
     </message>
     <message>
         <source>&amp;Files/Directories</source>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the Image Gallery Tool: &amp;Generate, &amp;Files/Directories, &amp;Cancel.</extracomment>
         <translation>&amp;Dateien/Ordner</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the Image Gallery Tool: &amp;Generate, &amp;Files/Directories, &amp;Cancel.</extracomment>
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
@@ -566,7 +619,7 @@ Mehr in der Handbuchseite velumark(1).
     </message>
     <message>
         <source>Image folder in SRC</source>
-        <translation>Bilderordner in SRC</translation>
+        <translation>Bildordner in SRC</translation>
     </message>
     <message>
         <source>Further IMG attributes</source>
@@ -576,9 +629,13 @@ Mehr in der Handbuchseite velumark(1).
         <source>HTML after the image</source>
         <translation>HTML nach dem Bild</translation>
     </message>
-    <message>
-        <source>Generate was cancelled after %1 of %2 pages.</source>
-        <translation>Das Erstellen wurde nach %1 von %2 Seiten abgebrochen.</translation>
+    <message numerus="yes">
+        <source>Generate was cancelled after %Ln of %L1 pages.</source>
+        <extracomment>Ends the failure list of a gallery run that the user cancelled after %n of %1 pages. %n is the number that the plural forms follow.</extracomment>
+        <translation>
+            <numerusform>Das Erstellen wurde nach %Ln von %L1 Seiten abgebrochen.</numerusform>
+            <numerusform>Das Erstellen wurde nach %Ln von %L1 Seiten abgebrochen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -602,6 +659,7 @@ Mehr in der Handbuchseite velumark(1).
     </message>
     <message>
         <source>&amp;OK</source>
+        <extracomment>The About window&apos;s only button; the &amp; marks its access key.</extracomment>
         <translation>&amp;OK</translation>
     </message>
 </context>
@@ -642,10 +700,12 @@ Mehr in der Handbuchseite velumark(1).
     </message>
     <message>
         <source>BASE HREF (Addition to the beginning of all relative links):</source>
-        <translation>BASE HREF (Vorsatz für alle relativen Links):</translation>
+        <extracomment>A caption above the box for the BASE element&apos;s HREF; BASE HREF is HTML and usually stays.</extracomment>
+        <translation>BASE HREF (wird allen relativen Links vorangestellt):</translation>
     </message>
     <message>
         <source>BASE TARGET (Default Frame Target):</source>
+        <extracomment>A caption beside the box for the BASE element&apos;s TARGET; BASE TARGET is HTML and usually stays.</extracomment>
         <translation>BASE TARGET (Standard-Zielframe):</translation>
     </message>
     <message>
@@ -654,6 +714,7 @@ Mehr in der Handbuchseite velumark(1).
     </message>
     <message>
         <source>Background Color</source>
+        <extracomment>The five colour headings stand above their colour labels, in narrow columns that may wrap onto two lines.</extracomment>
         <translation>Hintergrund­farbe</translation>
     </message>
     <message>
@@ -678,6 +739,7 @@ Mehr in der Handbuchseite velumark(1).
     </message>
     <message>
         <source>URL:</source>
+        <extracomment>Caption of the box for the background image&apos;s URL, under the check box &quot;Background Image&quot;.</extracomment>
         <translation>URL:</translation>
     </message>
     <message>
@@ -686,19 +748,23 @@ Mehr in der Handbuchseite velumark(1).
     </message>
     <message>
         <source>&amp;Generate File</source>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the main window: &amp;Generate File, &amp;About, &amp;Image Gallery Tool, E&amp;xit.</extracomment>
         <translation>&amp;Datei erstellen</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>Ü&amp;ber</translation>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the main window: &amp;Generate File, &amp;About, &amp;Image Gallery Tool, E&amp;xit.</extracomment>
+        <translation>Übe&amp;r</translation>
     </message>
     <message>
         <source>&amp;Image Gallery Tool</source>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the main window: &amp;Generate File, &amp;About, &amp;Image Gallery Tool, E&amp;xit.</extracomment>
         <translation>Bilder&amp;galerie</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>B&amp;eenden</translation>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the main window: &amp;Generate File, &amp;About, &amp;Image Gallery Tool, E&amp;xit.</extracomment>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Page Keywords</source>

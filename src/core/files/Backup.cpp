@@ -103,14 +103,17 @@ QString openOwnFolder(const Folder &parent, const QByteArray &name, Folder &fold
         const bool isLink = error == ELOOP
             || (error == ENOTDIR && ::fstatat(parent.fd.get(), name.constData(), &link, AT_SYMLINK_NOFOLLOW) == 0
                 && S_ISLNK(link.st_mode));
+        //: Why the backups folder (or a folder above it) cannot be used; "it" is that folder.
         return isLink ? QCoreApplication::translate("FileSaver", "It is a symbolic link") : systemReason(error);
     }
     struct stat info;
     if (::fstat(folder.fd.get(), &info) != 0)
         return systemReason(errno);
     if (info.st_uid != ::geteuid())
+        //: Why the backups folder (or a folder above it) cannot be used; "it" is that folder.
         return QCoreApplication::translate("FileSaver", "It belongs to another user");
     if (info.st_mode & (S_IWGRP | S_IWOTH))
+        //: Why the backups folder (or a folder above it) cannot be used; "it" is that folder.
         return QCoreApplication::translate("FileSaver", "Other users may write to it");
     return QString();
 }
@@ -127,6 +130,8 @@ Outcome Backup::make(const SavePlace &place, int file, const struct stat &old)
 
     const QByteArray state = stateHome();
     if (state.isEmpty()) {
+        //: %1 lists each place tried and why it failed, separated by semicolons.
+        //: One of the places tried for a backup, listed in "No backup of its old content could be made (%1)".
         tried << QCoreApplication::translate("FileSaver", "in the state folder: no home folder is known");
     } else {
         Folder base;
@@ -159,7 +164,7 @@ QString Backup::writeIn(const Folder &folder, const Naming &naming, int file, co
     struct statvfs space;
     const qint64 needed = qint64(old.st_blocks) * 512;
     if (::fstatvfs(folder.fd.get(), &space) == 0 && qint64(space.f_bavail) * qint64(space.f_frsize) < needed) {
-        return QCoreApplication::translate("FileSaver", "There is no room for a copy of %1 bytes (%2 bytes free)")
+        return QCoreApplication::translate("FileSaver", "There is no room for a copy of %L1 bytes (%L2 bytes free)")
             .arg(needed)
             .arg(qint64(space.f_bavail) * qint64(space.f_frsize));
     }

@@ -133,6 +133,24 @@ QString shown(const QString &name)
     return text;
 }
 
+namespace {
+constexpr char16_t leftToRightIsolate = 0x2066;
+constexpr char16_t popDirectionalIsolate = 0x2069;
+} // namespace
+
+QString leftToRight(const QString &text)
+{
+    return QChar(leftToRightIsolate) + text + QChar(popDirectionalIsolate);
+}
+
+QString withoutDirectionMarks(const QString &text)
+{
+    QString plain = text;
+    plain.remove(QChar(leftToRightIsolate));
+    plain.remove(QChar(popDirectionalIsolate));
+    return plain;
+}
+
 QString currentFolder()
 {
 #ifdef Q_OS_UNIX

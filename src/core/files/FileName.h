@@ -24,6 +24,15 @@ int rawByteAt(QStringView name, qsizetype i);
 // The name for people to read: every byte that is not valid UTF-8 shown as U+FFFD.
 QString shown(const QString &name);
 
+// A name, path or pattern to be shown inside a text of either direction, marked to read left to
+// right as one piece (between U+2066 LEFT-TO-RIGHT ISOLATE and U+2069 POP DIRECTIONAL ISOLATE):
+// in a right-to-left window "*.gif" would otherwise show as "gif.*" and "/home/ann" as "home/ann/".
+// The marks are invisible; they are for showing only, never for the system.
+QString leftToRight(const QString &text);
+
+// The text with the marks of leftToRight taken out again.
+QString withoutDirectionMarks(const QString &text);
+
 // The process's current folder, empty when it cannot be had (it was removed, say).
 QString currentFolder();
 

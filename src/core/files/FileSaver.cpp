@@ -50,6 +50,8 @@ FileSaver::Result replaceExisting(const SavePlace &place, const QByteArray &cont
         return failed(Outcome::notARegularFile(), untouchedAftermath());
 
     // A second name would keep the old content under a rename.
+    //: Why a file is written in place rather than replaced, completing "It has to be written in place,
+    //: since %1" and the like; it refers to the file.
     QString whyInPlace = QCoreApplication::translate("FileSaver", "it has more than one name");
     if (info.st_nlink == 1) {
         const RenameAttempt attempt = replaceByRename(place, file.get(), info, content);

@@ -32,8 +32,8 @@ FileSaver::Result writeInPlace(const SavePlace &place, Descriptor file, const st
         && static_cast<rlim_t>(info.st_size) > limit.rlim_cur) {
         return failed(Outcome::failure(QCoreApplication::translate("FileSaver",
                           "It has to be written in place, since %1, and its old content "
-                          "(%2 bytes) is larger than the file-size limit of this program "
-                          "(%3 bytes), so no copy of it could be made")
+                          "(%L2 bytes) is larger than the file-size limit of this program "
+                          "(%L3 bytes), so no copy of it could be made")
                                            .arg(whyInPlace)
                                            .arg(qint64(info.st_size))
                                            .arg(qint64(limit.rlim_cur))),

@@ -58,6 +58,8 @@ QString copyAttributes(int from, int to)
     QByteArray names;
     int error = 0;
     if (!attributeNames(from, names, error))
+        //: Why a file is written in place rather than replaced, completing "It has to be written in place,
+        //: since %1" and the like; it refers to the file. %1 or %2 in brackets is the system's reason.
         return QCoreApplication::translate("FileSaver", "its extended attributes cannot be read (%1)")
             .arg(reasonOf(error));
     const QList<QByteArray> wanted = split(names);
@@ -81,10 +83,14 @@ QString copyAttributes(int from, int to)
         }
     }
     if (!attributeNames(to, names, error))
+        //: Why a file is written in place rather than replaced, completing "It has to be written in place,
+        //: since %1" and the like; it refers to the file. %1 or %2 in brackets is the system's reason.
         return QCoreApplication::translate("FileSaver", "the extended attributes of a new file cannot be read (%1)")
             .arg(reasonOf(error));
     for (const QByteArray &name : split(names)) {
         if (!wanted.contains(name) && ::fremovexattr(to, name.constData()) != 0) {
+            //: Why a file is written in place rather than replaced, completing "It has to be written in place,
+            //: since %1" and the like; it refers to the file. %1 or %2 in brackets is the system's reason.
             return QCoreApplication::translate("FileSaver", "a new file's extended attribute %1 cannot be removed (%2)")
                 .arg(QString::fromUtf8(name), reasonOf(errno));
         }
@@ -98,10 +104,14 @@ QString makeAlike(int fd, const struct stat &old)
     const bool sameOwner = old.st_uid == ::geteuid() && old.st_gid == ::getegid();
     if (!sameOwner && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
         return ::fchown(fd, old.st_uid, gid_t(-1)) != 0
+            //: Why a file is written in place rather than replaced, completing "It has to be written in place,
+            //: since %1" and the like; it refers to the file.
             ? QCoreApplication::translate("FileSaver", "its owner cannot be given to a new file")
             : QCoreApplication::translate("FileSaver", "its group cannot be given to a new file");
     }
     if (::fchmod(fd, old.st_mode & 07777) != 0)
+        //: Why a file is written in place rather than replaced, completing "It has to be written in place,
+        //: since %1" and the like; it refers to the file. %1 or %2 in brackets is the system's reason.
         return QCoreApplication::translate("FileSaver", "its permissions cannot be given to a new file");
     return QString();
 }
@@ -113,6 +123,8 @@ RenameAttempt replaceByRename(const SavePlace &place, int old, const struct stat
     RenameAttempt attempt;
     NewFile file(place.folder.fd.get());
     if (const int error = file.open(0600)) {
+        //: Why a file is written in place rather than replaced, completing "It has to be written in place,
+        //: since %1" and the like; it refers to the file. %1 or %2 in brackets is the system's reason.
         attempt.whyNot = QCoreApplication::translate("FileSaver", "no new file can be made in its folder (%1)")
                              .arg(reasonOf(error));
         return attempt;
@@ -127,6 +139,8 @@ RenameAttempt replaceByRename(const SavePlace &place, int old, const struct stat
         && (::fstat(file.fd(), &made) != 0 || made.st_uid != info.st_uid || made.st_gid != info.st_gid
             || (made.st_mode & 07777) != (info.st_mode & 07777)))
         attempt.whyNot
+            //: Why a file is written in place rather than replaced, completing "It has to be written in place,
+            //: since %1" and the like; it refers to the file. %1 or %2 in brackets is the system's reason.
             = QCoreApplication::translate("FileSaver", "a new file does not keep its owner, group and permissions");
     if (!attempt.whyNot.isEmpty())
         return attempt;
@@ -147,6 +161,8 @@ RenameAttempt replaceByRename(const SavePlace &place, int old, const struct stat
     // A sticky folder may refuse the rename, a mount point is busy: writing in place remains.
     if (error == EPERM || error == EACCES || error == EBUSY || error == EXDEV) {
         attempt.whyNot
+            //: Why a file is written in place rather than replaced, completing "It has to be written in place,
+            //: since %1" and the like; it refers to the file. %1 or %2 in brackets is the system's reason.
             = QCoreApplication::translate("FileSaver", "the system refused to rename a new file over it (%1)")
                   .arg(reasonOf(error));
         return attempt;

@@ -13,6 +13,16 @@
 
 namespace GalleryGenerator {
 
+namespace {
+
+// A count for a plural form, which Qt takes as an int.
+int countOf(qsizetype count)
+{
+    return static_cast<int>(std::min<qsizetype>(count, INT_MAX));
+}
+
+} // namespace
+
 QList<Failure> run(const QString &destinationFolder, const QStringList &names,
     const std::function<QByteArray(const QString &name)> &pageFor, const std::function<bool(qsizetype done)> &carryOn)
 {
@@ -39,26 +49,40 @@ QList<Failure> run(const QString &destinationFolder, const QStringList &names,
 
 QString failureReport(const QList<Failure> &failures, qsizetype attempted, qsizetype maxListed)
 {
-    QString text = attempted == 1
-        ? QCoreApplication::translate("GalleryGenerator", "The page could not be written:")
-        : QCoreApplication::translate("GalleryGenerator", "%1 of %2 pages could not be written:")
-              .arg(failures.size())
-              .arg(attempted);
+    // "%n" lets a language with more plural forms than English choose its own, and "%L" groups the
+    // digits as the user's locale does.
+    QString text;
+    if (attempted == 1) {
+        //: The first line of the failure list after a gallery run of one page; its path and the
+        //: reason follow.
+        text = QCoreApplication::translate("GalleryGenerator", "The page could not be written:");
+    } else {
+        //: The first line of the failure list after a gallery run of %1 pages (at least 2), of which
+        //: %n could not be written; the pages' paths and reasons follow, one a line. %n is the number
+        //: that the plural forms follow.
+        text = QCoreApplication::translate(
+            "GalleryGenerator", "%Ln of %L1 pages could not be written:", nullptr, countOf(failures.size()))
+                   .arg(attempted);
+    }
     text += QLatin1Char('\n');
     const qsizetype listed = std::min(failures.size(), maxListed);
     for (qsizetype i = 0; i < listed; ++i) {
         const Failure &failure = failures.at(i);
-        text += QLatin1Char('\n') + QDir::toNativeSeparators(FileName::shown(failure.pagePath)) + QLatin1String(": ")
-            + failure.reason;
+        //: One line of the list of pages that could not be written: %1 the page's path, %2 the reason
+        //: (a sentence from the system, such as "No space left on device").
+        text += QLatin1Char('\n')
+            + QCoreApplication::translate("GalleryGenerator", "%1: %2")
+                  .arg(FileName::leftToRight(QDir::toNativeSeparators(FileName::shown(failure.pagePath))),
+                      failure.reason);
     }
     const qsizetype more = failures.size() - listed;
-    // "%n" lets a language with more plural forms than English choose its own.
-    if (more == 1)
+    if (more == 1) {
+        //: Ends the failure list when one page more failed than it lists.
         text += QStringLiteral("\n\n") + QCoreApplication::translate("GalleryGenerator", "and 1 more page.");
-    else if (more > 1) {
-        const int count = static_cast<int>(std::min<qsizetype>(more, INT_MAX));
+    } else if (more > 1) {
+        //: Ends the failure list when %n pages (at least 2) more failed than it lists.
         text += QStringLiteral("\n\n")
-            + QCoreApplication::translate("GalleryGenerator", "and %n more pages.", nullptr, count);
+            + QCoreApplication::translate("GalleryGenerator", "and %Ln more pages.", nullptr, countOf(more));
     }
     return text;
 }

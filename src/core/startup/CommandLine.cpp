@@ -110,12 +110,18 @@ QString CommandLine::refusal() const
     QString problem;
     switch (m_fault) {
     case Fault::UnexpectedArgument:
+        //: Said on the command line after "velumark: "; %1 is the argument as typed, and "(see 'velumark
+        //: --help')" follows.
         problem = tr("unexpected argument '%1': Velumark opens no files").arg(m_faultyArgument);
         break;
     case Fault::MissingValue:
+        //: Said on the command line after "velumark: "; %1 is the argument as typed, and "(see 'velumark
+        //: --help')" follows.
         problem = tr("option '%1' needs a value").arg(m_faultyArgument);
         break;
     case Fault::UnknownOption:
+        //: Said on the command line after "velumark: "; %1 is the argument as typed, and "(see 'velumark
+        //: --help')" follows.
         problem = tr("unknown option '%1'").arg(m_faultyArgument);
         break;
     case Fault::None:

@@ -14,6 +14,8 @@ namespace {
 
 QString advice(const QString &program)
 {
+    //: Follows one of the reasons below on the same line, after "velumark: "; "it" is Velumark.
+    //: %1 is the command that started it. "xvfb-run" is a command and stays.
     return QCoreApplication::translate("DisplayCheck", "; run it on a desktop, or on a virtual display: xvfb-run %1")
         .arg(program);
 }
@@ -66,14 +68,19 @@ DisplayCheck::DisplayCheck(const CommandLine &commandLine)
     const QString plugin = platform.section(QLatin1Char(';'), 0, 0).section(QLatin1Char(':'), 0, 0);
     QString problem;
     if (!m_named)
+        //: Said on the command line after "velumark: "; the advice "; run it on a desktop..." follows.
         problem = tr("no display found");
     else if ((plugin.isEmpty() || plugin == QLatin1String("xcb")) && !display.isEmpty())
+        //: Said on the command line after "velumark: "; the advice "; run it on a desktop..." follows.
         problem = tr("cannot open the display \"%1\"").arg(display);
     else if (plugin.startsWith(QLatin1String("wayland")) && !waylandDisplay.isEmpty())
+        //: Said on the command line after "velumark: "; the advice "; run it on a desktop..." follows.
         problem = tr("cannot open the Wayland display \"%1\"").arg(waylandDisplay);
     else if (!plugin.isEmpty())
+        //: Said on the command line after "velumark: "; the advice "; run it on a desktop..." follows.
         problem = tr("cannot start Qt's platform plugin \"%1\"").arg(plugin);
     else
+        //: Said on the command line after "velumark: "; the advice "; run it on a desktop..." follows.
         problem = tr("cannot open a display");
     m_failureLine = QStringLiteral("velumark: ") + problem + advice(commandLine.program());
 }

@@ -50,7 +50,11 @@ void frmColorPicker::createControls()
     lblResultHex = label(this, "lblResultHex", QStringLiteral("#000000"), 2880, 120, 1095, 255);
     lblResultHex->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblResultColor = colorLabel(this, "lblResultColor", Qt::black, 4320, 120, 1095, 255);
+    //: The & marks the access key (Alt and the letter after it), which must differ from every other in the colour
+    //: dialog: &Cancel, &OK.
     cmdCancel = button(this, "cmdCancel", tr("&Cancel"), 2880, 600, 1095, 375);
+    //: The & marks the access key (Alt and the letter after it), which must differ from every other in the colour
+    //: dialog: &Cancel, &OK.
     cmdOK = button(this, "cmdOK", tr("&OK"), 4320, 600, 1095, 375);
 
     FmeHex = frame(this, "FmeHex", tr("RGB Values"), 120, 1080, 5295, 1455);

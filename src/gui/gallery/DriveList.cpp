@@ -1,6 +1,7 @@
 #include "DriveList.h"
 
 #include "core/gallery/Volumes.h"
+#include "gui/shell/Controls.h"
 
 #include <QSignalBlocker>
 
@@ -27,7 +28,7 @@ void DriveList::setDrive(const QString &rootPath)
     if (index < 0) {
         // A volume that vanished from the system's list still names where the folder list is.
         const QSignalBlocker blocker(this);
-        addItem(Volume { rootPath, QString() }.label(), rootPath);
+        addItem(Controls::leftToRightText(Volume { rootPath, QString() }.label()), rootPath);
         index = count() - 1;
     }
     setCurrentIndex(index);
@@ -46,10 +47,10 @@ void DriveList::fill()
     const QSignalBlocker blocker(this);
     clear();
     for (const Volume &volume : Volumes::mounted())
-        addItem(volume.label(), volume.rootPath);
+        addItem(Controls::leftToRightText(volume.label()), volume.rootPath);
     setCurrentIndex(current.isEmpty() ? -1 : findData(current));
     if (!current.isEmpty() && currentIndex() < 0) {
-        addItem(Volume { current, QString() }.label(), current);
+        addItem(Controls::leftToRightText(Volume { current, QString() }.label()), current);
         setCurrentIndex(count() - 1);
     }
 }

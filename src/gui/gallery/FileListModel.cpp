@@ -1,6 +1,7 @@
 #include "FileListModel.h"
 
 #include "core/files/FileName.h"
+#include "gui/shell/Controls.h"
 
 void FileListModel::setNames(QStringList names)
 {
@@ -18,7 +19,9 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_names.size())
         return {};
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+    if (role == Qt::DisplayRole)
+        return Controls::leftToRightText(FileName::shown(m_names.at(index.row())));
+    if (role == Qt::AccessibleTextRole)
         return FileName::shown(m_names.at(index.row()));
     return {};
 }

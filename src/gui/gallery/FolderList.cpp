@@ -3,6 +3,7 @@
 #include "core/files/FileName.h"
 #include "core/gallery/FolderListing.h"
 #include "core/gallery/Volumes.h"
+#include "gui/shell/Controls.h"
 #include "gui/shell/FocusStyle.h"
 
 #include <QDir>
@@ -71,7 +72,8 @@ Outcome FolderList::setPath(const QString &requested)
     for (const QString &folder : chainOf(path)) {
         const QString name = QFileInfo(folder).fileName();
         auto *item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(this);
-        item->setText(0, FileName::shown(name.isEmpty() ? QDir::toNativeSeparators(folder) : name));
+        item->setText(
+            0, Controls::leftToRightText(FileName::shown(name.isEmpty() ? QDir::toNativeSeparators(folder) : name)));
         item->setData(0, pathRole, folder);
         item->setIcon(0, openIcon);
         parentItem = item;
@@ -80,7 +82,7 @@ Outcome FolderList::setPath(const QString &requested)
     children.reserve(subfolders.names.size());
     for (const QString &name : subfolders.names) {
         auto *item = new QTreeWidgetItem;
-        item->setText(0, FileName::shown(name));
+        item->setText(0, Controls::leftToRightText(FileName::shown(name)));
         item->setData(0, pathRole, joined(path, name));
         item->setIcon(0, closedIcon);
         children.append(item);

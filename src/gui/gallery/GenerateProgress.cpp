@@ -3,13 +3,49 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QProgressDialog>
+#include <QPushButton>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
 
 constexpr int defaultDelay = 500;
 constexpr int updateInterval = 50; // milliseconds between two looks at the event queue
+
+// Workaround for Qt 6.4: QProgressDialog places its Cancel button at the bottom right in either
+// direction, so in a right-to-left window it alone stays unmirrored. Mirrored here after each of
+// its own placings (on a resize, and on a change of style, font or direction).
+class MirroredProgressDialog : public QProgressDialog {
+public:
+    using QProgressDialog::QProgressDialog;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QProgressDialog::resizeEvent(event);
+        mirrorCancelButton();
+    }
+
+    void changeEvent(QEvent *event) override
+    {
+        QProgressDialog::changeEvent(event);
+        mirrorCancelButton();
+    }
+
+private:
+    void mirrorCancelButton()
+    {
+        auto *cancel = findChild<QPushButton *>(QString(), Qt::FindDirectChildrenOnly);
+        if (!cancel || !isRightToLeft())
+            return;
+        QRect place = cancel->geometry();
+        if (place.center().x() > width() / 2) {
+            place.moveLeft(width() - place.x() - place.width());
+            cancel->setGeometry(place);
+        }
+    }
+};
 
 int &delayMs()
 {
@@ -52,8 +88,11 @@ bool GenerateProgress::pageDone(qsizetype done)
     if (!m_dialog)
         show();
     // The dialog's maximum is an int: beyond it the bar counts in steps that fit.
+    const int written = static_cast<int>(std::min<qsizetype>(done, INT_MAX));
+    //: The progress of a gallery run: %n pages written so far of %1 in all. %n is the number that the
+    //: plural forms follow.
     m_dialog->setLabelText(
-        QCoreApplication::translate("GenerateProgress", "%1 of %2 pages written.").arg(done).arg(m_total));
+        QCoreApplication::translate("GenerateProgress", "%Ln of %L1 pages written.", nullptr, written).arg(m_total));
     const qsizetype scale = m_total / INT_MAX + 1;
     m_dialog->setValue(static_cast<int>(done / scale)); // a modal dialog handles events here
     QApplication::processEvents();
@@ -66,7 +105,8 @@ void GenerateProgress::show()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_cursorSet = true;
     const qsizetype scale = m_total / INT_MAX + 1;
-    m_dialog = new QProgressDialog(QString(), QCoreApplication::translate("GenerateProgress", "&Cancel"), 0,
+    //: The progress dialog's only button; the & marks its access key.
+    m_dialog = new MirroredProgressDialog(QString(), QCoreApplication::translate("GenerateProgress", "&Cancel"), 0,
         static_cast<int>(m_total / scale), m_parent);
     m_dialog->setObjectName(QStringLiteral("prgGenerate"));
     m_dialog->setWindowTitle(QCoreApplication::translate("GenerateProgress", "Generating Pages"));

@@ -62,17 +62,29 @@ void frmDirectories::createControls()
     dirImg = folderList(fmeDirectory, "dirImg", 240, 840, 2175, 1830);
     filImg = fileList(fmeDirectory, "filImg", 240, 2880, 2175, 1620);
     filImg->setPattern(QStringLiteral("*.jpg;*.gif"));
+    //: The & marks the access key (Alt and the letter after it), which must differ from every other in the Directories
+    //: dialog: &All, &None, &Cancel, &OK.
     cmdAll = button(fmeDirectory, "cmdAll", tr("&All"), 240, 4680, 975, 375);
+    //: The & marks the access key (Alt and the letter after it), which must differ from every other in the Directories
+    //: dialog: &All, &None, &Cancel, &OK.
     cmdNone = button(fmeDirectory, "cmdNone", tr("&None"), 1440, 4680, 975, 375);
+    //: Caption above the list of file patterns (*.gif, *.jpg) that decide which files the file list shows.
     Label2 = label(fmeDirectory, "Label2", tr("Creation Criteria"), 240, 5280, 2175, 255);
+    // The patterns read as typed in a right-to-left window too ("*.gif", never "gif.*").
     cboImg = dropDownList(fmeDirectory, "cboImg",
-        { QStringLiteral("*.gif"), QStringLiteral("*.jpg"), QStringLiteral("*.gif;*.jpg") }, 240, 5520, 2175, 315);
+        { leftToRightText(QStringLiteral("*.gif")), leftToRightText(QStringLiteral("*.jpg")),
+            leftToRightText(QStringLiteral("*.gif;*.jpg")) },
+        240, 5520, 2175, 315);
 
     fmeExport = frame(this, "fmeExport", tr("Select Destination Directory"), 3000, 120, 2655, 5415);
     drvExport = driveList(fmeExport, "drvExport", 240, 360, 2175, 315);
     dirExport = folderList(fmeExport, "dirExport", 240, 840, 2175, 4305);
 
+    //: The & marks the access key (Alt and the letter after it), which must differ from every other in the Directories
+    //: dialog: &All, &None, &Cancel, &OK.
     cmdCancel = button(this, "cmdCancel", tr("&Cancel"), 3000, 5760, 1215, 375);
+    //: The & marks the access key (Alt and the letter after it), which must differ from every other in the Directories
+    //: dialog: &All, &None, &Cancel, &OK.
     cmdOk = button(this, "cmdOk", tr("&OK"), 4440, 5760, 1215, 375);
 
     // Names for screen readers where no caption says what a list holds.
@@ -122,8 +134,9 @@ void frmDirectories::startAtCurrentFolder()
         if (problem.isEmpty()) {
             const Outcome outcome = folder->setPath(current);
             if (!outcome.ok)
+                //: %1 is the folder's path, %2 the reason from the system.
                 problem = tr("The current folder cannot be read:\n%1\n\n%2")
-                              .arg(QDir::toNativeSeparators(current), outcome.reason);
+                              .arg(FileName::leftToRight(QDir::toNativeSeparators(current)), outcome.reason);
         }
         if (!problem.isEmpty())
             folder->setPath(root);
@@ -131,7 +144,9 @@ void frmDirectories::startAtCurrentFolder()
     if (!problem.isEmpty()) {
         filImg->clearEntries();
         MessageBox::error(messageParent(this),
-            problem + QStringLiteral("\n\n") + tr("The folder lists start at %1.").arg(QDir::toNativeSeparators(root)));
+            //: Follows a message about the current folder; %1 is the path of a volume's root, such as /.
+            problem + QStringLiteral("\n\n")
+                + tr("The folder lists start at %1.").arg(FileName::leftToRight(QDir::toNativeSeparators(root))));
     }
 }
 
@@ -171,7 +186,7 @@ void frmDirectories::dirImgChange()
 
 void frmDirectories::cboImgClick()
 {
-    const Outcome outcome = filImg->setPattern(cboImg->currentText());
+    const Outcome outcome = filImg->setPattern(FileName::withoutDirectionMarks(cboImg->currentText()));
     if (!outcome.ok)
         reportFileListFailure(outcome.reason);
 }
@@ -182,16 +197,19 @@ void frmDirectories::cmdOkClick()
     const QString destination = dirExport->path();
     const Outcome outcome = Volumes::setCurrentFolder(destination);
     if (!outcome.ok)
+        //: The first line of a message; its path and the reason follow.
         MessageBox::failure(messageParent(nullptr), tr("The destination folder could not be made the current folder"),
             destination, outcome.reason);
 }
 
 void frmDirectories::reportUnreadable(const QString &path, const QString &reason)
 {
+    //: The first line of a message; its path and the reason follow.
     MessageBox::failure(messageParent(this), tr("The folder cannot be opened"), path, reason);
 }
 
 void frmDirectories::reportFileListFailure(const QString &reason)
 {
+    //: The first line of a message; its path and the reason follow.
     MessageBox::failure(messageParent(this), tr("The files of this folder cannot be listed"), filImg->path(), reason);
 }

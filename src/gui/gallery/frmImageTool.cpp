@@ -11,6 +11,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+#include <climits>
+
 frmImageTool::frmImageTool(OwnedWindow<frmDirectories> &directories)
     : FormWindow(
         QStringLiteral("frmImageTool"), tr("Image Gallery Tool"), QPoint(855, 1110), QSize(8190, 6975), Kind::Dialog)
@@ -32,14 +35,24 @@ void frmImageTool::createControls()
 
     Frame1 = frame(this, "Frame1", tr("HTML"), 120, 120, 7935, 6135);
     txtBefore = multiLineTextBox(Frame1, "txtBefore", Bars::None, 240, 360, 7455, 2415);
-    lblImgA = label(Frame1, "lblImgA", QStringLiteral("<IMG SRC=\""), 240, 3000, 975, 255);
+    // The pieces of HTML read as written in a right-to-left window too.
+    lblImgA = label(Frame1, "lblImgA", leftToRightText(QStringLiteral("<IMG SRC=\"")), 240, 3000, 975, 255);
     txtDirectory = textBox(Frame1, "txtDirectory", QString(), 1200, 3000, 1815, 285);
+    //: Between the box for the image folder and the box for more IMG attributes, in the line
+    //: <IMG SRC="[folder][Picture Name]" [attributes]>: stands for the image's file name; keep the
+    //: closing quotation mark, which is HTML.
     lblImgB = label(Frame1, "lblImgB", tr("[Picture Name]\""), 3120, 3000, 1215, 255);
     txtImgEx = textBox(Frame1, "txtImgEx", QString(), 4320, 3000, 3015, 285);
-    Label1 = label(Frame1, "Label1", QStringLiteral(">"), 7440, 3000, 255, 255);
+    Label1 = label(Frame1, "Label1", leftToRightText(QStringLiteral(">")), 7440, 3000, 255, 255);
     txtAfter = multiLineTextBox(Frame1, "txtAfter", Bars::None, 240, 3480, 7455, 2415);
+    //: The & marks the access key (Alt and the letter after it), which must differ from every other in the Image
+    //: Gallery Tool: &Generate, &Files/Directories, &Cancel.
     Command1 = button(this, "Command1", tr("&Generate"), 120, 6480, 1455, 375);
+    //: The & marks the access key (Alt and the letter after it), which must differ from every other in the Image
+    //: Gallery Tool: &Generate, &Files/Directories, &Cancel.
     cmdDirectories = button(this, "cmdDirectories", tr("&Files/Directories"), 3360, 6480, 1455, 375);
+    //: The & marks the access key (Alt and the letter after it), which must differ from every other in the Image
+    //: Gallery Tool: &Generate, &Files/Directories, &Cancel.
     Command2 = button(this, "Command2", tr("&Cancel"), 6600, 6480, 1455, 375);
 
     // Names for screen readers where no caption says what a box holds.
@@ -93,8 +106,12 @@ void frmImageTool::generate()
     if (failures.isEmpty())
         return;
     QString report = GalleryGenerator::failureReport(failures, attempted);
-    if (attempted < names.size())
+    if (attempted < names.size()) {
+        const int done = static_cast<int>(std::min<qsizetype>(attempted, INT_MAX));
+        //: Ends the failure list of a gallery run that the user cancelled after %n of %1 pages. %n is
+        //: the number that the plural forms follow.
         report += QStringLiteral("\n\n")
-            + tr("Generate was cancelled after %1 of %2 pages.").arg(attempted).arg(names.size());
+            + tr("Generate was cancelled after %Ln of %L1 pages.", nullptr, done).arg(names.size());
+    }
     MessageBox::error(this, report);
 }

@@ -29,6 +29,7 @@ frmVelumarkAbout::frmVelumarkAbout()
     Label2 = centredLabel(this, "Label2", QStringLiteral("https://velumark.example.org/"), 6120);
     Label3 = centredLabel(this, "Label3", tr("Send comments, questions, etc. to velumark@example.org."), 6360);
     Label4 = centredLabel(this, "Label4", tr("View readme.txt for more information."), 6600);
+    //: The About window's only button; the & marks its access key.
     Command1 = Controls::button(this, "Command1", tr("&OK"), 3000, 6960, 1575, 375);
 
     // No cancel button: Esc leaves the window open.

@@ -106,13 +106,17 @@ void frmVelumarkMain::createControls()
 
     fmeBase = frame(this, "fmeBase", tr("BASE Tags"), 120, 3600, 4455, 1215);
     Label2 = label(
+        //: A caption above the box for the BASE element's HREF; BASE HREF is HTML and usually stays.
         fmeBase, "Label2", tr("BASE HREF (Addition to the beginning of all relative links):"), 120, 240, 4215, 255);
     txtBaseHref = textBox(fmeBase, "txtBaseHref", m_page.settings().baseHref, 120, 480, 4215, 285);
+    //: A caption beside the box for the BASE element's TARGET; BASE TARGET is HTML and usually stays.
     Label3 = label(fmeBase, "Label3", tr("BASE TARGET (Default Frame Target):"), 120, 840, 2895, 255);
     txtTarget = textBox(fmeBase, "txtTarget", QString(), 3000, 840, 1335, 285);
 
     fmeBody = frame(this, "fmeBody", tr("BODY Tag"), 4800, 120, 3735, 3375);
     // The hex captions and colours of the slots come from the page, set by load().
+    //: The five colour headings stand above their colour labels, in narrow columns that may wrap
+    //: onto two lines.
     Label7[0] = label(fmeBody, "Label7_0", tr("Background Color"), 120, 240, 1095, 495);
     lblText = label(fmeBody, "lblText", tr("Text Color"), 1320, 360, 1095, 255);
     Label7[3] = label(fmeBody, "Label7_3", tr("Active Link Color"), 2520, 240, 1095, 495);
@@ -129,6 +133,7 @@ void frmVelumarkMain::createControls()
     lblLinkColor = colorLabel(fmeBody, "lblLinkColor", Qt::black, 120, 2280, 1095, 255);
     lblVlinkColor = colorLabel(fmeBody, "lblVlinkColor", Qt::black, 1320, 2280, 1095, 255);
     chkBgImage = checkBox(fmeBody, "chkBgImage", tr("Background Image"), 120, 2640, 1695, 375);
+    //: Caption of the box for the background image's URL, under the check box "Background Image".
     lblBgImage = label(fmeBody, "lblBgImage", tr("URL:"), 120, 3000, 495, 255);
     txtBgImage = textBox(fmeBody, "txtBgImage", QString(), 600, 3000, 3015, 285);
     lblBgImage->setEnabled(false);
@@ -137,9 +142,17 @@ void frmVelumarkMain::createControls()
     m_swatches = { lblBgColor, lblTextColor, lblAlinkColor, lblLinkColor, lblVlinkColor };
 
     chkIsIndex = checkBox(this, "chkIsIndex", tr("Insert the ISINDEX Tag"), 4800, 3600, 2055, 255);
+    //: The & marks the access key (Alt and the letter after it), which must differ from every other in the main window:
+    //: &Generate File, &About, &Image Gallery Tool, E&xit.
     cmdGenerate = button(this, "cmdGenerate", tr("&Generate File"), 4800, 3960, 1695, 375);
+    //: The & marks the access key (Alt and the letter after it), which must differ from every other in the main window:
+    //: &Generate File, &About, &Image Gallery Tool, E&xit.
     cmdAbout = button(this, "cmdAbout", tr("&About"), 6840, 3960, 1695, 375);
+    //: The & marks the access key (Alt and the letter after it), which must differ from every other in the main window:
+    //: &Generate File, &About, &Image Gallery Tool, E&xit.
     Command1 = button(this, "Command1", tr("&Image Gallery Tool"), 4800, 4440, 1695, 375);
+    //: The & marks the access key (Alt and the letter after it), which must differ from every other in the main window:
+    //: &Generate File, &About, &Image Gallery Tool, E&xit.
     cmdExit = button(this, "cmdExit", tr("E&xit"), 6840, 4440, 1695, 375);
 
     // Names for screen readers where no caption says what a box holds.

@@ -1,9 +1,11 @@
 #include "Controls.h"
 
 #include "OneLineText.h"
+#include "core/files/FileName.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -69,6 +71,11 @@ ColorLabel *colorLabel(QWidget *parent, const char *name, const QColor &color, i
     auto *label = placed(new ColorLabel(parent), name, left, top, width, height);
     label->setColor(color);
     return label;
+}
+
+QString leftToRightText(const QString &text)
+{
+    return QGuiApplication::isRightToLeft() ? FileName::leftToRight(text) : text;
 }
 
 } // namespace Controls

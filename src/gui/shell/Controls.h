@@ -43,4 +43,8 @@ QComboBox *dropDownList(
 ColorLabel *colorLabel(
     QWidget *parent, const char *name, const QColor &color, int left, int top, int width, int height);
 
+// A file name, path, pattern or piece of HTML as a control shows it: in a right-to-left window
+// marked to read left to right, as typed (FileName::leftToRight); as it is otherwise.
+QString leftToRightText(const QString &text);
+
 } // namespace Controls

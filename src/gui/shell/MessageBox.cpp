@@ -70,7 +70,9 @@ protected:
         if (event->type() != QEvent::KeyPress || !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy))
             return false;
         const auto *box = static_cast<QMessageBox *>(watched);
-        QGuiApplication::clipboard()->setText(box->windowTitle() + QStringLiteral("\n\n") + m_text + QLatin1Char('\n'));
+        // Without the marks that make a path read left to right: they are for showing only.
+        QGuiApplication::clipboard()->setText(
+            box->windowTitle() + QStringLiteral("\n\n") + FileName::withoutDirectionMarks(m_text) + QLatin1Char('\n'));
         return true;
     }
 
@@ -104,6 +106,9 @@ void fitToScreen(QMessageBox &box, const QString &text, QWidget *parent)
     const auto heightAt = [&](int width, const QString &shown) {
         return metrics.boundingRect(QRect(0, 0, width, 1 << 24), Qt::TextWordWrap, shown).height();
     };
+    const auto widthAt = [&](int width, const QString &shown) {
+        return metrics.boundingRect(QRect(0, 0, width, 1 << 24), Qt::TextWordWrap, shown).width();
+    };
     QString shown = wrappable(text);
     int width = std::min(500, available.width() / 2);
     // As wide as the box lets its text grow (its own rule), less its icon and margins.
@@ -120,7 +125,9 @@ void fitToScreen(QMessageBox &box, const QString &text, QWidget *parent)
         }
     }
     box.setText(shown);
-    label->setMinimumWidth(width);
+    // As wide as the text needs at that width, no wider: a short message gets a small box, its text
+    // beside its icon in either direction.
+    label->setMinimumWidth(std::min(width, widthAt(width, shown)));
 }
 } // namespace
 
@@ -155,7 +162,8 @@ void MessageBox::failure(QWidget *parent, const QString &what, const QString &pa
 {
     //: A failure: %1 what failed ("The file could not be written"), %2 the path, %3 the reason.
     error(parent,
-        QCoreApplication::translate("MessageBox", "%1:\n%2\n\n%3").arg(what, QDir::toNativeSeparators(path), reason));
+        QCoreApplication::translate("MessageBox", "%1:\n%2\n\n%3")
+            .arg(what, FileName::leftToRight(QDir::toNativeSeparators(path)), reason));
 }
 
 void MessageBox::missingTitle(QWidget *parent)

@@ -3,13 +3,17 @@
 #include "core/startup/Translations.h"
 
 #include <QLocale>
+#include <QStringList>
 
-// The language the program speaks: Qt's translations and the program's for a locale, and the
-// direction its script is written in. A right-to-left language (Arabic, Hebrew, Persian, ...) lays
-// every window out from the right, whether or not a translation for it exists. The program makes
-// one at start for the user's locale; tests make one for the locale they try.
+// The language the program speaks: the program's translations and Qt's in the first language of
+// the user's list that the program has (see Translations), and the direction its script is written
+// in. A right-to-left language (Arabic, Hebrew, Persian, ...) lays every window out from the right;
+// where the list names no language the program has, the texts stay English and the first language
+// of the list decides the direction. The program makes one at start from the environment; tests
+// make one for the languages they try.
 class UserLanguage {
 public:
+    explicit UserLanguage(const QStringList &wishes);
     explicit UserLanguage(const QLocale &locale);
     ~UserLanguage(); // takes the translations out and gives back the direction there was before
     UserLanguage(const UserLanguage &) = delete;

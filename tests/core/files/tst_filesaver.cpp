@@ -1156,10 +1156,11 @@ void TestFileSaver::sizeLimitSaysWhy()
         const FileSaver::Result result = FileSaver::replace(target, QByteArray(163, 'n'));
         if (result.ok)
             return 3;
+        // The sizes written as the locale writes them (Qt groups the digits of the C locale with commas).
         return result.reason
                     == QLatin1String("It has to be written in place, since its group cannot be given to a new "
-                                     "file, and its old content (2000 bytes) is larger than the file-size limit of "
-                                     "this program (1024 bytes), so no copy of it could be made")
+                                     "file, and its old content (2,000 bytes) is larger than the file-size limit of "
+                                     "this program (1,024 bytes), so no copy of it could be made")
                 && result.aftermath == kept
             ? 0
             : 4;

@@ -319,11 +319,12 @@ void TestPageAppender::readOnlyDestinationFolder()
             if (failure.reason != QLatin1String("Permission denied"))
                 return 2;
         }
-        // The user's message names every page with the reason.
+        // The user's message names every page with the reason (the path marked to read left to right).
         const QString report = GalleryGenerator::failureReport(failures, 3);
-        for (const char *page :
-            { "/a.htm: Permission denied", "/b.htm: Permission denied", "/c.htm: Permission denied" }) {
-            if (!report.contains(QDir::toNativeSeparators(folder + QLatin1String(page))))
+        for (const char *page : { "/a.htm", "/b.htm", "/c.htm" }) {
+            const QString line = QStringLiteral("\u2066%1\u2069: Permission denied")
+                                     .arg(QDir::toNativeSeparators(folder + QLatin1String(page)));
+            if (!report.contains(line))
                 return 3;
         }
         return 0;
@@ -358,7 +359,7 @@ void TestPageAppender::readOnlyPage()
         if (failures.size() != 1 || failures.first().pagePath != QDir::toNativeSeparators(locked))
             return 1;
         const QString report = GalleryGenerator::failureReport(failures, 3);
-        return report.contains(QDir::toNativeSeparators(locked) + QStringLiteral(": Permission denied")) ? 0 : 2;
+        return report.contains(QDir::toNativeSeparators(locked) + QStringLiteral("\u2069: Permission denied")) ? 0 : 2;
     });
     QCOMPARE(result, 0);
     QCOMPARE(readAll(before), QByteArray("old a\r\n") + page);

@@ -5,11 +5,15 @@
 #include "core/gallery/GalleryPage.h"
 #include "core/gallery/PageMaker.h"
 #include "core/page/TemplateComposer.h"
+#include "core/startup/Translations.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
+
+#include <memory>
 
 using TestFiles::readAll;
 
@@ -60,6 +64,8 @@ private slots:
     void runStopsWhenToldAfterAPage();
     void failureReport_data();
     void failureReport();
+    void failureCountAgrees_data();
+    void failureCountAgrees();
 };
 
 void TestGalleryPage::imgLine_data()
@@ -534,12 +540,20 @@ void TestGalleryPage::failureReport_data()
     QTest::addColumn<int>("attempted");
     QTest::addColumn<int>("listed");
     QTest::addColumn<QString>("ending");
+    QTest::addColumn<QString>("heading");
 
-    QTest::newRow("one page") << 1 << 1 << 1 << "p0.htm: No space left on device";
-    QTest::newRow("some of many") << 3 << 10 << 3 << "p2.htm: No space left on device";
-    QTest::newRow("exactly twenty") << 20 << 20 << 20 << "p19.htm: No space left on device";
-    QTest::newRow("one more") << 21 << 40 << 20 << "and 1 more page.";
-    QTest::newRow("many more") << 40000 << 40000 << 20 << "and 39980 more pages.";
+    // Each path ends in the mark that closes its left-to-right run (U+2069).
+    QTest::newRow("one page") << 1 << 1 << 1 << "p0.htm\u2069: No space left on device"
+                              << "The page could not be written:";
+    QTest::newRow("some of many") << 3 << 10 << 3 << "p2.htm\u2069: No space left on device"
+                                  << "3 of 10 pages could not be written:";
+    QTest::newRow("exactly twenty") << 20 << 20 << 20 << "p19.htm\u2069: No space left on device"
+                                    << "20 of 20 pages could not be written:";
+    QTest::newRow("one more") << 21 << 40 << 20 << "and 1 more page."
+                              << "21 of 40 pages could not be written:";
+    // Counts are written as the locale writes them; Qt groups the digits of the C locale with commas.
+    QTest::newRow("many more") << 40000 << 40000 << 20 << "and 39,980 more pages."
+                               << "40,000 of 40,000 pages could not be written:";
 }
 
 void TestGalleryPage::failureReport()
@@ -548,15 +562,64 @@ void TestGalleryPage::failureReport()
     QFETCH(int, attempted);
     QFETCH(int, listed);
     QFETCH(QString, ending);
+    QFETCH(QString, heading);
 
     QList<GalleryGenerator::Failure> failures;
     for (int i = 0; i < failed; ++i)
         failures.append({ QStringLiteral("/w/p%1.htm").arg(i), QStringLiteral("No space left on device") });
     const QString text = GalleryGenerator::failureReport(failures, attempted);
-    QVERIFY2(text.endsWith(ending), qPrintable(text));
+    QVERIFY2(text.endsWith(QString::fromUtf8(ending.toUtf8())), qPrintable(text));
     QCOMPARE(text.count(QStringLiteral(": No space left on device")), listed);
-    if (attempted > 1)
-        QVERIFY(text.startsWith(QStringLiteral("%1 of %2 pages could not be written:").arg(failed).arg(attempted)));
+    QCOMPARE(text.section(QLatin1Char('\n'), 0, 0), heading);
+}
+
+void TestGalleryPage::failureCountAgrees_data()
+{
+    QTest::addColumn<QString>("catalogue"); // the program's German, or a test catalogue naming its forms
+    QTest::addColumn<int>("failed");
+    QTest::addColumn<QString>("heading");
+
+    const QString german = QStringLiteral("de");
+    QTest::newRow("German 1") << german << 1 << "1 von 130 Seiten konnte nicht geschrieben werden:";
+    QTest::newRow("German 2") << german << 2 << "2 von 130 Seiten konnten nicht geschrieben werden:";
+    QTest::newRow("German 5") << german << 5 << "5 von 130 Seiten konnten nicht geschrieben werden:";
+    QTest::newRow("German 21") << german << 21 << "21 von 130 Seiten konnten nicht geschrieben werden:";
+    const QString french = QStringLiteral(":/plurals/plurals_fr.qm");
+    QTest::newRow("French 1") << french << 1 << "[one] 1 / 130";
+    QTest::newRow("French 2") << french << 2 << "[other] 2 / 130";
+    QTest::newRow("French 5") << french << 5 << "[other] 5 / 130";
+    QTest::newRow("French 21") << french << 21 << "[other] 21 / 130";
+    const QString arabic = QStringLiteral(":/plurals/plurals_ar.qm");
+    QTest::newRow("Arabic 1") << arabic << 1 << "[one] 1 / 130";
+    QTest::newRow("Arabic 2") << arabic << 2 << "[two] 2 / 130";
+    QTest::newRow("Arabic 5") << arabic << 5 << "[few] 5 / 130";
+    QTest::newRow("Arabic 21") << arabic << 21 << "[many] 21 / 130";
+    QTest::newRow("Arabic 102") << arabic << 102 << "[other] 102 / 130";
+    QTest::newRow("Arabic 111") << arabic << 111 << "[many] 111 / 130";
+}
+
+// The first line of the failure list takes the plural form that its language gives the count.
+void TestGalleryPage::failureCountAgrees()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(int, failed);
+    QFETCH(QString, heading);
+
+    std::unique_ptr<Translations> program;
+    QTranslator test;
+    if (catalogue == QLatin1String("de")) {
+        program = std::make_unique<Translations>(QLocale(QStringLiteral("de_DE")));
+        QVERIFY(program->programTranslated());
+    } else {
+        QVERIFY(test.load(catalogue));
+        QVERIFY(QCoreApplication::installTranslator(&test));
+    }
+    QList<GalleryGenerator::Failure> failures;
+    for (int i = 0; i < failed; ++i)
+        failures.append({ QStringLiteral("/w/p%1.htm").arg(i), QStringLiteral("No space left on device") });
+    const QString text = GalleryGenerator::failureReport(failures, 130);
+    QCoreApplication::removeTranslator(&test);
+    QCOMPARE(text.section(QLatin1Char('\n'), 0, 0), heading);
 }
 
 QTEST_GUILESS_MAIN(TestGalleryPage)

@@ -84,6 +84,19 @@ void TestStartup::answersWithoutDisplay_data()
     QTest::newRow("--help in German") << QStringList { "--help" }
                                       << QStringList { "LANGUAGE=de", "LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8" }
                                       << "Aufruf: velumark [Qt-Optionen]";
+    // The user's order of languages, as LANGUAGE gives it, over the locale's own language.
+    QTest::newRow("--help, English first")
+        << QStringList { "--help" } << QStringList { "LANGUAGE=en:de", "LANG=de_DE.UTF-8", "LC_ALL=" }
+        << "Usage: velumark [Qt options]";
+    QTest::newRow("--help, German after one not had")
+        << QStringList { "--help" } << QStringList { "LANGUAGE=fi:de", "LANG=fi_FI.UTF-8", "LC_ALL=" }
+        << "Aufruf: velumark [Qt-Optionen]";
+    QTest::newRow("--help, LC_MESSAGES") << QStringList { "--help" }
+                                         << QStringList { "LC_MESSAGES=de_DE.UTF-8", "LANG=en_US.UTF-8", "LC_ALL=" }
+                                         << "Aufruf: velumark [Qt-Optionen]";
+    QTest::newRow("--help, German with C")
+        << QStringList { "--help" } << QStringList { "LANGUAGE=de", "LANG=de_DE.UTF-8", "LC_ALL=C" }
+        << "Usage: velumark [Qt options]";
 }
 
 void TestStartup::answersWithoutDisplay()

@@ -189,7 +189,7 @@ void TestImageTool::failingPageIsReportedOnceAtTheEnd()
     const QString text = m_fixture.messages.first().text;
     QVERIFY2(text.startsWith(QStringLiteral("1 of 3 pages could not be written:")), qPrintable(text));
     QVERIFY2(text.contains(QDir::toNativeSeparators(m_folder + QStringLiteral("/b.htm"))
-                 + QStringLiteral(": It is a folder, not a file")),
+                 + QStringLiteral("\u2069: It is a folder, not a file")),
         qPrintable(text));
     QVERIFY(QFileInfo(m_folder + QStringLiteral("/a.htm")).isFile());
     QVERIFY(QFileInfo(m_folder + QStringLiteral("/cat.htm")).isFile()); // after the failing one
@@ -211,7 +211,7 @@ void TestImageTool::destinationGoneWritesNothing()
     QVERIFY2(text.startsWith(QStringLiteral("2 of 2 pages could not be written:")), qPrintable(text));
     for (const char *page : { "/a.htm", "/cat.htm" })
         QVERIFY2(text.contains(QDir::toNativeSeparators(site + QLatin1String(page))
-                     + QStringLiteral(": No such file or directory")),
+                     + QStringLiteral("\u2069: No such file or directory")),
             qPrintable(text));
     QVERIFY(!QFileInfo::exists(site));
 }
@@ -239,7 +239,7 @@ void TestImageTool::sizeLimitMidGenerateRollsBack()
         control<QPushButton>(tool, QStringLiteral("Command1"))->click();
         const bool told = m_fixture.messages.size() == 1
             && m_fixture.messages.first().text.contains(
-                QDir::toNativeSeparators(full) + QStringLiteral(": File too large"));
+                QDir::toNativeSeparators(full) + QStringLiteral("\u2069: File too large"));
         ::_exit(told ? 0 : 1);
     }
     int status = 0;
@@ -390,7 +390,7 @@ void TestImageTool::cancelledRunReportsTheFailuresUpToThere()
     QCOMPARE(m_fixture.messages.size(), 1);
     const QString text = m_fixture.messages.first().text;
     QCOMPARE(text,
-        QStringLiteral("The page could not be written:\n\n%1: It is a folder, not a file\n\n"
+        QStringLiteral("The page could not be written:\n\n\u2066%1\u2069: It is a folder, not a file\n\n"
                        "Generate was cancelled after 1 of 3 pages.")
             .arg(QDir::toNativeSeparators(m_folder + QStringLiteral("/a.htm"))));
     QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/cat.htm")));

@@ -216,7 +216,7 @@ void TestWriteTemplateFile::failureIsReportedAndChangesNothing()
     QCOMPARE(m_messages[0].icon, QMessageBox::Warning);
     QCOMPARE(m_messages[0].title, QStringLiteral("Error Message"));
     QCOMPARE(m_messages[0].text,
-        QStringLiteral("The file could not be written:\n%1\n\n%2\n\nNothing was changed.")
+        QStringLiteral("The file could not be written:\n\u2066%1\u2069\n\n%2\n\nNothing was changed.")
             .arg(QDir::toNativeSeparators(path), reason));
     QCOMPARE(control<QLineEdit>(m_main, QStringLiteral("txtBaseHref"))->text(), QStringLiteral("http://"));
     QCOMPARE(
@@ -246,7 +246,7 @@ void TestWriteTemplateFile::sizeLimitKeepsTheOldFile()
         const rlimit limit { 120, 120 }; // room for the old page, not for the new one
         ::setrlimit(RLIMIT_FSIZE, &limit);
         control<QPushButton>(m_main, QStringLiteral("cmdGenerate"))->click();
-        const QString expected = QStringLiteral("The file could not be written:\n%1\n\nFile too large\n\n"
+        const QString expected = QStringLiteral("The file could not be written:\n\u2066%1\u2069\n\nFile too large\n\n"
                                                 "The file was left as it was.")
                                      .arg(QDir::toNativeSeparators(path));
         const bool told = m_messages.size() == 1 && m_messages[0].text == expected

@@ -1,9 +1,12 @@
 #include "core/files/FileName.h"
 #include "gui/shell/MessageBox.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
@@ -18,6 +21,8 @@ private slots:
     void strayBytesShowAsReplacement();
     void longTextWrapsWithinTheScreen_data();
     void longTextWrapsWithinTheScreen();
+    void textSitsBesideItsIcon_data();
+    void textSitsBesideItsIcon();
 };
 
 void TestMessageBox::cleanup()
@@ -35,8 +40,9 @@ void TestMessageBox::failureNamesPathAndReason()
     QCOMPARE(messages.size(), 2);
     QCOMPARE(messages[0].icon, QMessageBox::Warning);
     QCOMPARE(messages[0].title, QStringLiteral("Error Message"));
+    // The path between the marks that make it read left to right in a text of either direction.
     QCOMPARE(messages[0].text,
-        QStringLiteral("The folder cannot be opened:\n%1\n\nPermission denied")
+        QStringLiteral("The folder cannot be opened:\n\u2066%1\u2069\n\nPermission denied")
             .arg(QDir::toNativeSeparators(QStringLiteral("/srv/web/pics"))));
     QCOMPARE(messages[1].icon, QMessageBox::Warning);
     QCOMPARE(messages[1].title, QStringLiteral("Error Message"));
@@ -52,7 +58,7 @@ void TestMessageBox::strayBytesShowAsReplacement()
         FileName::fromSystem(QByteArray("/srv/caf\xE9/pics")), QStringLiteral("Permission denied"));
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0].text,
-        QStringLiteral("The folder cannot be opened:\n%1\n\nPermission denied")
+        QStringLiteral("The folder cannot be opened:\n\u2066%1\u2069\n\nPermission denied")
             .arg(QDir::toNativeSeparators(QStringLiteral("/srv/caf\uFFFD/pics"))));
 }
 
@@ -109,6 +115,62 @@ void TestMessageBox::longTextWrapsWithinTheScreen()
     // What is copied is the text as given, the path exactly as on disk.
     QTest::keySequence(box.get(), QKeySequence::Copy);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Error Message\n\n") + text + QLatin1Char('\n'));
+}
+
+void TestMessageBox::textSitsBesideItsIcon_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<QString>("text");
+
+    const QString english = QStringLiteral("Please add a title.");
+    const QString arabic
+        = QStringLiteral("\u064A\u0631\u062C\u0649 \u0625\u0636\u0627\u0641\u0629 \u0639\u0646\u0648\u0627\u0646.");
+    QTest::newRow("left to right") << false << english;
+    QTest::newRow("right to left, English text") << true << english;
+    QTest::newRow("right to left, Arabic text") << true << arabic;
+}
+
+// A short message makes a small box, mirrored whole in a right-to-left language: the icon on the
+// leading side, the text right beside it, the button on the trailing side.
+void TestMessageBox::textSitsBesideItsIcon()
+{
+    QFETCH(bool, rightToLeft);
+    QFETCH(QString, text);
+
+    QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    const std::unique_ptr<QMessageBox> box
+        = MessageBox::create(nullptr, QMessageBox::Warning, QStringLiteral("Error Message"), text);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    const QLabel *icon = box->findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
+    const QLabel *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(icon && label);
+    QVERIFY2(box->width() < 400, qPrintable(QString::number(box->width())));
+
+    // Where the text is drawn: the columns of the label that differ from its background.
+    const QImage drawn = box->grab(label->geometry()).toImage();
+    const QRgb background = drawn.pixel(0, 0);
+    int first = drawn.width();
+    int last = -1;
+    for (int x = 0; x < drawn.width(); ++x) {
+        for (int y = 0; y < drawn.height(); ++y) {
+            if (drawn.pixel(x, y) != background) {
+                first = std::min(first, x);
+                last = x;
+                break;
+            }
+        }
+    }
+    QVERIFY(last >= 0);
+    const QRect iconRect = icon->geometry();
+    const int textLeft = label->x() + first * label->width() / drawn.width();
+    const int textRight = label->x() + (last + 1) * label->width() / drawn.width();
+    const int gap = rightToLeft ? iconRect.left() - textRight : textLeft - iconRect.right();
+    QVERIFY2(gap >= 0 && gap <= 40, qPrintable(QStringLiteral("%1 px between icon and text").arg(gap)));
+    const QPushButton *ok = qobject_cast<QPushButton *>(box->button(QMessageBox::Ok));
+    QVERIFY(ok);
+    QCOMPARE(ok->geometry().center().x() < box->width() / 2, rightToLeft);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 QTEST_MAIN(TestMessageBox)

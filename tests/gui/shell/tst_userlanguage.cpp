@@ -4,12 +4,14 @@
 #include "core/gallery/GalleryGenerator.h"
 #include "core/gallery/PageMaker.h"
 #include "gui/color/frmColorPicker.h"
+#include "gui/gallery/GenerateProgress.h"
 #include "gui/gallery/frmDirectories.h"
 #include "gui/gallery/frmImageTool.h"
 #include "gui/main/frmVelumarkAbout.h"
 #include "gui/main/frmVelumarkMain.h"
 #include "gui/shell/ColorLabel.h"
 #include "gui/shell/FileDialog.h"
+#include "gui/shell/MessageBox.h"
 #include "gui/shell/MultiLineTextBox.h"
 #include "gui/shell/UserLanguage.h"
 
@@ -19,12 +21,16 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTextLayout>
+#include <QTreeWidget>
 
 // The program in the user's language: Qt's own texts and the program's, the direction of the
 // script, and pages that no language changes.
@@ -44,6 +50,10 @@ private slots:
     void messageInGerman();
     void direction_data();
     void direction();
+    void progressDialogMirrors_data();
+    void progressDialogMirrors();
+    void readsAsTypedRightToLeft_data();
+    void readsAsTypedRightToLeft();
     void pagesAreTheSameInEveryLanguage_data();
     void pagesAreTheSameInEveryLanguage();
 
@@ -233,51 +243,216 @@ void TestUserLanguage::messageInGerman()
     auto *main = new frmVelumarkMain;
     main->findChild<QPushButton *>(QStringLiteral("cmdGenerate"))->click();
     QCOMPARE(m_fixture.messages.size(), 1);
-    QCOMPARE(m_fixture.messages.first().title, QStringLiteral("Fehlermeldung"));
+    QCOMPARE(m_fixture.messages.first().title, QStringLiteral("Fehler"));
     QCOMPARE(m_fixture.messages.first().text, QStringLiteral("Bitte geben Sie einen Titel ein."));
 }
 
 void TestUserLanguage::direction_data()
 {
-    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("languages"); // the user's list, first choice first
+    QTest::addColumn<bool>("reverse"); // Qt's -reverse option
     QTest::addColumn<bool>("rightToLeft");
 
-    QTest::newRow("German") << "de_DE" << false;
-    QTest::newRow("Arabic") << "ar_EG" << true;
-    QTest::newRow("Hebrew") << "he_IL" << true;
-    QTest::newRow("Persian") << "fa_IR" << true;
+    QTest::newRow("German") << QStringList { "de_DE" } << false << false;
+    QTest::newRow("Arabic") << QStringList { "ar_EG" } << false << true;
+    QTest::newRow("Hebrew") << QStringList { "he_IL" } << false << true;
+    QTest::newRow("Persian") << QStringList { "fa_IR" } << false << true;
     // No translation, neither Qt's nor the program's: the script alone decides.
-    QTest::newRow("Urdu") << "ur_PK" << true;
-    QTest::newRow("English") << "en_US" << false;
+    QTest::newRow("Urdu") << QStringList { "ur_PK" } << false << true;
+    QTest::newRow("English") << QStringList { "en_US" } << false << false;
+    // The language spoken decides, not the first one named.
+    QTest::newRow("Arabic with English first") << QStringList { "en", "ar_EG" } << false << false;
+    QTest::newRow("Urdu, then German") << QStringList { "ur_PK", "de_DE" } << false << false;
+    // A left-to-right language leaves -reverse as it was.
+    QTest::newRow("German with -reverse") << QStringList { "de_DE" } << true << true;
+    QTest::newRow("English with -reverse") << QStringList { "en_US" } << true << true;
 }
 
 void TestUserLanguage::direction()
 {
-    QFETCH(QString, locale);
+    QFETCH(QStringList, languages);
+    QFETCH(bool, reverse);
     QFETCH(bool, rightToLeft);
 
+    // What Qt's -reverse option does while the application object is made.
+    if (reverse)
+        QApplication::setLayoutDirection(Qt::RightToLeft);
     {
-        const UserLanguage language { QLocale(locale) };
+        const UserLanguage language { languages };
         QCOMPARE(QApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
         auto *main = new frmVelumarkMain;
         QCOMPARE(main->isRightToLeft(), rightToLeft);
         QCOMPARE(main->colorPicker().get()->isRightToLeft(), rightToLeft);
         FormWindow::discardAll();
     }
-    QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(QApplication::layoutDirection(), reverse ? Qt::RightToLeft : Qt::LeftToRight);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+namespace {
+
+// What is wrong with the way `piece`, found in `text`, reads when `text` is laid out as a
+// right-to-left paragraph in `font`: it should be drawn left to right (so that no bracket is
+// mirrored), each of its characters further right than the one typed before it. Empty when it
+// reads as typed.
+QString readingFault(const QString &text, const QString &piece, const QFont &font)
+{
+    const qsizetype start = text.indexOf(piece);
+    if (start < 0)
+        return QStringLiteral("\"%1\" not in \"%2\"").arg(piece, text);
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(100000);
+    layout.endLayout();
+    for (const QGlyphRun &run : line.glyphRuns(int(start), int(piece.size()))) {
+        if (run.isRightToLeft())
+            return QStringLiteral("\"%1\" drawn right to left").arg(piece);
+    }
+    // The cursor between two of its characters moves right from one to the next. (At the piece's
+    // ends a cursor may stand on either side of the neighbouring text.)
+    for (qsizetype i = start + 2; i < start + piece.size(); ++i) {
+        if (line.cursorToX(int(i)) <= line.cursorToX(int(i - 1)))
+            return QStringLiteral("\"%1\" out of order at its character %2").arg(piece).arg(i - start);
+    }
+    return QString();
+}
+
+} // namespace
+
+void TestUserLanguage::progressDialogMirrors_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<QString>("text"); // with the digits grouped as the test's locale, C, groups them
+    QTest::newRow("German") << "de_DE" << false << "18,721 von 50,000 Seiten geschrieben.";
+    QTest::newRow("Arabic") << "ar_EG" << true << "18,721 of 50,000 pages written.";
+}
+
+// The progress dialog of a long gallery run is mirrored whole: its Cancel button on the trailing
+// side, and its text whole.
+void TestUserLanguage::progressDialogMirrors()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, rightToLeft);
+    QFETCH(QString, text);
+
+    const UserLanguage language { QLocale(locale) };
+    auto *main = new frmVelumarkMain;
+    GenerateProgress::setDelay(0);
+    GenerateProgress progress(main, 50000);
+    progress.pageDone(18721);
+    GenerateProgress::setDelay(500);
+    auto *dialog = main->findChild<QProgressDialog *>(QStringLiteral("prgGenerate"));
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const QPushButton *cancel = dialog->findChild<QPushButton *>();
+    QVERIFY(cancel);
+    QCOMPARE(cancel->geometry().center().x() < dialog->width() / 2, rightToLeft);
+    const QLabel *label = dialog->findChild<QLabel *>();
+    QVERIFY(label);
+    QCOMPARE(label->text(), text);
+    const QRect needed = label->fontMetrics().boundingRect(label->text());
+    QVERIFY2(needed.width() <= label->contentsRect().width(),
+        qPrintable(QStringLiteral("%1 > %2").arg(needed.width()).arg(label->contentsRect().width())));
+}
+
+void TestUserLanguage::readsAsTypedRightToLeft_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("piece");
+
+    QTest::newRow("pattern *.gif") << "pattern 0"
+                                   << "*.gif";
+    QTest::newRow("pattern *.jpg") << "pattern 1"
+                                   << "*.jpg";
+    QTest::newRow("pattern *.gif;*.jpg") << "pattern 2"
+                                         << "*.gif;*.jpg";
+    QTest::newRow("file list") << "file list"
+                               << "(cat).gif";
+    QTest::newRow("folder list") << "folder list"
+                                 << "(old)";
+    QTest::newRow("HTML before the folder") << "lblImgA"
+                                            << "<IMG SRC=\"";
+    QTest::newRow("HTML after the attributes") << "Label1"
+                                               << ">";
+    QTest::newRow("path in a message") << "message"
+                                       << "/srv/(www)/page.htm";
+    QTest::newRow("path in the gallery's failure list") << "failure list"
+                                                        << "/srv/(www)/page.htm";
+}
+
+// In a right-to-left window patterns, file names, paths and the pieces of HTML read as they are
+// typed: "*.gif", never "gif.*"; "/srv/(www)/page.htm", never "srv/(www)/page.htm/".
+void TestUserLanguage::readsAsTypedRightToLeft()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, piece);
+
+    QVERIFY(QDir().mkdir(m_fixture.path(QStringLiteral("(old)"))));
+    QFile image(m_fixture.path(QStringLiteral("(cat).gif")));
+    QVERIFY(image.open(QIODevice::WriteOnly));
+    image.close();
+
+    const UserLanguage arabic { QLocale(QStringLiteral("ar_EG")) };
+    QVERIFY(QApplication::isRightToLeft());
+    auto *main = new frmVelumarkMain;
+    QString shown;
+    QFont font = main->font();
+    if (where.startsWith(QLatin1String("pattern"))) {
+        auto *patterns = main->directories().get()->findChild<QComboBox *>(QStringLiteral("cboImg"));
+        shown = patterns->itemText(where.back().digitValue());
+        font = patterns->font();
+    } else if (where == QLatin1String("file list")) {
+        auto *files = main->directories().get()->findChild<QAbstractItemView *>(QStringLiteral("filImg"));
+        QCOMPARE(files->model()->rowCount(), 1);
+        shown = files->model()->index(0, 0).data().toString();
+        font = files->font();
+    } else if (where == QLatin1String("folder list")) {
+        auto *folders = main->directories().get()->findChild<QTreeWidget *>(QStringLiteral("dirImg"));
+        const QList<QTreeWidgetItem *> found = folders->findItems(piece, Qt::MatchContains | Qt::MatchRecursive);
+        QCOMPARE(found.size(), 1);
+        shown = found.first()->text(0);
+        font = folders->font();
+    } else if (where == QLatin1String("message")) {
+        MessageBox::failure(main, QStringLiteral("The file could not be written"), piece, QStringLiteral("reason"));
+        QCOMPARE(m_fixture.messages.size(), 1);
+        shown = m_fixture.messages.first().text;
+    } else if (where == QLatin1String("failure list")) {
+        shown = GalleryGenerator::failureReport({ { piece, QStringLiteral("No space left on device") } }, 1);
+    } else {
+        auto *label = main->imageTool().get()->findChild<QLabel *>(where);
+        shown = label->text();
+        font = label->font();
+    }
+    // Each line is a paragraph of its own.
+    for (const QString &line : shown.split(QLatin1Char('\n'))) {
+        if (line.contains(piece)) {
+            const QString fault = readingFault(line, piece, font);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("\"%1\" not shown in \"%2\"").arg(piece, shown)));
 }
 
 void TestUserLanguage::pagesAreTheSameInEveryLanguage_data()
 {
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("brown"); // the basic colour's name in the list
+    QTest::addColumn<QString>("brown"); // the basic colour's name in the list; empty: as the language names it
 
     QTest::newRow("English") << "en_US"
                              << "Brown";
     QTest::newRow("German") << "de_DE"
                             << "Braun";
     QTest::newRow("Arabic") << "ar_EG"
-                            << "Brown";
+                            << "";
+    // Every language built in, whichever they are.
+    for (const QString &language : Translations::programLanguages())
+        QTest::newRow(qPrintable(QStringLiteral("built in: ") + language)) << language << "";
 }
 
 // The template file and a gallery page, with a basic colour chosen by its name in the list, are
@@ -287,7 +462,9 @@ void TestUserLanguage::pagesAreTheSameInEveryLanguage()
     QFETCH(QString, locale);
     QFETCH(QString, brown);
 
-    const UserLanguage language { QLocale(locale) };
+    const UserLanguage language { QStringList { locale } };
+    if (brown.isEmpty())
+        brown = QCoreApplication::translate("BasicColor", "Brown");
     auto *main = new frmVelumarkMain;
     main->findChild<QLineEdit *>(QStringLiteral("txtTitle"))->setText(QStringLiteral("Home"));
     InsideModal::look<frmColorPicker>(main, [&](frmColorPicker *dialog) {
