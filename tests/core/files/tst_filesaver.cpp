@@ -1011,6 +1011,15 @@ void TestFileSaver::hostileSetUps_data()
         << "It is a symbolic link that another user made in a folder everyone may write to, and such a link is not "
            "followed";
     QTest::newRow("the folder owner's link in a sticky folder") << "owner's link" << QString();
+    QTest::newRow("the user's own link in a sticky folder of root's") << "own link" << QString();
+    // Only everyone's write right makes a sticky folder shared: the system follows this link.
+    QTest::newRow("another user's link in a sticky folder only its group may write to")
+        << "group folder link" << QString();
+    QTest::newRow("another user's empty file in a sticky folder")
+        << "planted file"
+        << "It belongs to another user and lies in a folder everyone may write to, and such a file is not written "
+           "into";
+    QTest::newRow("folder whose default ACL would let another user in") << "default acl" << QString();
     QTest::newRow("ACL and extended attribute kept") << "acl" << QString();
     QTest::newRow("attribute that cannot be copied: written in place") << "attribute refused" << QString();
     QTest::newRow("sparse file of 4 TB with a second name") << "sparse" << QString();
@@ -1018,6 +1027,7 @@ void TestFileSaver::hostileSetUps_data()
     QTest::newRow("state folder of another user") << "state owner" << noBackup + "It belongs to another user)";
     QTest::newRow("state folder a link to another user's") << "state link" << noBackup + "It is a symbolic link)";
     QTest::newRow("state folder others may write to") << "state writable" << noBackup + "Other users may write to it)";
+    QTest::newRow("state folder its group may write to") << "state group" << noBackup + "Other users may write to it)";
 }
 
 void TestFileSaver::hostileSetUps()
@@ -1051,8 +1061,25 @@ void TestFileSaver::hostileSetUps()
         QVERIFY(QFile::rename(target, secret));
         target = shared + QStringLiteral("/page.htm");
         QCOMPARE(::symlink(encoded(secret).constData(), encoded(target).constData()), 0);
-        const uid_t owner = setUp == QLatin1String("planted link") ? other.pw_uid : 0;
+        const uid_t owner = setUp == QLatin1String("own link") ? user.pw_uid
+            : setUp == QLatin1String("owner's link")           ? 0
+                                                               : other.pw_uid;
         QCOMPARE(::lchown(encoded(target).constData(), owner, owner), 0);
+        if (setUp == QLatin1String("group folder link"))
+            QCOMPARE(::chmod(encoded(shared).constData(), 01775), 0);
+    } else if (setUp == QLatin1String("planted file")) {
+        // Another user's empty file, ready for the user's page, in a shared folder like /tmp.
+        folder = path(QStringLiteral("shared"));
+        QVERIFY(QDir().mkdir(folder));
+        QCOMPARE(::chmod(encoded(folder).constData(), 01777), 0);
+        target = folder + QStringLiteral("/page.htm");
+        QVERIFY(writeFile(target, QByteArray()));
+        QCOMPARE(::chown(encoded(target).constData(), other.pw_uid, other.pw_gid), 0);
+        QCOMPARE(::chmod(encoded(target).constData(), 0666), 0);
+    } else if (setUp == QLatin1String("default acl")) {
+        const QByteArray command = "setfacl -d -m u:daemon:rw- '" + encoded(m_dir->path()) + "'";
+        if (std::system(command.constData()) != 0)
+            QSKIP("the file system here keeps no ACLs");
     } else if (setUp.startsWith(QLatin1String("state"))) {
         // The file in a folder that takes no new files, so the backup would go to the state folder.
         folder = path(QStringLiteral("shelf"));
@@ -1076,9 +1103,10 @@ void TestFileSaver::hostileSetUps()
         } else {
             QCOMPARE(::mkdir(velumark.constData(), 0700), 0);
             QCOMPARE(::chown(velumark.constData(), user.pw_uid, user.pw_gid), 0);
-            QCOMPARE(::chmod(velumark.constData(), 0777), 0);
+            QCOMPARE(::chmod(velumark.constData(), setUp == QLatin1String("state group") ? 0770 : 0777), 0);
         }
-    } else if (setUp != QLatin1String("acl") && setUp != QLatin1String("attribute refused")) {
+    } else if (setUp != QLatin1String("acl") && setUp != QLatin1String("attribute refused")
+        && setUp != QLatin1String("planted file") && setUp != QLatin1String("default acl")) {
         // A second name, so that the file is written in place.
         QCOMPARE(::link(encoded(target).constData(), encoded(path(QStringLiteral("other.htm"))).constData()), 0);
     }
@@ -1153,6 +1181,17 @@ void TestFileSaver::hostileSetUps()
     QCOMPARE(status, 0);
 
     const bool refused = !reason.isEmpty();
+    if (setUp == QLatin1String("planted file")) {
+        QCOMPARE(readAll(target), QByteArray());
+        QCOMPARE(statOf(target).st_uid, other.pw_uid);
+        QCOMPARE(entries(folder), QStringList { QStringLiteral("page.htm") });
+        return;
+    }
+    if (setUp == QLatin1String("default acl")) {
+        char acl[256];
+        QCOMPARE(::getxattr(encoded(target).constData(), "system.posix_acl_access", acl, sizeof acl), ssize_t(-1));
+        QCOMPARE(errno, ENODATA);
+    }
     if (setUp.endsWith(QLatin1String("link")) && setUp != QLatin1String("state link")) {
         QCOMPARE(readAll(secret), refused ? oldContent : newContent);
         QVERIFY(QFileInfo(target).isSymLink());
