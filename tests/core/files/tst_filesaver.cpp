@@ -757,6 +757,8 @@ void TestFileSaver::killedAtEveryStep_data()
                                   << "";
     QTest::newRow("rename: copying an attribute") << "rename-attr" << int(C::SetAttribute) << 1 << "old"
                                                   << "";
+    QTest::newRow("rename: giving the mode") << "rename" << int(C::ChangeMode) << 1 << "old"
+                                             << "";
     QTest::newRow("rename: naming") << "rename" << int(C::Link) << 1 << "old"
                                     << "";
     QTest::newRow("rename: renaming") << "rename" << int(C::Rename) << 1 << "old"
@@ -780,6 +782,9 @@ void TestFileSaver::killedAtEveryStep_data()
     QTest::newRow("folder that takes no new files: cutting") << "readonly" << int(C::Truncate) << 1 << "torn"
                                                              << "state backup";
     // There the record of the file's path takes its name first, so no backup goes without it.
+    QTest::newRow("folder that takes no new files: writing the path record")
+        << "readonly" << int(C::Write) << 2 << "old"
+        << "";
     QTest::newRow("folder that takes no new files: naming the path record")
         << "readonly" << int(C::Link) << 1 << "old"
         << "";
