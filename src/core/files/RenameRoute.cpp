@@ -64,41 +64,41 @@ RenameAttempt &notPossible(RenameAttempt &attempt, NewFile &file, const SavePlac
     return attempt;
 }
 
-// The names of the old file's extended attributes; an empty text, or why they cannot be read.
-QString wantedAttributes(int from, QList<QByteArray> &wanted)
+// The names of the old file's extended attributes, or why they cannot be read.
+Outcome wantedAttributes(int from, QList<QByteArray> &wanted)
 {
     QByteArray names;
     int error = 0;
     if (!attributeNames(from, names, error))
-        return QCoreApplication::translate("FileSaver", "its extended attributes cannot be read (%1)")
-            .arg(reasonOf(error));
+        return Outcome::failure(QCoreApplication::translate("FileSaver", "its extended attributes cannot be read (%1)")
+            .arg(reasonOf(error)));
     wanted = split(names);
-    return QString();
+    return {};
 }
 
 // Takes from the new file every extended attribute the old one lacks (an ACL it took from its
-// folder's default, which could let in someone the old file kept out); an empty text, or why not.
-QString removeOthers(int to, const QList<QByteArray> &wanted)
+// folder's default, which could let in someone the old file kept out), or why not.
+Outcome removeOthers(int to, const QList<QByteArray> &wanted)
 {
     QByteArray names;
     int error = 0;
     if (!attributeNames(to, names, error))
-        return QCoreApplication::translate("FileSaver", "the extended attributes of a new file cannot be read (%1)")
-            .arg(reasonOf(error));
+        return Outcome::failure(QCoreApplication::translate("FileSaver", "the extended attributes of a new file cannot be read (%1)")
+            .arg(reasonOf(error)));
     for (const QByteArray &name : split(names)) {
         if (wanted.contains(name))
             continue;
         if (const int removeError = SystemFile::removeAttribute(to, name.constData())) {
-            return QCoreApplication::translate("FileSaver", "a new file's extended attribute %1 cannot be removed (%2)")
-                .arg(QString::fromUtf8(name), reasonOf(removeError));
+            return Outcome::failure(QCoreApplication::translate("FileSaver", "a new file's extended attribute %1 cannot be removed (%2)")
+                .arg(QString::fromUtf8(name), reasonOf(removeError)));
         }
     }
-    return QString();
+    return {};
 }
 
 // Gives the new file the old one's extended attributes (its ACL, its security label, a user's
-// notes); an empty text, or which could not be given and why.
-QString copyAttributes(int from, int to, const QList<QByteArray> &wanted)
+// notes), or which could not be given and why.
+Outcome copyAttributes(int from, int to, const QList<QByteArray> &wanted)
 {
     for (const QByteArray &name : wanted) {
         QByteArray value;
@@ -115,27 +115,27 @@ QString copyAttributes(int from, int to, const QList<QByteArray> &wanted)
         const int error
             = size < 0 ? errno : SystemFile::setAttribute(to, name.constData(), value.constData(), size_t(size));
         if (error != 0) {
-            return QCoreApplication::translate(
+            return Outcome::failure(QCoreApplication::translate(
                 "FileSaver", "its extended attribute %1 cannot be given to a new file (%2)")
-                .arg(QString::fromUtf8(name), reasonOf(error));
+                .arg(QString::fromUtf8(name), reasonOf(error)));
         }
     }
-    return QString();
+    return {};
 }
 
 // Gives the new file the old one's owner, group and mode, the mode last (a change of owner
-// clears the set-user-ID bit); an empty text, or why not.
-QString makeAlike(int fd, const struct stat &old)
+// clears the set-user-ID bit), or why not.
+Outcome makeAlike(int fd, const struct stat &old)
 {
     const bool sameOwner = old.st_uid == ::geteuid() && old.st_gid == ::getegid();
     if (!sameOwner && SystemFile::changeOwner(fd, old.st_uid, old.st_gid) != 0) {
-        return SystemFile::changeOwner(fd, old.st_uid, gid_t(-1)) != 0
+        return Outcome::failure(SystemFile::changeOwner(fd, old.st_uid, gid_t(-1)) != 0
             ? QCoreApplication::translate("FileSaver", "its owner cannot be given to a new file")
-            : QCoreApplication::translate("FileSaver", "its group cannot be given to a new file");
+            : QCoreApplication::translate("FileSaver", "its group cannot be given to a new file"));
     }
     if (SystemFile::changeMode(fd, old.st_mode & 07777) != 0)
-        return QCoreApplication::translate("FileSaver", "its permissions cannot be given to a new file");
-    return QString();
+        return Outcome::failure(QCoreApplication::translate("FileSaver", "its permissions cannot be given to a new file"));
+    return {};
 }
 
 } // namespace
@@ -154,11 +154,13 @@ RenameAttempt replaceByRename(const SavePlace &place, int old, const struct stat
         return attempt;
     }
     QList<QByteArray> wanted;
-    attempt.whyNot = wantedAttributes(old, wanted);
-    if (attempt.whyNot.isEmpty())
-        attempt.whyNot = removeOthers(file.fd(), wanted);
-    if (!attempt.whyNot.isEmpty())
+    Outcome alike = wantedAttributes(old, wanted);
+    if (alike.ok)
+        alike = removeOthers(file.fd(), wanted);
+    if (!alike.ok) {
+        attempt.whyNot = alike.reason;
         return notPossible(attempt, file, place);
+    }
 
     int error = SystemFile::writeAll(file.fd(), content.constData(), content.size());
     if (error != 0) {
@@ -167,17 +169,19 @@ RenameAttempt replaceByRename(const SavePlace &place, int old, const struct stat
         leaveNothing(attempt, file, place);
         return attempt;
     }
-    attempt.whyNot = copyAttributes(old, file.fd(), wanted);
-    if (attempt.whyNot.isEmpty())
-        attempt.whyNot = makeAlike(file.fd(), info);
+    alike = copyAttributes(old, file.fd(), wanted);
+    if (alike.ok)
+        alike = makeAlike(file.fd(), info);
     struct stat made;
-    if (attempt.whyNot.isEmpty()
+    if (alike.ok
         && (::fstat(file.fd(), &made) != 0 || made.st_uid != info.st_uid || made.st_gid != info.st_gid
             || (made.st_mode & 07777) != (info.st_mode & 07777)))
-        attempt.whyNot
-            = QCoreApplication::translate("FileSaver", "a new file does not keep its owner, group and permissions");
-    if (!attempt.whyNot.isEmpty())
+        alike = Outcome::failure(
+            QCoreApplication::translate("FileSaver", "a new file does not keep its owner, group and permissions"));
+    if (!alike.ok) {
+        attempt.whyNot = alike.reason;
         return notPossible(attempt, file, place);
+    }
 
     error = file.nameTemporarily();
     if (error == 0)

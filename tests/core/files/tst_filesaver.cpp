@@ -163,6 +163,8 @@ private slots:
     void writeOnlyFiles();
     void deniedReaderNeverOpensTheNewFile();
     void appendOnlyFolder();
+    void markedFilesSayWhy_data();
+    void markedFilesSayWhy();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -1780,6 +1782,41 @@ void TestFileSaver::appendOnlyFolder()
     QCOMPARE(statOf(target).st_ino, inode);
     QCOMPARE(entries(folder), QStringList { QStringLiteral("page.htm") });
     QCOMPARE(entries(stateBackups()), QStringList());
+}
+
+// A file marked immutable or append-only cannot be saved over even by root; the message says
+// which mark stands in the way, not only "Operation not permitted".
+void TestFileSaver::markedFilesSayWhy_data()
+{
+    QTest::addColumn<QByteArray>("mark");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("immutable") << QByteArray("i")
+                               << "It is marked immutable, so no program may change it while that mark is on (chattr "
+                                  "-i takes it off)";
+    QTest::newRow("append-only") << QByteArray("a")
+                                 << "It is marked append-only, so it can only grow and cannot be saved over (chattr "
+                                    "-a takes the mark off)";
+}
+
+void TestFileSaver::markedFilesSayWhy()
+{
+    QFETCH(QByteArray, mark);
+    QFETCH(QString, reason);
+    if (::geteuid() != 0)
+        QSKIP("only root can mark a file");
+    const QString target = path(QStringLiteral("page.htm"));
+    QVERIFY(writeFile(target, oldContent));
+    const QByteArray on = "chattr +" + mark + " '" + encoded(target) + "' 2>/dev/null";
+    if (std::system(on.constData()) != 0)
+        QSKIP("the file system here has no such marks");
+    const FileSaver::Result result = FileSaver::replace(target, newContent);
+    const QByteArray off = "chattr -" + mark + " '" + encoded(target) + "'";
+    QCOMPARE(std::system(off.constData()), 0);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.reason, reason);
+    QCOMPARE(result.aftermath, kept);
+    QCOMPARE(readAll(target), oldContent);
+    QCOMPARE(entries(), QStringList { QStringLiteral("page.htm") });
 }
 
 QTEST_GUILESS_MAIN(TestFileSaver)
