@@ -151,8 +151,8 @@ bool sameTime(const struct timespec &a, const struct timespec &b)
 // Whether the file changed between two looks: any write or cut changes its change time.
 bool changedBetween(const struct stat &before, const struct stat &after)
 {
-    return before.st_ino != after.st_ino || before.st_size != after.st_size
-        || !sameTime(before.st_mtim, after.st_mtim) || !sameTime(before.st_ctim, after.st_ctim);
+    return before.st_ino != after.st_ino || before.st_size != after.st_size || !sameTime(before.st_mtim, after.st_mtim)
+        || !sameTime(before.st_ctim, after.st_ctim);
 }
 
 // The room this user may fill on the file system of the folder: root may use the blocks kept
@@ -171,7 +171,8 @@ Outcome Backup::make(const SavePlace &place, int file)
     // In an append-only folder a backup could never be removed again, and would look like one a
     // crash left.
     Outcome made = place.keepsNames
-        ? Outcome::failure(QCoreApplication::translate("FileSaver", "it is append-only, so a backup could not be removed from it"))
+        ? Outcome::failure(
+            QCoreApplication::translate("FileSaver", "it is append-only, so a backup could not be removed from it"))
         : writeIn(place.folder, stemOf(place.name), place.name.size() > maxStem, place, file);
     if (made.ok || m_changed)
         return made;

@@ -40,8 +40,8 @@ Outcome openFailure(const SavePlace &place, int error)
             "FileSaver", "A symbolic link appeared in its place while it was being saved, and it was not followed"));
     }
     if (error == EPERM) {
-        const Descriptor look(::openat(place.folder.fd.get(), place.name.constData(),
-            O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+        const Descriptor look(::openat(
+            place.folder.fd.get(), place.name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
         const int flags = look.isOpen() ? inodeFlags(look.get()) : 0;
         if (flags & FS_IMMUTABLE_FL) {
             return Outcome::failure(QCoreApplication::translate("FileSaver",
@@ -133,7 +133,7 @@ FileSaver::Result replaceExisting(SavePlace &place, const QByteArray &content)
         return withLeftover(failed(Outcome::failure(QCoreApplication::translate("FileSaver",
                                        "It has to be written in place, since %1, and that needs its old content "
                                        "read for a backup, but this user may only write it")
-                                       .arg(whyInPlace)),
+                                                        .arg(whyInPlace)),
                                 keptAftermath()),
             leftover);
     }

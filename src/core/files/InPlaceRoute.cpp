@@ -23,7 +23,8 @@ FileSaver::Result rolledBack(int error, Backup &backup, int file)
                 .arg(Outcome::systemError(restoreError).reason, backup.shown()));
     }
     const Outcome gone = backup.remove();
-    return failed(error, gone.ok ? keptAftermath() : keptAftermath() + QLatin1Char(' ') + gone.reason + QLatin1Char('.'));
+    return failed(
+        error, gone.ok ? keptAftermath() : keptAftermath() + QLatin1Char(' ') + gone.reason + QLatin1Char('.'));
 }
 
 } // namespace

@@ -98,8 +98,8 @@ Appended rolledBack(int error, int fd, bool created, const QByteArray &made, off
         if (::fstat(fd, &mine) == 0 && ::fstatat(AT_FDCWD, made.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0
             && mine.st_dev == named.st_dev && mine.st_ino == named.st_ino) {
             if (const int left = SystemFile::unlinkAt(AT_FDCWD, made.constData())) {
-                result.reason = QCoreApplication::translate("PageAppender",
-                    "%1; the new file could not be removed again (%2) and holds part of the page")
+                result.reason = QCoreApplication::translate(
+                    "PageAppender", "%1; the new file could not be removed again (%2) and holds part of the page")
                                     .arg(result.reason, Outcome::systemError(left).reason);
             }
         }

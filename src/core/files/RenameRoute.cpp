@@ -71,7 +71,7 @@ Outcome wantedAttributes(int from, QList<QByteArray> &wanted)
     int error = 0;
     if (!attributeNames(from, names, error))
         return Outcome::failure(QCoreApplication::translate("FileSaver", "its extended attributes cannot be read (%1)")
-            .arg(reasonOf(error)));
+                                    .arg(reasonOf(error)));
     wanted = split(names);
     return {};
 }
@@ -83,14 +83,16 @@ Outcome removeOthers(int to, const QList<QByteArray> &wanted)
     QByteArray names;
     int error = 0;
     if (!attributeNames(to, names, error))
-        return Outcome::failure(QCoreApplication::translate("FileSaver", "the extended attributes of a new file cannot be read (%1)")
-            .arg(reasonOf(error)));
+        return Outcome::failure(
+            QCoreApplication::translate("FileSaver", "the extended attributes of a new file cannot be read (%1)")
+                .arg(reasonOf(error)));
     for (const QByteArray &name : split(names)) {
         if (wanted.contains(name))
             continue;
         if (const int removeError = SystemFile::removeAttribute(to, name.constData())) {
-            return Outcome::failure(QCoreApplication::translate("FileSaver", "a new file's extended attribute %1 cannot be removed (%2)")
-                .arg(QString::fromUtf8(name), reasonOf(removeError)));
+            return Outcome::failure(
+                QCoreApplication::translate("FileSaver", "a new file's extended attribute %1 cannot be removed (%2)")
+                    .arg(QString::fromUtf8(name), reasonOf(removeError)));
         }
     }
     return {};
@@ -115,9 +117,9 @@ Outcome copyAttributes(int from, int to, const QList<QByteArray> &wanted)
         const int error
             = size < 0 ? errno : SystemFile::setAttribute(to, name.constData(), value.constData(), size_t(size));
         if (error != 0) {
-            return Outcome::failure(QCoreApplication::translate(
-                "FileSaver", "its extended attribute %1 cannot be given to a new file (%2)")
-                .arg(QString::fromUtf8(name), reasonOf(error)));
+            return Outcome::failure(
+                QCoreApplication::translate("FileSaver", "its extended attribute %1 cannot be given to a new file (%2)")
+                    .arg(QString::fromUtf8(name), reasonOf(error)));
         }
     }
     return {};
@@ -130,11 +132,12 @@ Outcome makeAlike(int fd, const struct stat &old)
     const bool sameOwner = old.st_uid == ::geteuid() && old.st_gid == ::getegid();
     if (!sameOwner && SystemFile::changeOwner(fd, old.st_uid, old.st_gid) != 0) {
         return Outcome::failure(SystemFile::changeOwner(fd, old.st_uid, gid_t(-1)) != 0
-            ? QCoreApplication::translate("FileSaver", "its owner cannot be given to a new file")
-            : QCoreApplication::translate("FileSaver", "its group cannot be given to a new file"));
+                ? QCoreApplication::translate("FileSaver", "its owner cannot be given to a new file")
+                : QCoreApplication::translate("FileSaver", "its group cannot be given to a new file"));
     }
     if (SystemFile::changeMode(fd, old.st_mode & 07777) != 0)
-        return Outcome::failure(QCoreApplication::translate("FileSaver", "its permissions cannot be given to a new file"));
+        return Outcome::failure(
+            QCoreApplication::translate("FileSaver", "its permissions cannot be given to a new file"));
     return {};
 }
 

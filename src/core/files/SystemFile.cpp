@@ -150,9 +150,10 @@ int clearRange(int fd, off_t offset, off_t length)
             zeros.resize(1 << 20, '\0');
             for (off_t at = data; at < hole;) {
                 const qint64 piece = std::min<qint64>(hole - at, zeros.size());
-                const int error = writeInFull(zeros.constData(), piece, [fd, at](const char *bytes, size_t size, qint64 done) {
-                    return ::pwrite(fd, bytes, size, static_cast<off_t>(at + done));
-                });
+                const int error
+                    = writeInFull(zeros.constData(), piece, [fd, at](const char *bytes, size_t size, qint64 done) {
+                          return ::pwrite(fd, bytes, size, static_cast<off_t>(at + done));
+                      });
                 if (error != 0)
                     return error;
                 at += piece;

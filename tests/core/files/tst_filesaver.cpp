@@ -628,6 +628,9 @@ void TestFileSaver::systemFaults_data()
     QTest::newRow("rename refused (EBUSY), written in place") << "rename" << rename << 1 << EBUSY << true << QString();
     QTest::newRow("rename refused (EXDEV), written in place") << "rename" << rename << 1 << EXDEV << true << QString();
     QTest::newRow("rename fails") << "rename" << rename << 1 << EIO << false << io;
+    QTest::newRow("mode refused to the new file, written in place")
+        << "rename" << int(SystemFile::Call::ChangeMode) << 1 << EPERM << true << QString();
+    QTest::newRow("open of the file fails") << "rename" << int(SystemFile::Call::Open) << 1 << EIO << false << io;
     QTest::newRow("sync of the new file fails") << "rename" << sync << 1 << EIO << false << io;
     QTest::newRow("close of the new file fails") << "rename" << close << 1 << EIO << false << io;
     QTest::newRow("folder sync after the rename fails") << "rename" << syncFolder << 1 << EIO << false << io;
@@ -787,14 +790,12 @@ void TestFileSaver::killedAtEveryStep_data()
     QTest::newRow("folder that takes no new files: writing the path record")
         << "readonly" << int(C::Write) << 2 << "old"
         << "";
-    QTest::newRow("folder that takes no new files: naming the path record")
-        << "readonly" << int(C::Link) << 1 << "old"
-        << "";
+    QTest::newRow("folder that takes no new files: naming the path record") << "readonly" << int(C::Link) << 1 << "old"
+                                                                            << "";
     QTest::newRow("folder that takes no new files: naming the backup") << "readonly" << int(C::Link) << 2 << "old"
                                                                        << "state record";
-    QTest::newRow("folder that takes no new files: removing the backup")
-        << "readonly" << int(C::Unlink) << 1 << "new"
-        << "state backup";
+    QTest::newRow("folder that takes no new files: removing the backup") << "readonly" << int(C::Unlink) << 1 << "new"
+                                                                         << "state backup";
     QTest::newRow("folder that takes no new files: removing the path record")
         << "readonly" << int(C::Unlink) << 2 << "new"
         << "state record";
@@ -1449,10 +1450,14 @@ void TestFileSaver::leftoversAreReported_data()
     QTest::addColumn<QString>("left"); // a regular expression for the name left
     QTest::addColumn<QString>("aftermath");
     const QString saved = QStringLiteral("The new content is in the file.");
-    QTest::newRow("backup after the new bytes are in") << "hardlink" << "page\\.htm\\.velumark-backup" << saved;
-    QTest::newRow("temporary name of a new file") << "new-nounnamed" << "\\.vm[0-9a-f]{8}\\.tmp" << saved;
-    QTest::newRow("temporary name of a backup") << "hardlink-nounnamed" << "\\.vm[0-9a-f]{8}\\.tmp" << saved;
-    QTest::newRow("a new file whose rename was refused") << "rename-refused" << "\\.vm[0-9a-f]{8}\\.tmp" << saved;
+    QTest::newRow("backup after the new bytes are in") << "hardlink"
+                                                       << "page\\.htm\\.velumark-backup" << saved;
+    QTest::newRow("temporary name of a new file") << "new-nounnamed"
+                                                  << "\\.vm[0-9a-f]{8}\\.tmp" << saved;
+    QTest::newRow("temporary name of a backup") << "hardlink-nounnamed"
+                                                << "\\.vm[0-9a-f]{8}\\.tmp" << saved;
+    QTest::newRow("a new file whose rename was refused") << "rename-refused"
+                                                         << "\\.vm[0-9a-f]{8}\\.tmp" << saved;
 }
 
 void TestFileSaver::leftoversAreReported()
@@ -1555,8 +1560,8 @@ void TestFileSaver::backupsNameTheirFile_data()
         << QStringLiteral("p1/") + longFolder + QStringLiteral("/page.htm")
         << QStringLiteral("p2/") + longFolder + QStringLiteral("/page.htm") << true;
     QTest::newRow("two long names that end alike beside their files")
-        << QStringLiteral("f/a") + QString(235, QLatin1Char('n')) << QStringLiteral("f/b") + QString(235, QLatin1Char('n'))
-        << false;
+        << QStringLiteral("f/a") + QString(235, QLatin1Char('n'))
+        << QStringLiteral("f/b") + QString(235, QLatin1Char('n')) << false;
 }
 
 void TestFileSaver::backupsNameTheirFile()
@@ -1596,8 +1601,10 @@ void TestFileSaver::backupsNameTheirFile()
         const QString original = QFile::decodeName(recorded.chopped(1));
         QVERIFY(files.contains(original));
         // The file's own name ends the backup's, and its bytes are that file's old ones.
-        const QString ownName = QFileInfo(original).fileName().replace(QLatin1Char('%'), QStringLiteral("%25")).replace(
-            QLatin1Char('!'), QStringLiteral("%21"));
+        const QString ownName = QFileInfo(original)
+                                    .fileName()
+                                    .replace(QLatin1Char('%'), QStringLiteral("%25"))
+                                    .replace(QLatin1Char('!'), QStringLiteral("%21"));
         QVERIFY2(backup.endsWith(ownName.right(200) + QStringLiteral(".velumark-backup")), qPrintable(backup));
         QCOMPARE(readAll(folder + QLatin1Char('/') + backup), encoded(original));
         traced.insert(original);
@@ -1724,8 +1731,8 @@ void TestFileSaver::deniedReaderNeverOpensTheNewFile()
     QCOMPARE(::chmod(encoded(target).constData(), 0644), 0);
     QCOMPARE(::chmod(encoded(control).constData(), 0644), 0);
     // The folder's default would let the reader in; the file's own entry keeps him out.
-    const QByteArray command = "setfacl -d -m u:nobody:rw- '" + folder + "' && setfacl -m u:nobody:--- '"
-        + encoded(target) + "'";
+    const QByteArray command
+        = "setfacl -d -m u:nobody:rw- '" + folder + "' && setfacl -m u:nobody:--- '" + encoded(target) + "'";
     if (std::system(command.constData()) != 0)
         QSKIP("the file system here keeps no ACLs");
     const auto readerOpens = [](const QString &file) {
