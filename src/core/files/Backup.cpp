@@ -1,13 +1,16 @@
 #include "Backup.h"
 
+#include "SaveRoutes.h"
 #include "SystemFile.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QStringList>
 
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
+#include <memory>
 #include <pwd.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -15,23 +18,43 @@
 namespace {
 
 const QByteArray backupSuffix = QByteArrayLiteral(".velumark-backup");
+const QByteArray recordSuffix = QByteArrayLiteral(".velumark-path");
+// The start of a name, so that the longer ending and a tag ("." and 8 digits) still fit.
+constexpr qsizetype maxStem = NAME_MAX - 16 - 9;
+constexpr int maxAttempts = 100;
 
-QString systemReason(int error)
+Outcome systemError(int error)
 {
-    return Outcome::systemError(error).reason;
+    return Outcome::systemError(error);
 }
 
-// "<start>.velumark-backup", and should that be taken, "<start>.<8 hex digits>.velumark-backup".
-// A start too long for a name keeps its end (where the file's own name is).
-Naming backupNames(const QByteArray &start)
+// "in <folder>: <why>", one place that was tried.
+QString triedIn(const QString &folder, const QString &why)
 {
-    return [start](int attempt) {
-        const QByteArray tag = attempt == 0 ? QByteArray() : '.' + randomTag();
-        return start.right(NAME_MAX - backupSuffix.size() - tag.size()) + tag + backupSuffix;
-    };
+    //: One place where a backup could not be made: the folder, then why.
+    return QCoreApplication::translate("FileSaver", "in %1: %2").arg(folder, why);
 }
 
-// The file's whole path as one name: "!" for each "/", "!!" for each "!".
+// The start of the backup's name: readable itself where it fits, otherwise 16 hexadecimal digits
+// of its SHA-256 and as much of its end as fits, from a folder's "!" or a character's first byte
+// on, so that the file's own name stays whole wherever it can.
+QByteArray stemOf(const QByteArray &readable)
+{
+    if (readable.size() <= maxStem)
+        return readable;
+    const QByteArray hash = QCryptographicHash::hash(readable, QCryptographicHash::Sha256).toHex().left(16);
+    QByteArray end = readable.right(maxStem - hash.size() - 1);
+    const qsizetype folder = end.indexOf('!');
+    if (folder >= 0 && folder + 1 < end.size())
+        end = end.mid(folder + 1);
+    qsizetype first = 0;
+    while (first < end.size() && (static_cast<unsigned char>(end.at(first)) & 0xC0) == 0x80)
+        ++first;
+    return hash + '.' + end.mid(first);
+}
+
+// The file's whole path as one name: "!" for each "/", "%21" for each "!", "%25" for each "%".
+// Each name stands for one path only.
 QByteArray pathAsName(const QByteArray &path)
 {
     QByteArray name;
@@ -40,7 +63,9 @@ QByteArray pathAsName(const QByteArray &path)
         if (c == '/')
             name += '!';
         else if (c == '!')
-            name += "!!";
+            name += "%21";
+        else if (c == '%')
+            name += "%25";
         else
             name += c;
     }
@@ -69,34 +94,36 @@ QByteArray stateHome()
 // Makes the folder and any missing folder above it, each synced into its parent.
 int makeFolders(const QByteArray &path)
 {
-    if (::mkdir(path.constData(), 0700) != 0) {
-        if (errno == EEXIST)
-            return 0;
-        const qsizetype slash = path.lastIndexOf('/');
-        if (errno != ENOENT || slash <= 0)
-            return errno;
-        if (const int error = makeFolders(path.left(slash)))
-            return error;
-        if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
-            return errno;
-    }
-    Folder parent;
+    int error = SystemFile::makeFolder(AT_FDCWD, path.constData(), 0700);
+    if (error == EEXIST)
+        return 0;
     const qsizetype slash = path.lastIndexOf('/');
+    if (error == ENOENT && slash > 0) {
+        error = makeFolders(path.left(slash));
+        if (error == 0)
+            error = SystemFile::makeFolder(AT_FDCWD, path.constData(), 0700);
+        if (error == EEXIST)
+            return 0;
+    }
+    if (error != 0)
+        return error;
+    Folder parent;
     return parent.open(slash == 0 ? QByteArrayLiteral("/") : path.left(slash)) == 0
         ? SystemFile::syncFolder(parent.fd.get())
         : 0;
 }
 
 // Opens (making it if need be) the folder name inside parent, provided it is this user's own and
-// nobody else may write to it; an empty text then, or why not.
-QString openOwnFolder(const Folder &parent, const QByteArray &name, Folder &folder)
+// nobody else may write to it.
+Outcome openOwnFolder(const Folder &parent, const QByteArray &name, Folder &folder)
 {
-    if (::mkdirat(parent.fd.get(), name.constData(), 0700) == 0) {
+    const int made = SystemFile::makeFolder(parent.fd.get(), name.constData(), 0700);
+    if (made == 0) {
         if (const int error = SystemFile::syncFolder(parent.fd.get()))
-            return systemReason(error);
-    } else if (errno != EEXIST) {
+            return systemError(error);
+    } else if (made != EEXIST) {
         folder.path = parent.path + '/' + name;
-        return systemReason(errno);
+        return systemError(made);
     }
     if (const int error = folder.openInside(parent, name)) {
         struct stat link;
@@ -104,29 +131,55 @@ QString openOwnFolder(const Folder &parent, const QByteArray &name, Folder &fold
             || (error == ENOTDIR && ::fstatat(parent.fd.get(), name.constData(), &link, AT_SYMLINK_NOFOLLOW) == 0
                 && S_ISLNK(link.st_mode));
         //: Why the backups folder (or a folder above it) cannot be used; "it" is that folder.
-        return isLink ? QCoreApplication::translate("FileSaver", "It is a symbolic link") : systemReason(error);
+        return isLink ? Outcome::failure(QCoreApplication::translate("FileSaver", "It is a symbolic link"))
+                      : systemError(error);
     }
     struct stat info;
     if (::fstat(folder.fd.get(), &info) != 0)
-        return systemReason(errno);
+        return systemError(errno);
     if (info.st_uid != ::geteuid())
         //: Why the backups folder (or a folder above it) cannot be used; "it" is that folder.
-        return QCoreApplication::translate("FileSaver", "It belongs to another user");
+        return Outcome::failure(QCoreApplication::translate("FileSaver", "It belongs to another user"));
     if (info.st_mode & (S_IWGRP | S_IWOTH))
         //: Why the backups folder (or a folder above it) cannot be used; "it" is that folder.
-        return QCoreApplication::translate("FileSaver", "Other users may write to it");
-    return QString();
+        return Outcome::failure(QCoreApplication::translate("FileSaver", "Other users may write to it"));
+    return {};
+}
+
+bool sameTime(const struct timespec &a, const struct timespec &b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// Whether the file changed between two looks: any write or cut changes its change time.
+bool changedBetween(const struct stat &before, const struct stat &after)
+{
+    return before.st_ino != after.st_ino || before.st_size != after.st_size || !sameTime(before.st_mtim, after.st_mtim)
+        || !sameTime(before.st_ctim, after.st_ctim);
+}
+
+// The room this user may fill on the file system of the folder: root may use the blocks kept
+// back for it too.
+qint64 roomFor(const struct statvfs &space)
+{
+    const auto blocks = ::geteuid() == 0 ? space.f_bfree : space.f_bavail;
+    return qint64(blocks) * qint64(space.f_frsize);
 }
 
 } // namespace
 
-Outcome Backup::make(const SavePlace &place, int file, const struct stat &old)
+Outcome Backup::make(const SavePlace &place, int file)
 {
     QStringList tried;
-    QString whyNot = writeIn(place.folder, backupNames(place.name), file, old);
-    if (whyNot.isEmpty())
-        return {};
-    tried << QStringLiteral("in %1: %2").arg(place.folder.shown(), whyNot);
+    // In an append-only folder a backup could never be removed again, and would look like one a
+    // crash left.
+    Outcome made = place.keepsNames
+        ? Outcome::failure(
+            QCoreApplication::translate("FileSaver", "it is append-only, so a backup could not be removed from it"))
+        : writeIn(place.folder, stemOf(place.name), place.name.size() > maxStem, place, file);
+    if (made.ok || m_changed)
+        return made;
+    tried << triedIn(place.folder.shown(), made.reason);
 
     const QByteArray state = stateHome();
     if (state.isEmpty()) {
@@ -136,44 +189,85 @@ Outcome Backup::make(const SavePlace &place, int file, const struct stat &old)
     } else {
         Folder base;
         Folder velumark;
-        int error = makeFolders(state);
-        if (error == 0)
-            error = base.open(state);
-        if (error != 0) {
+        if (int error = makeFolders(state); error != 0 || (error = base.open(state)) != 0) {
             base.path = state;
-            whyNot = systemReason(error);
+            made = systemError(error);
         } else {
-            whyNot = openOwnFolder(base, QByteArrayLiteral("velumark"), velumark);
-            if (whyNot.isEmpty())
-                whyNot = openOwnFolder(velumark, QByteArrayLiteral("backups"), m_stateFolder);
+            made = openOwnFolder(base, QByteArrayLiteral("velumark"), velumark);
+            if (made.ok)
+                made = openOwnFolder(velumark, QByteArrayLiteral("backups"), m_stateFolder);
         }
         const Folder &last = !m_stateFolder.path.isEmpty() ? m_stateFolder : !velumark.path.isEmpty() ? velumark : base;
-        if (whyNot.isEmpty())
-            whyNot = writeIn(m_stateFolder, backupNames(pathAsName(place.absolutePath())), file, old);
-        if (whyNot.isEmpty())
-            return {};
-        tried << QStringLiteral("in %1: %2").arg(last.shown(), whyNot);
+        if (made.ok)
+            made = writeIn(m_stateFolder, stemOf(pathAsName(place.absolutePath())), true, place, file);
+        if (made.ok || m_changed)
+            return made;
+        tried << triedIn(last.shown(), made.reason);
     }
     return Outcome::failure(QCoreApplication::translate("FileSaver", "No backup of its old content could be made (%1)")
                                 .arg(tried.join(QStringLiteral("; "))));
 }
 
-QString Backup::writeIn(const Folder &folder, const Naming &naming, int file, const struct stat &old)
+Outcome Backup::writeIn(const Folder &folder, const QByteArray &stem, bool record, const SavePlace &place, int file)
 {
+    struct stat before;
+    if (::fstat(file, &before) != 0)
+        return systemError(errno);
     // What the copy takes on the disk is what the file takes (its holes take nothing).
     struct statvfs space;
-    const qint64 needed = qint64(old.st_blocks) * 512;
-    if (::fstatvfs(folder.fd.get(), &space) == 0 && qint64(space.f_bavail) * qint64(space.f_frsize) < needed) {
-        return QCoreApplication::translate("FileSaver", "There is no room for a copy of %L1 bytes (%L2 bytes free)")
-            .arg(needed)
-            .arg(qint64(space.f_bavail) * qint64(space.f_frsize));
+    const qint64 needed = qint64(before.st_blocks) * 512;
+    if (::fstatvfs(folder.fd.get(), &space) == 0 && roomFor(space) < needed) {
+        return Outcome::failure(
+            QCoreApplication::translate("FileSaver", "There is no room for a copy of %L1 bytes (%L2 bytes free)")
+                .arg(needed)
+                .arg(roomFor(space)));
     }
     NewFile copy(folder.fd.get());
     int error = copy.open(0600);
     if (error == 0)
-        error = SystemFile::copyInto(file, copy.fd(), old.st_size);
-    if (error == 0)
-        error = copy.name(naming);
+        error = SystemFile::copyInto(file, copy.fd(), before.st_size);
+    if (error == 0 || error == EIO) {
+        // A cut or a write by another program meanwhile would make a copy of bytes the file never
+        // held together (a cut shows as the copy's end of file, EIO).
+        struct stat after;
+        if (::fstat(file, &after) != 0) {
+            error = errno;
+        } else if (changedBetween(before, after)) {
+            m_changed = true;
+            return Outcome::failure(QCoreApplication::translate("FileSaver",
+                "It was changed by another program while its old content was copied for a backup, so it was "
+                "not written"));
+        }
+    }
+    if (error != 0)
+        return systemError(error);
+
+    // The record of the path takes its name first, so a backup never goes without it; a taken
+    // name of either tries the next tag.
+    std::unique_ptr<NewFile> pathRecord;
+    QByteArray recordName;
+    for (int attempt = 0; attempt < maxAttempts; ++attempt) {
+        const QByteArray tag = attempt == 0 ? QByteArray() : '.' + randomTag();
+        if (record) {
+            pathRecord = std::make_unique<NewFile>(folder.fd.get());
+            const QByteArray path = place.absolutePath() + '\0';
+            recordName = stem + tag + recordSuffix;
+            error = pathRecord->open(0600);
+            if (error == 0)
+                error = SystemFile::writeAll(pathRecord->fd(), path.constData(), path.size());
+            if (error == 0)
+                error = pathRecord->name(exactName(recordName));
+            if (error == EEXIST)
+                continue;
+            if (error != 0)
+                return systemError(error);
+        }
+        error = copy.name(exactName(stem + tag + backupSuffix));
+        if (error != EEXIST)
+            break;
+    }
+    if (error == 0 && pathRecord)
+        error = pathRecord->close();
     Descriptor reader;
     if (error == 0) {
         reader.reset(::fcntl(copy.fd(), F_DUPFD_CLOEXEC, 0));
@@ -184,29 +278,62 @@ QString Backup::writeIn(const Folder &folder, const Naming &naming, int file, co
         error = copy.close();
     if (error == 0)
         error = SystemFile::syncFolder(folder.fd.get());
-    if (error != 0)
-        return systemReason(error);
+    if (error != 0) {
+        // What this made goes again; what cannot go is named.
+        const int copyLeft = copy.discard();
+        const int recordLeft = pathRecord && copyLeft == 0 ? pathRecord->discard() : 0;
+        Outcome failed = systemError(error);
+        if (copyLeft != 0 || recordLeft != 0) {
+            failed.reason = QCoreApplication::translate("FileSaver", "%1, and %2 was left behind (%3)")
+                                .arg(failed.reason, folder.shown(copyLeft != 0 ? copy.currentName() : recordName),
+                                    systemError(copyLeft != 0 ? copyLeft : recordLeft).reason);
+        }
+        return failed;
+    }
+    // A temporary name that stayed when a file took its own is said once the save is done.
+    if (!copy.leftover().isEmpty())
+        m_leftovers << SaveRoutes::leftBehind(folder, copy.leftover(), copy.leftoverError()).reason;
+    if (pathRecord && !pathRecord->leftover().isEmpty())
+        m_leftovers << SaveRoutes::leftBehind(folder, pathRecord->leftover(), pathRecord->leftoverError()).reason;
     copy.keep();
+    if (pathRecord) {
+        pathRecord->keep();
+        m_record = recordName;
+        m_recordShown = folder.shown(recordName);
+    }
     m_folder = folder.fd.get();
     m_name = copy.currentName();
     m_shown = folder.shown(m_name);
     m_reader = std::move(reader);
-    m_size = old.st_size;
-    return QString();
+    m_copied = before;
+    return {};
 }
 
 int Backup::restoreInto(int file) const
 {
-    int error = SystemFile::truncate(file, 0);
-    if (error == 0)
-        error = SystemFile::copyBack(m_reader.get(), file, m_size);
+    int error = SystemFile::copyBack(m_reader.get(), file, m_copied.st_size);
     if (error == 0)
         error = SystemFile::syncData(file);
     return error;
 }
 
-void Backup::remove()
+Outcome Backup::remove()
 {
     m_reader.reset();
-    SystemFile::unlinkAt(m_folder, m_name.constData());
+    int error = SystemFile::unlinkAt(m_folder, m_name.constData());
+    QString left = m_shown;
+    // The record goes only with its backup.
+    if (error == 0 && !m_record.isEmpty()) {
+        error = SystemFile::unlinkAt(m_folder, m_record.constData());
+        left = m_recordShown;
+    }
+    QStringList leftovers = m_leftovers;
+    if (error != 0) {
+        leftovers << QCoreApplication::translate(
+            "FileSaver", "%1 could not be removed (%2); it is not needed and can be deleted")
+                         .arg(left, systemError(error).reason);
+    }
+    if (leftovers.isEmpty())
+        return {};
+    return Outcome::failure(leftovers.join(QStringLiteral("; ")));
 }

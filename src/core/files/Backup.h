@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <sys/stat.h>
 
@@ -16,33 +17,43 @@
 //
 // It goes beside the file as "<name>.velumark-backup" or, where that folder takes no new files,
 // into $XDG_STATE_HOME/velumark/backups (by default ~/.local/state/velumark/backups) under the
-// file's whole path with each "/" written as "!" and each "!" as "!!" (editors name their backup
-// copies so), as "!home!ann!site!index.htm.velumark-backup". That folder is used only when it and
-// "velumark" above it are this user's own and nobody else may write to them. A name that is taken
-// (a backup an earlier crash left) is never touched: the copy gets "<8 hex digits>." before the
-// ending instead.
+// file's whole path with each "/" written as "!", each "!" as "%21" and each "%" as "%25", so
+// that no two paths share a name: "!home!ann!site!index.htm.velumark-backup". That folder is used
+// only when it and "velumark" above it are this user's own and nobody else may write to them.
+// A name too long for the file system starts with 16 hexadecimal digits of the whole path's
+// SHA-256 and keeps the path's end. Every backup in the backups folder, and every backup whose
+// name was shortened, has "<same start>.velumark-path" beside it, named before the backup and
+// holding the file's whole path followed by a zero byte. A name that is taken (a backup an earlier
+// crash left) is never touched: the copy gets "<8 hex digits>." before the ending instead.
 class Backup {
 public:
     // Copies the old bytes of the open file, streamed in pieces of bounded size with its holes
-    // kept; a copy that would not fit on the disk is not begun. The reason of every place tried
-    // when none took the copy.
-    Outcome make(const SavePlace &place, int file, const struct stat &old);
-    // Puts the old bytes back into the file (cut to nothing first) and syncs them; 0 or the
-    // system's error.
+    // kept; a copy that would not fit on the disk is not begun. A file that changes while it is
+    // copied gets no backup (the save is refused). The reason of every place tried when none
+    // took the copy.
+    Outcome make(const SavePlace &place, int file);
+    // Puts the old bytes back over the file's bytes and only then sets its length, then syncs;
+    // 0 or the system's error.
     int restoreInto(int file) const;
-    // Once the file holds whole bytes again, old or new, the copy is not needed.
-    void remove();
+    // Once the file holds whole bytes again, old or new, the copy is not needed: removed with its
+    // record of the path; what could not be removed, with why.
+    Outcome remove();
     // Its path, for a message.
     const QString &shown() const { return m_shown; }
+    // The file's size and times when it was copied.
+    const struct stat &copied() const { return m_copied; }
 
 private:
-    // An empty text when the copy was made in the folder, or why not.
-    QString writeIn(const Folder &folder, const Naming &naming, int file, const struct stat &old);
+    Outcome writeIn(const Folder &folder, const QByteArray &stem, bool record, const SavePlace &place, int file);
 
     Folder m_stateFolder; // when the copy is not beside the file
     int m_folder = -1;
     QByteArray m_name;
+    QByteArray m_record; // the name of its record of the path, if it has one
+    QString m_recordShown;
     QString m_shown;
     Descriptor m_reader; // the copy, open for putting the old bytes back
-    qint64 m_size = 0;
+    struct stat m_copied { };
+    QStringList m_leftovers; // temporary names that stayed behind, said with why
+    bool m_changed = false; // the file changed while it was copied: no other place is tried
 };

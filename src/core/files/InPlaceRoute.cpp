@@ -11,11 +11,20 @@ namespace SaveRoutes {
 
 namespace {
 
-FileSaver::Result damaged(int error, int restoreError, const Backup &backup)
+// Puts the old bytes back after error, over the file's bytes (never cutting it first, so that a
+// full disk cannot leave it emptier), and says what the file holds then.
+FileSaver::Result rolledBack(int error, Backup &backup, int file)
 {
-    return failed(error,
-        QCoreApplication::translate("FileSaver", "Its old content could not be put back either (%1); it is kept in %2.")
-            .arg(Outcome::systemError(restoreError).reason, backup.shown()));
+    if (const int restoreError = backup.restoreInto(file)) {
+        return failed(error,
+            QCoreApplication::translate("FileSaver",
+                "Its old content could not be put back either (%1): the file may hold part of its old content and "
+                "part of the new. The whole old content is kept in %2.")
+                .arg(Outcome::systemError(restoreError).reason, backup.shown()));
+    }
+    const Outcome gone = backup.remove();
+    return failed(
+        error, gone.ok ? keptAftermath() : keptAftermath() + QLatin1Char(' ') + gone.reason + QLatin1Char('.'));
 }
 
 } // namespace
@@ -23,6 +32,7 @@ FileSaver::Result damaged(int error, int restoreError, const Backup &backup)
 // Overwrites the file's bytes from the start and cuts it to the new length. No order of those
 // steps keeps the file whole if the program stops between them, so a backup of the old bytes is
 // on disk first; it also puts them back if any step fails. The old bytes are never all in memory.
+// Every step after the open, the rollback too, works on the open file, never on its path.
 FileSaver::Result writeInPlace(const SavePlace &place, Descriptor file, const struct stat &info,
     const QByteArray &content, const QString &whyInPlace)
 {
@@ -40,7 +50,7 @@ FileSaver::Result writeInPlace(const SavePlace &place, Descriptor file, const st
             keptAftermath());
     }
     Backup backup;
-    if (const Outcome made = backup.make(place, file.get(), info); !made.ok)
+    if (const Outcome made = backup.make(place, file.get()); !made.ok)
         return failed(made, keptAftermath());
 
     int error = SystemFile::writeAllAt(file.get(), content.constData(), content.size(), 0);
@@ -48,25 +58,19 @@ FileSaver::Result writeInPlace(const SavePlace &place, Descriptor file, const st
         error = SystemFile::truncate(file.get(), content.size());
     if (error == 0)
         error = SystemFile::syncData(file.get());
-    if (error != 0) {
-        const int restoreError = backup.restoreInto(file.get());
-        if (restoreError != 0)
-            return damaged(error, restoreError, backup);
-        backup.remove();
-        return failed(error, keptAftermath());
-    }
+    if (error != 0)
+        return rolledBack(error, backup, file.get());
+    // A second descriptor of the same open file, so that a close that reports a lost write (a
+    // network file system) can still be rolled back on this file and no other.
+    Descriptor again(::fcntl(file.get(), F_DUPFD_CLOEXEC, 0));
+    if (!again.isOpen())
+        return rolledBack(errno, backup, file.get());
     error = file.close();
-    if (error != 0) {
-        // The new bytes were synced, but a close that fails leaves that in doubt: put back the old.
-        const Descriptor again(::openat(
-            place.folder.fd.get(), place.name.constData(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
-        const int restoreError = again.isOpen() ? backup.restoreInto(again.get()) : errno;
-        if (restoreError != 0)
-            return damaged(error, restoreError, backup);
-        backup.remove();
-        return failed(error, keptAftermath());
-    }
-    backup.remove();
+    if (error != 0)
+        return rolledBack(error, backup, again.get());
+    again.reset();
+    if (const Outcome gone = backup.remove(); !gone.ok)
+        return failed(gone, savedAftermath());
     return {};
 }
 

@@ -78,6 +78,14 @@ int NewFile::giveName(const Naming &naming)
             continue;
         if (error != 0)
             return error;
+        if (m_temporary) {
+            // Given by a link, the temporary name is still there; given by a rename, it is gone.
+            const int left = SystemFile::unlinkAt(m_folder, m_name.constData());
+            if (left != 0 && left != ENOENT) {
+                m_leftover = m_name;
+                m_leftoverError = left;
+            }
+        }
         m_name = name;
         m_named = true;
         m_temporary = false;
@@ -86,10 +94,12 @@ int NewFile::giveName(const Naming &naming)
     return EEXIST;
 }
 
-void NewFile::discard()
+int NewFile::discard()
 {
     m_fd.reset();
+    int error = 0;
     if (m_named)
-        SystemFile::unlinkAt(m_folder, m_name.constData());
+        error = SystemFile::unlinkAt(m_folder, m_name.constData());
     m_named = false;
+    return error;
 }

@@ -45,8 +45,13 @@ public:
     int close() { return m_fd.close(); }
     // The name is the file's for good.
     void keep() { m_named = false; }
-    // Undoes what this made: the descriptor closed, the name it made removed.
-    void discard();
+    // Undoes what this made: the descriptor closed, the name it made removed; 0 or why the name
+    // could not be removed (it is then left behind, as currentName()).
+    int discard();
+    // A temporary name that stayed behind when the file took its own (a folder that takes no
+    // removals, say): its name, or empty; and why it stayed.
+    const QByteArray &leftover() const { return m_leftover; }
+    int leftoverError() const { return m_leftoverError; }
 
 private:
     int giveName(const Naming &naming);
@@ -56,4 +61,6 @@ private:
     QByteArray m_name; // empty while the file has none
     bool m_named = false; // the name is this file's, made by it
     bool m_temporary = false; // the name is only the temporary one
+    QByteArray m_leftover;
+    int m_leftoverError = 0;
 };

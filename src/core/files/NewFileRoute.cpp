@@ -16,6 +16,11 @@ QString untouchedAftermath()
     return QCoreApplication::translate("FileSaver", "Nothing was changed.");
 }
 
+QString savedAftermath()
+{
+    return QCoreApplication::translate("FileSaver", "The new content is in the file.");
+}
+
 QString unsettledAftermath()
 {
     return QCoreApplication::translate(
@@ -52,10 +57,26 @@ FileSaver::Result createNew(const SavePlace &place, const QByteArray &content)
         error = file.name(exactName(place.name));
     if (error == 0)
         error = file.close();
+    if (error == EEXIST) {
+        // Nothing was there when the save began; the name is never taken from what came meanwhile.
+        return failed(Outcome::failure(QCoreApplication::translate("FileSaver",
+                          "A file or link of that name appeared while it was being saved, and it was not replaced")),
+            untouchedAftermath());
+    }
     if (error != 0)
         return failed(error, untouchedAftermath());
     file.keep();
-    return settled(place);
+    const FileSaver::Result result = settled(place);
+    if (result.ok && !file.leftover().isEmpty())
+        return failed(leftBehind(place.folder, file.leftover(), file.leftoverError()), savedAftermath());
+    return result;
+}
+
+Outcome leftBehind(const Folder &folder, const QByteArray &name, int error)
+{
+    return Outcome::failure(
+        QCoreApplication::translate("FileSaver", "%1 could not be removed (%2); it is not needed and can be deleted")
+            .arg(folder.shown(name), Outcome::systemError(error).reason));
 }
 
 } // namespace SaveRoutes

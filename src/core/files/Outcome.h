@@ -39,6 +39,16 @@ struct Outcome {
             "to, and such a link is not followed"));
     }
 
+    // A file that another user owns in a folder that is sticky and everyone may write to (/tmp),
+    // where he could have put it for this user to fill: the system's own protection of such
+    // folders (fs.protected_regular) refuses it too.
+    static Outcome plantedFile()
+    {
+        return failure(QCoreApplication::translate("Outcome",
+            "It belongs to another user and lies in a folder everyone may write to, and such a file is not "
+            "written into"));
+    }
+
     // A folder to be listed or entered that is not there.
     static Outcome missingFolder()
     {

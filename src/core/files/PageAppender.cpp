@@ -2,6 +2,8 @@
 
 #include "FileName.h"
 
+#include <QCoreApplication>
+
 #include "Descriptor.h"
 #include "SystemFile.h"
 
@@ -37,21 +39,6 @@ QString openFailureReason(const QByteArray &path, int error)
     return Outcome::systemError(error).reason;
 }
 
-// An existing file opened. A symbolic link is followed only as SystemFile::followLinks allows,
-// whatever the system's own protection is set to: a link planted in a shared folder does not
-// get the page appended to the file it leads to. Plain files cost no extra call.
-SystemFile::Opened openExisting(const QByteArray &name, int flags)
-{
-    int fd = ::open(name.constData(), flags | O_NOFOLLOW);
-    if (fd >= 0 || errno != ELOOP)
-        return SystemFile::Opened { fd, fd >= 0 ? 0 : errno };
-    QByteArray target = name;
-    if (const int error = SystemFile::followLinks(target))
-        return SystemFile::Opened { -1, error };
-    fd = ::open(target.constData(), flags | O_NOFOLLOW);
-    return SystemFile::Opened { fd, fd >= 0 ? 0 : errno };
-}
-
 Appended failure(const Outcome &outcome)
 {
     Appended result;
@@ -65,6 +52,65 @@ Appended failure(int error)
     return failure(Outcome::systemError(error));
 }
 
+// An existing file opened; opened gets the path of the file itself. A symbolic link is followed
+// only as SystemFile::followLinks allows, whatever the system's own protection is set to: a link
+// planted in a shared folder does not get the page appended to the file it leads to. Plain files
+// cost no extra call.
+SystemFile::Opened openExisting(const QByteArray &name, int flags, QByteArray &opened)
+{
+    opened = name;
+    SystemFile::Opened file = SystemFile::openExisting(AT_FDCWD, name.constData(), flags);
+    if (file.error != ELOOP)
+        return file;
+    if (const int error = SystemFile::followLinks(opened))
+        return SystemFile::Opened { -1, error };
+    return SystemFile::openExisting(AT_FDCWD, opened.constData(), flags);
+}
+
+// Whether the system, protecting shared folders from planted files (fs.protected_regular), would
+// refuse this file to a create: another user's file in a folder that is sticky and everyone may
+// write to, unless the folder is his. Applied whatever the system's own setting; the user's own
+// files cost no extra call.
+bool plantedFile(const QByteArray &path, const struct stat &info)
+{
+    if (info.st_uid == ::geteuid())
+        return false;
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray folderPath = slash < 0 ? QByteArrayLiteral(".")
+        : slash == 0                        ? QByteArrayLiteral("/")
+                                            : path.left(slash);
+    struct stat folder;
+    if (::stat(folderPath.constData(), &folder) != 0)
+        return true; // a folder that cannot be looked at is not taken for a safe one
+    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return shared && info.st_uid != folder.st_uid;
+}
+
+// Takes the page out of the file again, by its descriptor: a file this call made loses the name
+// it was given (only while that name is still this file's), an existing one is cut back to its
+// old size. The error is the one reported; a rollback that fails says what the file holds.
+Appended rolledBack(int error, int fd, bool created, const QByteArray &made, off_t oldSize)
+{
+    Appended result = failure(error);
+    if (created) {
+        struct stat mine;
+        struct stat named;
+        if (::fstat(fd, &mine) == 0 && ::fstatat(AT_FDCWD, made.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0
+            && mine.st_dev == named.st_dev && mine.st_ino == named.st_ino) {
+            if (const int left = SystemFile::unlinkAt(AT_FDCWD, made.constData())) {
+                result.reason = QCoreApplication::translate(
+                    "PageAppender", "%1; the new file could not be removed again (%2) and holds part of the page")
+                                    .arg(result.reason, Outcome::systemError(left).reason);
+            }
+        }
+    } else if (const int left = SystemFile::truncate(fd, oldSize)) {
+        result.reason = QCoreApplication::translate("PageAppender",
+            "%1; the page could not be taken out again (%2), so the file holds its old content and part of the page")
+                            .arg(result.reason, Outcome::systemError(left).reason);
+    }
+    return result;
+}
+
 } // namespace
 
 Appended append(const QString &path, const QByteArray &bytes, bool guessMissing, const QByteArray &lead)
@@ -72,7 +118,7 @@ Appended append(const QString &path, const QByteArray &bytes, bool guessMissing,
     const QByteArray name = FileName::toSystem(path);
     // O_NONBLOCK: a FIFO must not wait for a reader here (it fails at once without one, and is
     // refused below with one); regular files ignore the flag.
-    constexpr int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    constexpr int flags = O_WRONLY | O_APPEND | O_NONBLOCK;
 
     // A plain open finds an existing file; only the exclusive create tells for certain that
     // this call made the file. The guess decides which is tried first, so that a run of
@@ -81,32 +127,33 @@ Appended append(const QString &path, const QByteArray &bytes, bool guessMissing,
     Descriptor fd;
     bool created = false;
     QByteArray made = name; // the name of the file this call creates, if it does
+    QByteArray opened = name; // the path of the existing file opened
     if (!guessMissing) {
-        const SystemFile::Opened existing = openExisting(name, flags);
+        const SystemFile::Opened existing = openExisting(name, flags, opened);
         fd.reset(existing.fd);
         if (!fd.isOpen() && existing.error != ENOENT)
             return failure(Outcome::failure(openFailureReason(name, existing.error)));
     }
     int error = 0;
     if (!fd.isOpen()) {
-        SystemFile::Opened opened = SystemFile::createExclusive(AT_FDCWD, name.constData(), flags, 0666);
-        if (opened.error == EEXIST) {
+        SystemFile::Opened file = SystemFile::createExclusive(AT_FDCWD, name.constData(), flags, 0666);
+        if (file.error == EEXIST) {
             // It exists after all (made meanwhile), or is a link to a file not there yet. That
             // file is made where the link leads, so that a rollback removes the file and keeps
             // the link; exclusively, so that a file another program makes there meanwhile is
             // never taken for this call's own.
-            opened = openExisting(name, flags);
-            if (opened.error == ENOENT) {
+            file = openExisting(name, flags, opened);
+            if (file.error == ENOENT) {
                 if (const int followError = SystemFile::followLinks(made))
                     return failure(Outcome::failure(openFailureReason(name, followError)));
-                opened = SystemFile::createExclusive(AT_FDCWD, made.constData(), flags, 0666);
-                created = opened.error == 0;
+                file = SystemFile::createExclusive(AT_FDCWD, made.constData(), flags, 0666);
+                created = file.error == 0;
             }
         } else {
-            created = opened.error == 0;
+            created = file.error == 0;
         }
-        fd.reset(opened.fd);
-        error = opened.error;
+        fd.reset(file.fd);
+        error = file.error;
     }
     if (!fd.isOpen())
         return failure(Outcome::failure(openFailureReason(name, error)));
@@ -119,30 +166,24 @@ Appended append(const QString &path, const QByteArray &bytes, bool guessMissing,
         // Appending to a device or a pipe could block or could not be undone: only plain files.
         if (!S_ISREG(info.st_mode))
             return failure(Outcome::notARegularFile());
+        if (plantedFile(opened, info))
+            return failure(Outcome::plantedFile());
         oldSize = info.st_size;
     }
 
     // What the file held decides, as the descriptor saw it, so no other look at the file can
     // disagree with what is written.
     const QByteArray written = oldSize == 0 && !lead.isEmpty() ? lead + bytes : bytes;
-    if (const int writeError = SystemFile::writeAll(fd.get(), written.constData(), written.size())) {
-        if (!created)
-            SystemFile::truncate(fd.get(), oldSize); // the write's error is the one reported
-        fd.reset();
-        if (created)
-            SystemFile::unlinkAt(AT_FDCWD, made.constData());
-        return failure(writeError);
-    }
-    // A file system that writes back late (NFS, a full disk found out at close) reports it here.
-    if (const int closeError = fd.close()) {
-        if (created) {
-            SystemFile::unlinkAt(AT_FDCWD, made.constData());
-        } else {
-            // glibc's checked build insists the result is taken.
-            [[maybe_unused]] const int undone = ::truncate(name.constData(), oldSize);
-        }
-        return failure(closeError);
-    }
+    if (const int writeError = SystemFile::writeAll(fd.get(), written.constData(), written.size()))
+        return rolledBack(writeError, fd.get(), created, made, oldSize);
+    // A file system that writes back late (NFS, a full disk found out at close) reports it at the
+    // close; a second descriptor of the same open file is kept for the rollback, so that it works
+    // on this file and never on whatever its name leads to by then.
+    Descriptor rollback(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0));
+    if (!rollback.isOpen())
+        return rolledBack(errno, fd.get(), created, made, oldSize);
+    if (const int closeError = fd.close())
+        return rolledBack(closeError, rollback.get(), created, made, oldSize);
     Appended result;
     result.created = created;
     return result;

@@ -26,6 +26,8 @@ struct Folder {
 struct SavePlace {
     Folder folder;
     QByteArray name;
+    // The folder is append-only: a name made in it could never be removed again.
+    bool keepsNames = false;
 
     // 0 or the system's error; EISDIR for a path that ends in a slash.
     int open(const QByteArray &path);

@@ -15,9 +15,12 @@ namespace SaveRoutes {
 QString keptAftermath();
 QString untouchedAftermath();
 QString unsettledAftermath();
+QString savedAftermath();
 
 FileSaver::Result failed(const Outcome &outcome, const QString &aftermath);
 FileSaver::Result failed(int error, const QString &aftermath);
+// A name this save made that could not be removed again, for a message.
+Outcome leftBehind(const Folder &folder, const QByteArray &name, int error);
 // Success once the folder's names are synced.
 FileSaver::Result settled(const SavePlace &place);
 
@@ -30,6 +33,7 @@ struct RenameAttempt {
     Kind kind = NotPossible;
     int error = 0; // when Failed
     QString whyNot; // when NotPossible: why the result would differ from writing the file, for a message
+    QString leftover; // a name of the new file that could not be removed again, with why
 };
 RenameAttempt replaceByRename(const SavePlace &place, int old, const struct stat &info, const QByteArray &content);
 

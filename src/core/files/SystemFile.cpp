@@ -98,28 +98,117 @@ int copyRange(int from, int to, off_t offset, off_t length)
     return 0;
 }
 
+// The file's length set to size, unless it has that length already.
+int setLength(int fd, qint64 size)
+{
+    struct stat info;
+    if (::fstat(fd, &info) == 0 && info.st_size == size)
+        return 0;
+    return ::ftruncate(fd, static_cast<off_t>(size)) == 0 ? 0 : errno;
+}
+
+// The next range of data at or after at, below end, in from: its start and end; start is end when
+// only a hole is left. A file system that knows no holes has data everywhere.
+int nextData(int from, off_t at, off_t end, off_t &data, off_t &hole)
+{
+    data = ::lseek(from, at, SEEK_DATA);
+    if (data < 0) {
+        if (errno == ENXIO) {
+            data = hole = end; // nothing but a hole up to the end
+            return 0;
+        }
+        if (!notOffered(errno))
+            return errno;
+        data = at;
+    }
+    if (data >= end) {
+        data = hole = end;
+        return 0;
+    }
+    hole = ::lseek(from, data, SEEK_HOLE);
+    if (hole < 0 || hole > end)
+        hole = end;
+    return 0;
+}
+
+// Makes offset..offset+length of the file read as zeros where it holds data: a hole punched
+// where the file system can (which needs no room on the disk), zeros written over it otherwise.
+int clearRange(int fd, off_t offset, off_t length)
+{
+    const off_t end = offset + length;
+    QByteArray zeros;
+    while (offset < end) {
+        off_t data = 0;
+        off_t hole = 0;
+        if (const int error = nextData(fd, offset, end, data, hole))
+            return error;
+        if (data >= end)
+            return 0;
+        if (::fallocate(fd, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, data, hole - data) != 0) {
+            if (!notOffered(errno))
+                return errno;
+            zeros.resize(1 << 20, '\0');
+            for (off_t at = data; at < hole;) {
+                const qint64 piece = std::min<qint64>(hole - at, zeros.size());
+                const int error
+                    = writeInFull(zeros.constData(), piece, [fd, at](const char *bytes, size_t size, qint64 done) {
+                          return ::pwrite(fd, bytes, size, static_cast<off_t>(at + done));
+                      });
+                if (error != 0)
+                    return error;
+                at += piece;
+            }
+        }
+        offset = hole;
+    }
+    return 0;
+}
+
+// Copies the data ranges of from into an empty file; its holes stay holes.
 int copyData(int from, int to, qint64 size)
 {
     off_t at = 0;
     while (at < size) {
-        off_t data = ::lseek(from, at, SEEK_DATA);
-        if (data < 0) {
-            if (errno == ENXIO)
-                break; // nothing but a hole up to the end
-            if (!notOffered(errno))
-                return errno;
-            data = at; // no holes known: everything is data
-        }
+        off_t data = 0;
+        off_t hole = 0;
+        if (const int error = nextData(from, at, static_cast<off_t>(size), data, hole))
+            return error;
         if (data >= size)
             break;
-        off_t hole = ::lseek(from, data, SEEK_HOLE);
-        if (hole < 0 || hole > size)
-            hole = static_cast<off_t>(size);
         if (const int error = copyRange(from, to, data, hole - data))
             return error;
         at = hole;
     }
-    return ::ftruncate(to, static_cast<off_t>(size)) == 0 ? 0 : errno;
+    return setLength(to, size);
+}
+
+// Puts the bytes of from back over those of to, in the order of the file and without cutting it
+// first: every range is written over what is there (a hole of from cleared in to), and the
+// length is set last.
+int restoreData(int from, int to, qint64 size)
+{
+    struct stat target;
+    if (::fstat(to, &target) != 0)
+        return errno;
+    off_t at = 0;
+    while (at < size) {
+        off_t data = 0;
+        off_t hole = 0;
+        if (const int error = nextData(from, at, static_cast<off_t>(size), data, hole))
+            return error;
+        // A hole of the old file may hold new bytes now, where the target still reaches.
+        const off_t cleared = std::min<off_t>(data, target.st_size);
+        if (cleared > at) {
+            if (const int error = clearRange(to, at, cleared - at))
+                return error;
+        }
+        if (data >= size)
+            break;
+        if (const int error = copyRange(from, to, data, hole - data))
+            return error;
+        at = hole;
+    }
+    return setLength(to, size);
 }
 
 } // namespace
@@ -144,7 +233,7 @@ int truncate(int fd, qint64 size)
 {
     if (const int error = takeFault(Call::Truncate))
         return error;
-    return ::ftruncate(fd, static_cast<off_t>(size)) == 0 ? 0 : errno;
+    return setLength(fd, size);
 }
 
 int syncData(int fd)
@@ -202,6 +291,14 @@ int unlinkAt(int folder, const char *name)
     return ::unlinkat(folder, name, 0) == 0 ? 0 : errno;
 }
 
+Opened openExisting(int folder, const char *name, int flags)
+{
+    if (const int error = takeFault(Call::Open))
+        return Opened { -1, error };
+    const int fd = ::openat(folder, name, flags | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    return fd >= 0 ? Opened { fd, 0 } : Opened { -1, errno };
+}
+
 Opened openUnnamed(int folder, mode_t mode)
 {
     if (const int error = takeFault(Call::OpenUnnamed))
@@ -237,11 +334,8 @@ int setAttribute(int fd, const char *name, const void *value, size_t size)
 int nameAgain(int folder, const char *from, const char *to)
 {
     int error = takeFault(Call::Link);
-    if (error == 0 && ::linkat(folder, from, folder, to, 0) == 0) {
-        // The new name is given; a temporary name that stays behind is only a leftover.
-        unlinkAt(folder, from);
-        return 0;
-    }
+    if (error == 0 && ::linkat(folder, from, folder, to, 0) == 0)
+        return 0; // the old name stays, for the caller to remove
     if (error == 0)
         error = errno;
     // A file system without hard links (FAT, some network and FUSE ones) renames instead.
@@ -274,7 +368,35 @@ int copyBack(int from, int to, qint64 size)
 {
     if (const int error = takeFault(Call::WriteAt))
         return error;
-    return copyData(from, to, size);
+    return restoreData(from, to, size);
+}
+
+int removeAttribute(int fd, const char *name)
+{
+    if (const int error = takeFault(Call::RemoveAttribute))
+        return error;
+    return ::fremovexattr(fd, name) == 0 ? 0 : errno;
+}
+
+int changeOwner(int fd, uid_t owner, gid_t group)
+{
+    if (const int error = takeFault(Call::ChangeOwner))
+        return error;
+    return ::fchown(fd, owner, group) == 0 ? 0 : errno;
+}
+
+int changeMode(int fd, mode_t mode)
+{
+    if (const int error = takeFault(Call::ChangeMode))
+        return error;
+    return ::fchmod(fd, mode) == 0 ? 0 : errno;
+}
+
+int makeFolder(int folder, const char *name, mode_t mode)
+{
+    if (const int error = takeFault(Call::MakeFolder))
+        return error;
+    return ::mkdirat(folder, name, mode) == 0 ? 0 : errno;
 }
 
 namespace {

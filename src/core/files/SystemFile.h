@@ -15,6 +15,8 @@ namespace SystemFile {
 
 int writeAll(int fd, const char *data, qint64 size);
 int writeAllAt(int fd, const char *data, qint64 size, qint64 offset);
+// Sets the file's length; a file of that length already is left alone (some file systems refuse
+// even a cut that changes nothing).
 int truncate(int fd, qint64 size);
 int syncData(int fd);
 // Makes the names in a folder (a file created, renamed or linked in) survive a power cut. A
@@ -27,8 +29,9 @@ int renameAt(int fromFolder, const char *from, int toFolder, const char *to);
 // Gives a file opened without a name (O_TMPFILE) the name in the folder; EEXIST when it is taken.
 int linkAt(int fd, int folder, const char *name);
 int unlinkAt(int folder, const char *name);
-// A name given to a file that has one already, where the new name is not taken: a hard link,
-// or where the file system has none, a rename that replaces nothing. EEXIST when it is taken.
+// A name given to a file that has one already, where the new name is not taken: a hard link
+// (the old name stays, for the caller to remove), or where the file system has none, a rename
+// that replaces nothing. EEXIST when it is taken.
 int nameAgain(int folder, const char *from, const char *to);
 
 // A descriptor, or the system's error number.
@@ -36,6 +39,9 @@ struct Opened {
     int fd = -1;
     int error = 0;
 };
+// An existing file opened for writing, never through a link (ELOOP then) and never by creating it;
+// flags are added to O_NOFOLLOW | O_NOCTTY | O_CLOEXEC.
+Opened openExisting(int folder, const char *name, int flags);
 // A file without a name in the folder (O_TMPFILE), opened for reading and writing; EOPNOTSUPP
 // where the system offers none.
 Opened openUnnamed(int folder, mode_t mode);
@@ -44,11 +50,20 @@ Opened openUnnamed(int folder, mode_t mode);
 Opened createExclusive(int folder, const char *name, int flags, mode_t mode);
 // Sets one extended attribute (an ACL, a security label, a user's note) on an open file.
 int setAttribute(int fd, const char *name, const void *value, size_t size);
+int removeAttribute(int fd, const char *name);
+// The owner and group (either left as it is with -1), and the mode, of an open file.
+int changeOwner(int fd, uid_t owner, gid_t group);
+int changeMode(int fd, mode_t mode);
+// A new folder in a folder; EEXIST when the name is taken.
+int makeFolder(int folder, const char *name, mode_t mode);
 
 // The first size bytes of one open file into another from its start, in pieces of bounded
-// size, never holding the whole in memory; holes (unwritten ranges of a sparse file) are skipped
-// and stay holes, so the target must be empty or cut to nothing first. The target ends up size
-// bytes long. copyInto counts as a Write, copyBack (the old bytes put back) as a WriteAt.
+// size, never holding the whole in memory; the target ends up size bytes long. copyInto fills an
+// empty file: holes (unwritten ranges of a sparse file) are skipped and stay holes. copyBack (the
+// old bytes put back) writes over what the target holds and only then sets its length, so the
+// target is never shorter than it was before the bytes are back: a full disk cannot empty it.
+// The ranges that are holes in from are cleared in the target (made holes again where the file
+// system can, zeros otherwise). copyInto counts as a Write, copyBack as a WriteAt.
 int copyInto(int from, int to, qint64 size);
 int copyBack(int from, int to, qint64 size);
 
@@ -75,7 +90,12 @@ enum class Call {
     Unlink,
     OpenUnnamed,
     Create,
-    SetAttribute
+    SetAttribute,
+    RemoveAttribute,
+    ChangeOwner,
+    ChangeMode,
+    MakeFolder,
+    Open
 };
 void setWatcher(const std::function<int(Call)> &watcher);
 void failNext(Call call, int error);

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -143,6 +144,27 @@ private slots:
     void hostileSetUps();
     void sizeLimitSaysWhy();
     void backupIsPrivateAndTagged();
+    void failedRestoreNeverEmpties_data();
+    void failedRestoreNeverEmpties();
+    void sparseFilesComeBackWhole_data();
+    void sparseFilesComeBackWhole();
+    void fileChangedDuringBackup_data();
+    void fileChangedDuringBackup();
+    void leftoversAreReported_data();
+    void leftoversAreReported();
+    void linkAppearingBeforeTheOpen();
+    void nameAppearingDuringTheSave();
+    void backupsNameTheirFile_data();
+    void backupsNameTheirFile();
+    void stateFolderWhereThereIsNone_data();
+    void stateFolderWhereThereIsNone();
+    void newFileModeFollowsUmask();
+    void writeOnlyFiles_data();
+    void writeOnlyFiles();
+    void deniedReaderNeverOpensTheNewFile();
+    void appendOnlyFolder();
+    void markedFilesSayWhy_data();
+    void markedFilesSayWhy();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -606,6 +628,9 @@ void TestFileSaver::systemFaults_data()
     QTest::newRow("rename refused (EBUSY), written in place") << "rename" << rename << 1 << EBUSY << true << QString();
     QTest::newRow("rename refused (EXDEV), written in place") << "rename" << rename << 1 << EXDEV << true << QString();
     QTest::newRow("rename fails") << "rename" << rename << 1 << EIO << false << io;
+    QTest::newRow("mode refused to the new file, written in place")
+        << "rename" << int(SystemFile::Call::ChangeMode) << 1 << EPERM << true << QString();
+    QTest::newRow("open of the file fails") << "rename" << int(SystemFile::Call::Open) << 1 << EIO << false << io;
     QTest::newRow("sync of the new file fails") << "rename" << sync << 1 << EIO << false << io;
     QTest::newRow("close of the new file fails") << "rename" << close << 1 << EIO << false << io;
     QTest::newRow("folder sync after the rename fails") << "rename" << syncFolder << 1 << EIO << false << io;
@@ -679,13 +704,16 @@ void TestFileSaver::durableOrder_data()
     QTest::newRow("new file") << "new"
                               << QList<int> { int(C::OpenUnnamed), int(C::Write), int(C::SyncData), int(C::Link),
                                      int(C::SyncFolder) };
+    // The new file is this user's alone until its content is in; only then does it take the old
+    // file's mode.
     QTest::newRow("replaced by rename") << "rename"
-                                        << QList<int> { int(C::OpenUnnamed), int(C::Write), int(C::SyncData),
-                                               int(C::Link), int(C::Rename), int(C::SyncFolder) };
+                                        << QList<int> { int(C::Open), int(C::OpenUnnamed), int(C::Write),
+                                               int(C::ChangeMode), int(C::SyncData), int(C::Link), int(C::Rename),
+                                               int(C::SyncFolder) };
     QTest::newRow("written in place") << "hardlink"
-                                      << QList<int> { int(C::OpenUnnamed), int(C::Write), int(C::SyncData),
-                                             int(C::Link), int(C::SyncFolder), int(C::WriteAt), int(C::Truncate),
-                                             int(C::SyncData), int(C::Unlink) };
+                                      << QList<int> { int(C::Open), int(C::OpenUnnamed), int(C::Write),
+                                             int(C::SyncData), int(C::Link), int(C::SyncFolder), int(C::WriteAt),
+                                             int(C::Truncate), int(C::SyncData), int(C::Unlink) };
 }
 
 void TestFileSaver::durableOrder()
@@ -734,6 +762,8 @@ void TestFileSaver::killedAtEveryStep_data()
                                   << "";
     QTest::newRow("rename: copying an attribute") << "rename-attr" << int(C::SetAttribute) << 1 << "old"
                                                   << "";
+    QTest::newRow("rename: giving the mode") << "rename" << int(C::ChangeMode) << 1 << "old"
+                                             << "";
     QTest::newRow("rename: naming") << "rename" << int(C::Link) << 1 << "old"
                                     << "";
     QTest::newRow("rename: renaming") << "rename" << int(C::Rename) << 1 << "old"
@@ -756,8 +786,19 @@ void TestFileSaver::killedAtEveryStep_data()
                                                    << "backup";
     QTest::newRow("folder that takes no new files: cutting") << "readonly" << int(C::Truncate) << 1 << "torn"
                                                              << "state backup";
-    QTest::newRow("folder that takes no new files: naming the backup") << "readonly" << int(C::Link) << 1 << "old"
-                                                                       << "";
+    // There the record of the file's path takes its name first, so no backup goes without it.
+    QTest::newRow("folder that takes no new files: writing the path record")
+        << "readonly" << int(C::Write) << 2 << "old"
+        << "";
+    QTest::newRow("folder that takes no new files: naming the path record") << "readonly" << int(C::Link) << 1 << "old"
+                                                                            << "";
+    QTest::newRow("folder that takes no new files: naming the backup") << "readonly" << int(C::Link) << 2 << "old"
+                                                                       << "state record";
+    QTest::newRow("folder that takes no new files: removing the backup") << "readonly" << int(C::Unlink) << 1 << "new"
+                                                                         << "state backup";
+    QTest::newRow("folder that takes no new files: removing the path record")
+        << "readonly" << int(C::Unlink) << 2 << "new"
+        << "state record";
     // Where the file system has neither unnamed files nor hard links, a new file and a backup are
     // made under a temporary name and renamed to theirs once complete and synced.
     QTest::newRow("no unnamed files, new file: writing") << "new-nounnamed" << int(C::Write) << 1 << "nothing"
@@ -870,11 +911,20 @@ void TestFileSaver::killedAtEveryStep()
         QCOMPARE(beside, QStringList { QStringLiteral("page.htm.velumark-backup") });
         QCOMPARE(readAll(path(beside.first())), oldPage);
     } else {
+        // In the backups folder: the record of the path, named first and removed last, and the
+        // backup while it is needed.
         QCOMPARE(beside, QStringList());
-        QCOMPARE(elsewhere, QStringList { stateBackupName(target) });
-        QCOMPARE(readAll(stateBackups() + QLatin1Char('/') + stateBackupName(target)), oldPage);
+        const QString name = stateBackupName(target);
+        const QString record = name.chopped(int(std::strlen("backup"))) + QStringLiteral("path");
+        QStringList expected { record };
+        if (leftover == QLatin1String("state backup"))
+            expected.prepend(name);
+        QCOMPARE(elsewhere, expected);
+        if (leftover == QLatin1String("state backup"))
+            QCOMPARE(readAll(stateBackups() + QLatin1Char('/') + name), oldPage);
+        QCOMPARE(readAll(stateBackups() + QLatin1Char('/') + record), encoded(target) + '\0');
     }
-    if (leftover != QLatin1String("state backup"))
+    if (!leftover.startsWith(QLatin1String("state")))
         QCOMPARE(elsewhere, QStringList());
 }
 
@@ -894,7 +944,8 @@ void TestFileSaver::failedRestoreKeepsTheBackup()
     QCOMPARE(result.reason, QStringLiteral("Input/output error"));
     const QString backup = path(QStringLiteral("page.htm.velumark-backup"));
     QCOMPARE(result.aftermath,
-        QStringLiteral("Its old content could not be put back either (Input/output error); it is kept in %1.")
+        QStringLiteral("Its old content could not be put back either (Input/output error): the file may hold part of "
+                       "its old content and part of the new. The whole old content is kept in %1.")
             .arg(backup));
     QCOMPARE(readAll(backup), oldContent);
 }
@@ -968,6 +1019,15 @@ void TestFileSaver::hostileSetUps_data()
         << "It is a symbolic link that another user made in a folder everyone may write to, and such a link is not "
            "followed";
     QTest::newRow("the folder owner's link in a sticky folder") << "owner's link" << QString();
+    QTest::newRow("the user's own link in a sticky folder of root's") << "own link" << QString();
+    // Only everyone's write right makes a sticky folder shared: the system follows this link.
+    QTest::newRow("another user's link in a sticky folder only its group may write to")
+        << "group folder link" << QString();
+    QTest::newRow("another user's empty file in a sticky folder")
+        << "planted file"
+        << "It belongs to another user and lies in a folder everyone may write to, and such a file is not written "
+           "into";
+    QTest::newRow("folder whose default ACL would let another user in") << "default acl" << QString();
     QTest::newRow("ACL and extended attribute kept") << "acl" << QString();
     QTest::newRow("attribute that cannot be copied: written in place") << "attribute refused" << QString();
     QTest::newRow("sparse file of 4 TB with a second name") << "sparse" << QString();
@@ -975,6 +1035,7 @@ void TestFileSaver::hostileSetUps_data()
     QTest::newRow("state folder of another user") << "state owner" << noBackup + "It belongs to another user)";
     QTest::newRow("state folder a link to another user's") << "state link" << noBackup + "It is a symbolic link)";
     QTest::newRow("state folder others may write to") << "state writable" << noBackup + "Other users may write to it)";
+    QTest::newRow("state folder its group may write to") << "state group" << noBackup + "Other users may write to it)";
 }
 
 void TestFileSaver::hostileSetUps()
@@ -1008,8 +1069,25 @@ void TestFileSaver::hostileSetUps()
         QVERIFY(QFile::rename(target, secret));
         target = shared + QStringLiteral("/page.htm");
         QCOMPARE(::symlink(encoded(secret).constData(), encoded(target).constData()), 0);
-        const uid_t owner = setUp == QLatin1String("planted link") ? other.pw_uid : 0;
+        const uid_t owner = setUp == QLatin1String("own link") ? user.pw_uid
+            : setUp == QLatin1String("owner's link")           ? 0
+                                                               : other.pw_uid;
         QCOMPARE(::lchown(encoded(target).constData(), owner, owner), 0);
+        if (setUp == QLatin1String("group folder link"))
+            QCOMPARE(::chmod(encoded(shared).constData(), 01775), 0);
+    } else if (setUp == QLatin1String("planted file")) {
+        // Another user's empty file, ready for the user's page, in a shared folder like /tmp.
+        folder = path(QStringLiteral("shared"));
+        QVERIFY(QDir().mkdir(folder));
+        QCOMPARE(::chmod(encoded(folder).constData(), 01777), 0);
+        target = folder + QStringLiteral("/page.htm");
+        QVERIFY(writeFile(target, QByteArray()));
+        QCOMPARE(::chown(encoded(target).constData(), other.pw_uid, other.pw_gid), 0);
+        QCOMPARE(::chmod(encoded(target).constData(), 0666), 0);
+    } else if (setUp == QLatin1String("default acl")) {
+        const QByteArray command = "setfacl -d -m u:daemon:rw- '" + encoded(m_dir->path()) + "'";
+        if (std::system(command.constData()) != 0)
+            QSKIP("the file system here keeps no ACLs");
     } else if (setUp.startsWith(QLatin1String("state"))) {
         // The file in a folder that takes no new files, so the backup would go to the state folder.
         folder = path(QStringLiteral("shelf"));
@@ -1033,9 +1111,10 @@ void TestFileSaver::hostileSetUps()
         } else {
             QCOMPARE(::mkdir(velumark.constData(), 0700), 0);
             QCOMPARE(::chown(velumark.constData(), user.pw_uid, user.pw_gid), 0);
-            QCOMPARE(::chmod(velumark.constData(), 0777), 0);
+            QCOMPARE(::chmod(velumark.constData(), setUp == QLatin1String("state group") ? 0770 : 0777), 0);
         }
-    } else if (setUp != QLatin1String("acl") && setUp != QLatin1String("attribute refused")) {
+    } else if (setUp != QLatin1String("acl") && setUp != QLatin1String("attribute refused")
+        && setUp != QLatin1String("planted file") && setUp != QLatin1String("default acl")) {
         // A second name, so that the file is written in place.
         QCOMPARE(::link(encoded(target).constData(), encoded(path(QStringLiteral("other.htm"))).constData()), 0);
     }
@@ -1110,6 +1189,17 @@ void TestFileSaver::hostileSetUps()
     QCOMPARE(status, 0);
 
     const bool refused = !reason.isEmpty();
+    if (setUp == QLatin1String("planted file")) {
+        QCOMPARE(readAll(target), QByteArray());
+        QCOMPARE(statOf(target).st_uid, other.pw_uid);
+        QCOMPARE(entries(folder), QStringList { QStringLiteral("page.htm") });
+        return;
+    }
+    if (setUp == QLatin1String("default acl")) {
+        char acl[256];
+        QCOMPARE(::getxattr(encoded(target).constData(), "system.posix_acl_access", acl, sizeof acl), ssize_t(-1));
+        QCOMPARE(errno, ENODATA);
+    }
     if (setUp.endsWith(QLatin1String("link")) && setUp != QLatin1String("state link")) {
         QCOMPARE(readAll(secret), refused ? oldContent : newContent);
         QVERIFY(QFileInfo(target).isSymLink());
@@ -1196,6 +1286,545 @@ void TestFileSaver::backupIsPrivateAndTagged()
     QCOMPARE(tagged.size(), 1);
     QCOMPARE(mode, mode_t(0600));
     QCOMPARE(readAll(target), newContent);
+}
+
+// A save in place that fails on a full disk puts the old bytes back over the file's bytes before
+// it sets the length, so a disk that gives no more room never leaves the file (and its other name)
+// emptier than before; when even that fails, the message says what the file may hold and where
+// the old bytes are.
+void TestFileSaver::failedRestoreNeverEmpties_data()
+{
+    using C = SystemFile::Call;
+    QTest::addColumn<int>("failing"); // the step of the save that fails first, with ENOSPC
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("restored");
+    const QByteArray longer(3000, 'n');
+    const QByteArray shorter(100, 'n');
+    QTest::newRow("new bytes refused, old ones go back") << int(C::WriteAt) << longer << true;
+    QTest::newRow("cut refused, old ones go back") << int(C::Truncate) << shorter << true;
+    QTest::newRow("new bytes refused, putting back refused too") << int(C::WriteAt) << longer << false;
+    QTest::newRow("cut refused, putting back refused too") << int(C::Truncate) << shorter << false;
+}
+
+void TestFileSaver::failedRestoreNeverEmpties()
+{
+    QFETCH(int, failing);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, restored);
+    const QByteArray old(949, 'o');
+    const QString target = path(QStringLiteral("page.htm"));
+    const QString other = path(QStringLiteral("other.htm"));
+    QVERIFY(writeFile(target, old));
+    QCOMPARE(::link(encoded(target).constData(), encoded(other).constData()), 0);
+    int writesAt = 0;
+    bool full = false;
+    SystemFile::setWatcher([&](SystemFile::Call call) {
+        writesAt += call == SystemFile::Call::WriteAt;
+        if (int(call) == failing && !full) {
+            full = true;
+            return ENOSPC;
+        }
+        // Putting the old bytes back is the second WriteAt.
+        return call == SystemFile::Call::WriteAt && writesAt == 2 && !restored ? ENOSPC : 0;
+    });
+    const FileSaver::Result result = FileSaver::replace(target, content);
+    SystemFile::setWatcher(nullptr);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.reason, QStringLiteral("No space left on device"));
+    const QByteArray now = readAll(target);
+    QCOMPARE(readAll(other), now);
+    QVERIFY2(now.size() >= old.size(), "the file is never left shorter than it was");
+    const QString backup = path(QStringLiteral("page.htm.velumark-backup"));
+    if (restored) {
+        QCOMPARE(now, old);
+        QCOMPARE(result.aftermath, kept);
+        QVERIFY(!QFileInfo::exists(backup));
+    } else {
+        QVERIFY(now.startsWith(content.left(old.size())) || now == old);
+        QCOMPARE(result.aftermath,
+            QStringLiteral("Its old content could not be put back either (No space left on device): the file may "
+                           "hold part of its old content and part of the new. The whole old content is kept in %1.")
+                .arg(backup));
+        QCOMPARE(readAll(backup), old);
+    }
+}
+
+// A sparse file's holes are holes again after its old bytes are put back, whatever the new bytes
+// wrote into them, and a file that ends in a hole keeps its whole length, in the backup and in
+// the file. The new page is long enough to cover the old file's first hole.
+void TestFileSaver::sparseFilesComeBackWhole_data()
+{
+    QTest::addColumn<bool>("endsInHole");
+    QTest::addColumn<QString>("kept"); // "file": a failed save puts the old bytes back; "backup": they stay there
+    QTest::newRow("ends in a hole, put back") << true << "file";
+    QTest::newRow("ends in data, put back") << false << "file";
+    QTest::newRow("ends in a hole, in the backup") << true << "backup";
+    QTest::newRow("ends in data, in the backup") << false << "backup";
+}
+
+void TestFileSaver::sparseFilesComeBackWhole()
+{
+    QFETCH(bool, endsInHole);
+    QFETCH(QString, kept);
+    const QString target = path(QStringLiteral("page.htm"));
+    {
+        const Descriptor file(::open(encoded(target).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+        QVERIFY(file.isOpen());
+        const QByteArray first(4096, 'a');
+        const QByteArray second(4096, 'b');
+        QCOMPARE(::pwrite(file.get(), first.constData(), first.size(), 0), ssize_t(first.size()));
+        QCOMPARE(::pwrite(file.get(), second.constData(), second.size(), 256 * 1024), ssize_t(second.size()));
+        if (endsInHole)
+            QCOMPARE(::ftruncate(file.get(), 1024 * 1024), 0);
+    }
+    const QByteArray old = readAll(target);
+    QCOMPARE(::link(encoded(target).constData(), encoded(path(QStringLiteral("other.htm"))).constData()), 0);
+    const QByteArray content(400 * 1024, 'n'); // over the first hole and the second piece of data
+    int writesAt = 0;
+    int syncsAfter = 0;
+    SystemFile::setWatcher([&](SystemFile::Call call) {
+        // Putting the old bytes back fails too, where they are to stay in the backup.
+        if (call == SystemFile::Call::WriteAt && ++writesAt == 2 && kept == QLatin1String("backup"))
+            return EIO;
+        // The new bytes are in; their sync fails.
+        return call == SystemFile::Call::SyncData && writesAt > 0 && ++syncsAfter == 1 ? EIO : 0;
+    });
+    const FileSaver::Result result = FileSaver::replace(target, content);
+    SystemFile::setWatcher(nullptr);
+    QVERIFY(!result.ok);
+    const QString backup = path(QStringLiteral("page.htm.velumark-backup"));
+    if (kept == QLatin1String("file")) {
+        QCOMPARE(result.aftermath, ::kept);
+        QCOMPARE(readAll(target).size(), old.size());
+        QVERIFY(readAll(target) == old);
+    } else {
+        QCOMPARE(readAll(backup).size(), old.size());
+        QVERIFY(readAll(backup) == old);
+    }
+}
+
+// Another program that cuts or lengthens the file while its old bytes are copied for the backup
+// makes the save refuse, with that reason: a backup of bytes the file never held together could
+// later be "put back". Nothing is written, and no backup is left.
+void TestFileSaver::fileChangedDuringBackup_data()
+{
+    QTest::addColumn<int>("newSize");
+    QTest::newRow("cut to 1,000 bytes") << 1000;
+    QTest::newRow("grown by 10 bytes") << 20010;
+}
+
+void TestFileSaver::fileChangedDuringBackup()
+{
+    QFETCH(int, newSize);
+    const QString target = path(QStringLiteral("page.htm"));
+    QVERIFY(writeFile(target, QByteArray(20000, 'o')));
+    QCOMPARE(::link(encoded(target).constData(), encoded(path(QStringLiteral("other.htm"))).constData()), 0);
+    const QByteArray changed(newSize, 'x');
+    bool done = false;
+    SystemFile::setWatcher([&](SystemFile::Call call) {
+        if (call == SystemFile::Call::Write && !done) { // the backup's copy begins
+            done = true;
+            const Descriptor other(::open(encoded(target).constData(), O_WRONLY | O_CLOEXEC));
+            if (::pwrite(other.get(), changed.constData(), changed.size(), 0) != changed.size()
+                || ::ftruncate(other.get(), changed.size()) != 0)
+                return EINVAL;
+        }
+        return 0;
+    });
+    const FileSaver::Result result = FileSaver::replace(target, newContent);
+    SystemFile::setWatcher(nullptr);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.reason,
+        QStringLiteral("It was changed by another program while its old content was copied for a backup, so it "
+                       "was not written"));
+    QCOMPARE(result.aftermath, kept);
+    QCOMPARE(readAll(target), changed);
+    QCOMPARE(entries(), (QStringList { QStringLiteral("other.htm"), QStringLiteral("page.htm") }));
+    QCOMPARE(entries(stateBackups()), QStringList());
+}
+
+// A name that the save made and could not remove again (a folder that takes no removals, say) is
+// never passed over: the save says what was left where, even when the new content is in.
+void TestFileSaver::leftoversAreReported_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("left"); // a regular expression for the name left
+    QTest::addColumn<QString>("aftermath");
+    const QString saved = QStringLiteral("The new content is in the file.");
+    QTest::newRow("backup after the new bytes are in") << "hardlink"
+                                                       << "page\\.htm\\.velumark-backup" << saved;
+    QTest::newRow("temporary name of a new file") << "new-nounnamed"
+                                                  << "\\.vm[0-9a-f]{8}\\.tmp" << saved;
+    QTest::newRow("temporary name of a backup") << "hardlink-nounnamed"
+                                                << "\\.vm[0-9a-f]{8}\\.tmp" << saved;
+    QTest::newRow("a new file whose rename was refused") << "rename-refused"
+                                                         << "\\.vm[0-9a-f]{8}\\.tmp" << saved;
+}
+
+void TestFileSaver::leftoversAreReported()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, left);
+    QFETCH(QString, aftermath);
+    const QString target = path(QStringLiteral("page.htm"));
+    QStringList names;
+    QVERIFY(layRoute(route, oldContent, names));
+    const bool noUnnamed = route.endsWith(QLatin1String("-nounnamed"));
+    const bool refused = route == QLatin1String("rename-refused");
+    bool unlinked = false;
+    SystemFile::setWatcher([&](SystemFile::Call call) {
+        if (noUnnamed && call == SystemFile::Call::OpenUnnamed)
+            return EOPNOTSUPP;
+        if (refused && call == SystemFile::Call::Rename)
+            return EPERM;
+        if (call == SystemFile::Call::Unlink && !unlinked) {
+            unlinked = true;
+            return EPERM;
+        }
+        return 0;
+    });
+    const FileSaver::Result result = FileSaver::replace(target, newContent);
+    SystemFile::setWatcher(nullptr);
+    QVERIFY(!result.ok);
+    QCOMPARE(readAll(target), newContent);
+    const QRegularExpression expected(
+        QStringLiteral("^%1/(%2) could not be removed \\(Operation not permitted\\); it is not needed and can be "
+                       "deleted$")
+            .arg(QRegularExpression::escape(m_dir->path()), left));
+    const QRegularExpressionMatch match = expected.match(result.reason);
+    QVERIFY2(match.hasMatch(), qPrintable(result.reason));
+    QCOMPARE(result.aftermath, aftermath);
+    QVERIFY(entries().contains(match.captured(1)));
+}
+
+// A symbolic link that takes the file's place between the first look and the open is not
+// followed: the file it leads to keeps its bytes.
+void TestFileSaver::linkAppearingBeforeTheOpen()
+{
+    const QString target = path(QStringLiteral("page.htm"));
+    const QString secret = path(QStringLiteral("secret.txt"));
+    QVERIFY(writeFile(target, oldContent));
+    QVERIFY(writeFile(secret, "secret\n"));
+    bool swapped = false;
+    SystemFile::setWatcher([&](SystemFile::Call call) {
+        if (call == SystemFile::Call::Open && !swapped) {
+            swapped = true;
+            if (::unlink(encoded(target).constData()) != 0
+                || ::symlink(encoded(secret).constData(), encoded(target).constData()) != 0)
+                return EINVAL;
+        }
+        return 0;
+    });
+    const FileSaver::Result result = FileSaver::replace(target, newContent);
+    SystemFile::setWatcher(nullptr);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.reason,
+        QStringLiteral("A symbolic link appeared in its place while it was being saved, and it was not followed"));
+    QCOMPARE(readAll(secret), QByteArray("secret\n"));
+    QVERIFY(QFileInfo(target).isSymLink());
+}
+
+// A name that appears while a new file is saved is not replaced, and the message says so.
+void TestFileSaver::nameAppearingDuringTheSave()
+{
+    const QString target = path(QStringLiteral("page.htm"));
+    SystemFile::setWatcher([&](SystemFile::Call call) {
+        if (call == SystemFile::Call::Link && !QFileInfo::exists(target))
+            return writeFile(target, "theirs\n") ? 0 : EINVAL;
+        return 0;
+    });
+    const FileSaver::Result result = FileSaver::replace(target, newContent);
+    SystemFile::setWatcher(nullptr);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.reason,
+        QStringLiteral("A file or link of that name appeared while it was being saved, and it was not replaced"));
+    QCOMPARE(result.aftermath, unchanged);
+    QCOMPARE(readAll(target), QByteArray("theirs\n"));
+    QCOMPARE(entries(), QStringList { QStringLiteral("page.htm") });
+}
+
+// Backups of two files never share a name, and each can be traced to its file: a name that is
+// too long to be the path starts with a hash of the whole path and ends in the file's own name,
+// and a record beside the backup holds the path. The backups are left by failing saves whose old
+// bytes could not be put back.
+void TestFileSaver::backupsNameTheirFile_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("inState"); // in the backups folder, rather than beside the file
+    const QString longFolder = QString(120, QLatin1Char('d')) + QLatin1Char('/') + QString(120, QLatin1Char('e'));
+    QTest::newRow("a \"!\" in a folder or in a name") << "a!/b.htm"
+                                                      << "a/!b.htm" << true;
+    QTest::newRow("a \"!\" or its escape") << "x!.htm"
+                                           << "x%21.htm" << true;
+    QTest::newRow("two long paths that differ early")
+        << QStringLiteral("p1/") + longFolder + QStringLiteral("/page.htm")
+        << QStringLiteral("p2/") + longFolder + QStringLiteral("/page.htm") << true;
+    QTest::newRow("two long names that end alike beside their files")
+        << QStringLiteral("f/a") + QString(235, QLatin1Char('n'))
+        << QStringLiteral("f/b") + QString(235, QLatin1Char('n')) << false;
+}
+
+void TestFileSaver::backupsNameTheirFile()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, inState);
+    const QStringList files { path(first), path(second) };
+    QStringList olds;
+    for (const QString &file : files) {
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        olds << file;
+        QVERIFY(writeFile(file, encoded(file)));
+        QCOMPARE(::link(encoded(file).constData(), encoded(file + QStringLiteral(".2")).constData()), 0);
+    }
+    for (const QString &file : files) {
+        int unnamed = 0;
+        SystemFile::setWatcher([&](SystemFile::Call call) {
+            if (inState && call == SystemFile::Call::OpenUnnamed && ++unnamed == 1)
+                return EACCES; // the file's folder takes no backup
+            return call == SystemFile::Call::WriteAt ? EIO : 0; // neither the new bytes nor the old ones go in
+        });
+        const FileSaver::Result result = FileSaver::replace(file, newContent);
+        SystemFile::setWatcher(nullptr);
+        QVERIFY(!result.ok);
+        QCOMPARE(readAll(file), encoded(file));
+    }
+    const QString folder = inState ? stateBackups() : QFileInfo(files.first()).path();
+    const QStringList backups = QDir(folder).entryList({ QStringLiteral("*.velumark-backup") }, QDir::Files);
+    QCOMPARE(backups.size(), 2);
+    QSet<QString> traced;
+    for (const QString &backup : backups) {
+        QVERIFY(encoded(backup).size() <= NAME_MAX);
+        const QString record = backup.chopped(int(std::strlen("backup"))) + QStringLiteral("path");
+        const QByteArray recorded = readAll(folder + QLatin1Char('/') + record);
+        QVERIFY2(recorded.endsWith('\0'), qPrintable(record));
+        const QString original = QFile::decodeName(recorded.chopped(1));
+        QVERIFY(files.contains(original));
+        // The file's own name ends the backup's, and its bytes are that file's old ones.
+        const QString ownName = QFileInfo(original)
+                                    .fileName()
+                                    .replace(QLatin1Char('%'), QStringLiteral("%25"))
+                                    .replace(QLatin1Char('!'), QStringLiteral("%21"));
+        QVERIFY2(backup.endsWith(ownName.right(200) + QStringLiteral(".velumark-backup")), qPrintable(backup));
+        QCOMPARE(readAll(folder + QLatin1Char('/') + backup), encoded(original));
+        traced.insert(original);
+    }
+    QCOMPARE(traced.size(), 2);
+}
+
+// A backup needs a folder of the user's own: one is made where the account has none yet, and
+// only under an absolute XDG_STATE_HOME (a relative one is ignored, as the base directory rules
+// say).
+void TestFileSaver::stateFolderWhereThereIsNone_data()
+{
+    QTest::addColumn<QByteArray>("stateHome"); // empty: not set
+    QTest::newRow("a fresh account without ~/.local") << QByteArray();
+    QTest::newRow("a relative XDG_STATE_HOME") << QByteArray("relative/state");
+}
+
+void TestFileSaver::stateFolderWhereThereIsNone()
+{
+    QFETCH(QByteArray, stateHome);
+    const QString home = m_state->filePath(QStringLiteral("home"));
+    const QString work = m_state->filePath(QStringLiteral("work"));
+    QVERIFY(QDir().mkpath(home));
+    QVERIFY(QDir().mkpath(work));
+    const QString target = path(QStringLiteral("page.htm"));
+    QVERIFY(writeFile(target, oldContent));
+    QCOMPARE(::link(encoded(target).constData(), encoded(path(QStringLiteral("other.htm"))).constData()), 0);
+    const QString expected = home + QStringLiteral("/.local/state/velumark/backups/") + stateBackupName(target);
+    const int status = inChild([&] {
+        if (::chdir(encoded(work).constData()) != 0)
+            return 2;
+        qputenv("HOME", encoded(home));
+        if (stateHome.isEmpty())
+            qunsetenv("XDG_STATE_HOME");
+        else
+            qputenv("XDG_STATE_HOME", stateHome);
+        int unnamed = 0;
+        SystemFile::setWatcher([&](SystemFile::Call call) {
+            if (call == SystemFile::Call::OpenUnnamed && ++unnamed == 1)
+                return EACCES;
+            return call == SystemFile::Call::WriteAt ? EIO : 0;
+        });
+        const FileSaver::Result result = FileSaver::replace(target, newContent);
+        if (!result.aftermath.endsWith(expected + QLatin1Char('.'))) {
+            qWarning("%s", qPrintable(result.aftermath));
+            return 3;
+        }
+        return 0;
+    });
+    QCOMPARE(status, 0);
+    QCOMPARE(readAll(expected), oldContent);
+    QCOMPARE(entries(work), QStringList());
+}
+
+// A new file gets the mode every program gives one: 0666 less the umask.
+void TestFileSaver::newFileModeFollowsUmask()
+{
+    const QString target = path(QStringLiteral("page.htm"));
+    const int status = inChild([&] {
+        ::umask(027);
+        return FileSaver::replace(target, newContent).ok ? 0 : 3;
+    });
+    QCOMPARE(status, 0);
+    QCOMPARE(statOf(target).st_mode & 07777, mode_t(0640));
+}
+
+// A file the user may write but not read is saved by replacing it; with a second name it would
+// have to be written in place, which needs its old bytes read for the backup: refused, with why.
+void TestFileSaver::writeOnlyFiles_data()
+{
+    QTest::addColumn<bool>("secondName");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("one name: replaced") << false << QString();
+    QTest::newRow("two names: refused")
+        << true
+        << "It has to be written in place, since it has more than one name, and that needs its old content read for "
+           "a backup, but this user may only write it";
+}
+
+void TestFileSaver::writeOnlyFiles()
+{
+    QFETCH(bool, secondName);
+    QFETCH(QString, reason);
+    if (const QString why = Unprivileged::unavailableReason(); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    QVERIFY(Unprivileged::prepareFolder(m_dir->path()));
+    QVERIFY(Unprivileged::prepareFolder(m_state->path()));
+    const QString target = path(QStringLiteral("page.htm"));
+    QStringList names;
+    QVERIFY(layRoute(secondName ? QStringLiteral("hardlink") : QStringLiteral("rename"), oldContent, names));
+    QVERIFY(Unprivileged::prepareFolder(target));
+    QCOMPARE(::chmod(encoded(target).constData(), 0200), 0);
+    const int status = Unprivileged::run([&] {
+        useOwnStateFolder();
+        const FileSaver::Result result = FileSaver::replace(target, newContent);
+        if (result.ok != reason.isEmpty() || result.reason != reason) {
+            qWarning("%s", qPrintable(result.reason));
+            return 3;
+        }
+        return 0;
+    });
+    QCOMPARE(status, 0);
+    QCOMPARE(readAll(target), reason.isEmpty() ? newContent : oldContent);
+    QCOMPARE(statOf(target).st_mode & 07777, mode_t(0200));
+    QCOMPARE(entries(), names);
+}
+
+// Where the file system has no unnamed files, the new file has a name in the folder while it is
+// written. A user whom the old file's ACL shuts out, polling the folder at every step of the
+// save, never opens it: not while it holds the folder's default ACL, not while the content goes
+// in, not before the old file's ACL is on it.
+void TestFileSaver::deniedReaderNeverOpensTheNewFile()
+{
+    if (::geteuid() != 0)
+        QSKIP("only root can save a file that the unprivileged reader may not read");
+    if (const QString why = Unprivileged::unavailableReason(); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    const QByteArray folder = encoded(m_dir->path());
+    QCOMPARE(::chmod(folder.constData(), 0755), 0);
+    const QString target = path(QStringLiteral("page.htm"));
+    const QString control = path(QStringLiteral("open.txt"));
+    QVERIFY(writeFile(target, oldContent));
+    QVERIFY(writeFile(control, "anyone\n"));
+    QCOMPARE(::chmod(encoded(target).constData(), 0644), 0);
+    QCOMPARE(::chmod(encoded(control).constData(), 0644), 0);
+    // The folder's default would let the reader in; the file's own entry keeps him out.
+    const QByteArray command
+        = "setfacl -d -m u:nobody:rw- '" + folder + "' && setfacl -m u:nobody:--- '" + encoded(target) + "'";
+    if (std::system(command.constData()) != 0)
+        QSKIP("the file system here keeps no ACLs");
+    const auto readerOpens = [](const QString &file) {
+        const QByteArray name = encoded(file);
+        return Unprivileged::run([&] {
+            const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+            return fd >= 0 ? 0 : 1;
+        }) == 0;
+    };
+    QVERIFY2(readerOpens(control), "the reader can reach the folder at all");
+    QVERIFY(!readerOpens(target));
+
+    QStringList opened;
+    int polls = 0;
+    SystemFile::setWatcher([&](SystemFile::Call call) {
+        if (call == SystemFile::Call::OpenUnnamed)
+            return EOPNOTSUPP;
+        for (const QString &name : entries().filter(QRegularExpression(QStringLiteral("^\\.vm[0-9a-f]{8}\\.tmp$")))) {
+            ++polls;
+            if (readerOpens(path(name)))
+                opened << QStringLiteral("%1 before call %2").arg(name).arg(int(call));
+        }
+        return 0;
+    });
+    const FileSaver::Result result = FileSaver::replace(target, newContent);
+    SystemFile::setWatcher(nullptr);
+    QVERIFY2(result.ok, qPrintable(result.reason));
+    QCOMPARE(opened, QStringList());
+    QVERIFY(polls >= 4);
+    QCOMPARE(readAll(target), newContent);
+    QVERIFY(!readerOpens(target));
+    QCOMPARE(entries(), (QStringList { QStringLiteral("open.txt"), QStringLiteral("page.htm") }));
+}
+
+// In an append-only folder no name can be removed or replaced: the file is written in place
+// with its backup in the backups folder, where it can be removed again, and nothing is left.
+void TestFileSaver::appendOnlyFolder()
+{
+    if (::geteuid() != 0)
+        QSKIP("only root can mark a folder append-only");
+    const QString folder = path(QStringLiteral("log"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString target = folder + QStringLiteral("/page.htm");
+    QVERIFY(writeFile(target, oldContent));
+    const QByteArray mark = "chattr +a '" + encoded(folder) + "' 2>/dev/null";
+    if (std::system(mark.constData()) != 0)
+        QSKIP("the file system here has no append-only folders");
+    const ino_t inode = statOf(target).st_ino;
+    const FileSaver::Result result = FileSaver::replace(target, newContent);
+    const QByteArray unmark = "chattr -a '" + encoded(folder) + "'";
+    QCOMPARE(std::system(unmark.constData()), 0);
+    QVERIFY2(result.ok, qPrintable(result.reason + QLatin1Char(' ') + result.aftermath));
+    QCOMPARE(readAll(target), newContent);
+    QCOMPARE(statOf(target).st_ino, inode);
+    QCOMPARE(entries(folder), QStringList { QStringLiteral("page.htm") });
+    QCOMPARE(entries(stateBackups()), QStringList());
+}
+
+// A file marked immutable or append-only cannot be saved over even by root; the message says
+// which mark stands in the way, not only "Operation not permitted".
+void TestFileSaver::markedFilesSayWhy_data()
+{
+    QTest::addColumn<QByteArray>("mark");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("immutable") << QByteArray("i")
+                               << "It is marked immutable, so no program may change it while that mark is on (chattr "
+                                  "-i takes it off)";
+    QTest::newRow("append-only") << QByteArray("a")
+                                 << "It is marked append-only, so it can only grow and cannot be saved over (chattr "
+                                    "-a takes the mark off)";
+}
+
+void TestFileSaver::markedFilesSayWhy()
+{
+    QFETCH(QByteArray, mark);
+    QFETCH(QString, reason);
+    if (::geteuid() != 0)
+        QSKIP("only root can mark a file");
+    const QString target = path(QStringLiteral("page.htm"));
+    QVERIFY(writeFile(target, oldContent));
+    const QByteArray on = "chattr +" + mark + " '" + encoded(target) + "' 2>/dev/null";
+    if (std::system(on.constData()) != 0)
+        QSKIP("the file system here has no such marks");
+    const FileSaver::Result result = FileSaver::replace(target, newContent);
+    const QByteArray off = "chattr -" + mark + " '" + encoded(target) + "'";
+    QCOMPARE(std::system(off.constData()), 0);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.reason, reason);
+    QCOMPARE(result.aftermath, kept);
+    QCOMPARE(readAll(target), oldContent);
+    QCOMPARE(entries(), QStringList { QStringLiteral("page.htm") });
 }
 
 QTEST_GUILESS_MAIN(TestFileSaver)

@@ -60,6 +60,12 @@ private slots:
     void refusesWhatIsNotAPlainFile();
     void failingCloseRollsBack_data();
     void failingCloseRollsBack();
+    void rollbackTouchesNothingElse_data();
+    void rollbackTouchesNothingElse();
+    void failedRollbackIsReported_data();
+    void failedRollbackIsReported();
+    void plantedFileIsNotWrittenInto_data();
+    void plantedFileIsNotWrittenInto();
 };
 
 void TestPageAppender::createsAndAppends()
@@ -475,6 +481,136 @@ void TestPageAppender::failingCloseRollsBack()
     // The next page is written as usual.
     QVERIFY(PageAppender::append(path, page, missing).ok);
     QCOMPARE(readAll(path), (exists ? QByteArray("old\r\n") : QByteArray()) + page);
+}
+
+// The page's file is swapped for a link to another file while the page is written, and then its
+// close fails (a network file system's late write error): the rollback works on the file that was
+// written, never on the file the name leads to by then.
+void TestPageAppender::rollbackTouchesNothingElse_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<int>("failing");
+    QTest::newRow("existing page, failing close") << true << int(SystemFile::Call::Close);
+    QTest::newRow("new page, failing close") << false << int(SystemFile::Call::Close);
+    QTest::newRow("existing page, failing write") << true << int(SystemFile::Call::Write);
+    QTest::newRow("new page, failing write") << false << int(SystemFile::Call::Write);
+}
+
+void TestPageAppender::rollbackTouchesNothingElse()
+{
+    QFETCH(bool, exists);
+    QFETCH(int, failing);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("cat.htm"));
+    const QString moved = dir.filePath(QStringLiteral("moved.htm"));
+    const QString secret = dir.filePath(QStringLiteral("thesis.txt"));
+    const QByteArray thesis(135091, 't');
+    QVERIFY(writeFile(secret, thesis));
+    if (exists)
+        QVERIFY(writeFile(path, "old\r\n"));
+    SystemFile::setWatcher([&](SystemFile::Call call) {
+        if (int(call) != failing)
+            return 0;
+        SystemFile::setWatcher(nullptr);
+        if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(moved).constData()) != 0
+            || ::symlink(QFile::encodeName(secret).constData(), QFile::encodeName(path).constData()) != 0)
+            return EINVAL;
+        return EIO;
+    });
+    const PageAppender::Appended outcome = PageAppender::append(path, page, !exists);
+    SystemFile::setWatcher(nullptr);
+    QVERIFY(!outcome.ok);
+    QCOMPARE(outcome.reason, QStringLiteral("Input/output error"));
+    QCOMPARE(readAll(secret), thesis);
+    QVERIFY(QFileInfo(path).isSymLink());
+    // The page went back out of the file it was written into, where that file was there before.
+    if (exists)
+        QCOMPARE(readAll(moved), QByteArray("old\r\n"));
+}
+
+// A rollback that cannot be done (an append-only page, a folder that takes no removals) is said
+// with what the file holds now.
+void TestPageAppender::failedRollbackIsReported_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("existing page that cannot be cut")
+        << true
+        << "No space left on device; the page could not be taken out again (Operation not permitted), so the file "
+           "holds its old content and part of the page";
+    QTest::newRow("new page that cannot be removed")
+        << false
+        << "No space left on device; the new file could not be removed again (Operation not permitted) and holds "
+           "part of the page";
+}
+
+void TestPageAppender::failedRollbackIsReported()
+{
+    QFETCH(bool, exists);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("cat.htm"));
+    if (exists)
+        QVERIFY(writeFile(path, "old\r\n"));
+    SystemFile::setWatcher([](SystemFile::Call call) {
+        if (call == SystemFile::Call::Write)
+            return ENOSPC;
+        return call == SystemFile::Call::Truncate || call == SystemFile::Call::Unlink ? EPERM : 0;
+    });
+    const PageAppender::Appended outcome = PageAppender::append(path, page, !exists);
+    SystemFile::setWatcher(nullptr);
+    QVERIFY(!outcome.ok);
+    QCOMPARE(outcome.reason, reason);
+}
+
+// The system's protection of shared folders from planted files applies whatever it is set to:
+// another user's file in a sticky folder everyone may write to does not get the user's page,
+// unless the folder is that user's own. Run as an unprivileged user.
+void TestPageAppender::plantedFileIsNotWrittenInto_data()
+{
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<bool>("folderOwners"); // the file belongs to the folder's owner
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("another user's file in a shared sticky folder") << 01777 << false << true;
+    QTest::newRow("the folder owner's file there") << 01777 << true << false;
+    QTest::newRow("another user's file in a sticky folder only its group may write to") << 01775 << false << false;
+}
+
+void TestPageAppender::plantedFileIsNotWrittenInto()
+{
+    QFETCH(int, folderMode);
+    QFETCH(bool, folderOwners);
+    QFETCH(bool, refused);
+    if (::geteuid() != 0)
+        QSKIP("only root can make the file of another user");
+    if (const QString why = Unprivileged::unavailableReason(); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), mode_t(folderMode)), 0);
+    const QString path = dir.filePath(QStringLiteral("img1.htm"));
+    QVERIFY(writeFile(path, QByteArray()));
+    const uid_t owner = folderOwners ? 0 : 1; // root's, or daemon's
+    QCOMPARE(::chown(QFile::encodeName(path).constData(), owner, owner), 0);
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+    for (const bool guessMissing : { true, false }) {
+        const int status = Unprivileged::run([&] {
+            const PageAppender::Appended appended = PageAppender::append(path, "one\r\n", guessMissing);
+            if (appended.ok == refused)
+                return 3;
+            return !refused
+                    || appended.reason
+                        == QLatin1String("It belongs to another user and lies in a folder everyone may write to, and "
+                                         "such a file is not written into")
+                ? 0
+                : 4;
+        });
+        QCOMPARE(status, 0);
+    }
+    QCOMPARE(readAll(path), refused ? QByteArray() : QByteArray("one\r\none\r\n"));
+    QCOMPARE(QFileInfo(path).ownerId(), owner);
 }
 
 QTEST_GUILESS_MAIN(TestPageAppender)

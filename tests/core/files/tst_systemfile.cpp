@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <map>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -34,6 +35,18 @@ extern "C" int fdatasync(int fd) noexcept
     return static_cast<int>(::syscall(SYS_fdatasync, fd));
 }
 
+std::map<int, int> &cuts()
+{
+    static std::map<int, int> counts;
+    return counts;
+}
+
+extern "C" int ftruncate(int fd, off_t length) noexcept
+{
+    ++cuts()[fd];
+    return static_cast<int>(::syscall(SYS_ftruncate, fd, length));
+}
+
 extern "C" int fsync(int fd) noexcept
 {
     ++fullSyncs()[fd];
@@ -47,6 +60,8 @@ private slots:
     void syncAsksTheSystem_data();
     void syncAsksTheSystem();
     void closedDescriptorIsAnError();
+    void cutOnlyWhereTheLengthChanges_data();
+    void cutOnlyWhereTheLengthChanges();
 };
 
 // A sync asks the system (once), unless a test injected a fault: then nothing is synced, and only
@@ -95,6 +110,36 @@ void TestSystemFile::closedDescriptorIsAnError()
     QVERIFY(fd >= 0);
     QCOMPARE(SystemFile::close(fd), 0);
     QCOMPARE(SystemFile::syncData(fd), EBADF);
+}
+
+// Some file systems (FAT through FUSE) refuse any cut, even one that changes nothing: a file that
+// has the asked length already is not cut at all.
+void TestSystemFile::cutOnlyWhereTheLengthChanges_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("cutsMade");
+    QTest::newRow("same length") << 5 << 0;
+    QTest::newRow("shorter") << 3 << 1;
+    QTest::newRow("longer") << 8 << 1;
+}
+
+void TestSystemFile::cutOnlyWhereTheLengthChanges()
+{
+    QFETCH(int, length);
+    QFETCH(int, cutsMade);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const int fd = ::open(
+        QFile::encodeName(dir.filePath(QStringLiteral("page"))).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, "12345", 5), ssize_t(5));
+    cuts().clear();
+    QCOMPARE(SystemFile::truncate(fd, length), 0);
+    QCOMPARE(cuts()[fd], cutsMade);
+    struct stat info;
+    QCOMPARE(::fstat(fd, &info), 0);
+    QCOMPARE(info.st_size, off_t(length));
+    ::close(fd);
 }
 
 QTEST_GUILESS_MAIN(TestSystemFile)
