@@ -85,6 +85,94 @@
     </message>
 </context>
 <context>
+    <name>ColorName</name>
+    <message>
+        <source>black</source>
+        <translation>schwarz</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>braun</translation>
+    </message>
+    <message>
+        <source>cream</source>
+        <translation>creme</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>dunkelblau</translation>
+    </message>
+    <message>
+        <source>dark gray</source>
+        <translation>dunkelgrau</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>dunkelgrün</translation>
+    </message>
+    <message>
+        <source>dark purple</source>
+        <translation>dunkelviolett</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>dunkelrot</translation>
+    </message>
+    <message>
+        <source>dark yellow</source>
+        <translation>dunkelgelb</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>light gray</source>
+        <translation>hellgrau</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>hellgrün</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>medium gray</source>
+        <translation>mittelgrau</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>sky blue</source>
+        <translation>himmelblau</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>weiß</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A colour in words for a screen reader: its nearest name (%1, &quot;dark red&quot;) and its hex text (%2, &quot;#800000&quot;).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>ColorSelection</name>
     <message>
         <source>Sets the %1</source>
@@ -141,6 +229,56 @@ Mehr in der Handbuchseite velumark(1).
 </source>
         <translation>Copyright (c) die Velumark-Entwickler; veröffentlicht unter der MIT-Lizenz.
 </translation>
+    </message>
+</context>
+<context>
+    <name>ContrastVerdict</name>
+    <message>
+        <source>passes AAA (7:1)</source>
+        <extracomment>The contrast meets WCAG level AAA (7:1).</extracomment>
+        <translation>erfüllt AAA (7:1)</translation>
+    </message>
+    <message>
+        <source>passes AA (4.5:1)</source>
+        <extracomment>The contrast meets WCAG level AA (4.5:1).</extracomment>
+        <translation>erfüllt AA (4,5:1)</translation>
+    </message>
+    <message>
+        <source>passes (3:1)</source>
+        <extracomment>The contrast meets what links need against the text (3:1).</extracomment>
+        <translation>erfüllt (3:1)</translation>
+    </message>
+    <message>
+        <source>Too low: %1 against %2, %3 needed</source>
+        <extracomment>%1 the ratio (&quot;3.99:1&quot;), %2 a colour&apos;s heading, %3 the ratio it needs (&quot;4.5:1&quot;).</extracomment>
+        <translation>Zu gering: %1 gegen %2, %3 nötig</translation>
+    </message>
+    <message>
+        <source>%1 against %2: %3</source>
+        <extracomment>%1 the ratio (&quot;4.54:1&quot;), %2 a colour&apos;s heading, %3 the level it meets (&quot;passes AA (4.5:1)&quot;).</extracomment>
+        <translation>%1 gegen %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 on %2 is %3, %4 needed (%5 short)</source>
+        <extracomment>One pair that falls short: %1 and %2 colour headings, %3 the ratio (&quot;3.99:1&quot;), %4 the ratio needed (&quot;4.5:1&quot;), %5 how much is missing (&quot;0.51&quot;).</extracomment>
+        <translation>%1 auf %2 hat %3, %4 nötig (%5 zu wenig)</translation>
+    </message>
+    <message>
+        <source>Hard to read: %1.</source>
+        <extracomment>%1 the pairs that fall short, separated by semicolons.</extracomment>
+        <translation>Schwer lesbar: %1.</translation>
+    </message>
+    <message>
+        <source>Reads well: text and links stand 7:1 or more from the background (AAA), and links 3:1 from the text.</source>
+        <translation>Gut lesbar: Text und Links heben sich mit 7:1 oder mehr vom Hintergrund ab (AAA), Links mit 3:1 vom Text.</translation>
+    </message>
+    <message>
+        <source>Reads well: text and links stand 4.5:1 or more from the background (AA), and links 3:1 from the text.</source>
+        <translation>Gut lesbar: Text und Links heben sich mit 4,5:1 oder mehr vom Hintergrund ab (AA), Links mit 3:1 vom Text.</translation>
+    </message>
+    <message>
+        <source>Measured against the background color only, not the background image.</source>
+        <translation>Nur gegen die Hintergrundfarbe gemessen, nicht gegen das Hintergrundbild.</translation>
     </message>
 </context>
 <context>
@@ -385,6 +523,29 @@ Mehr in der Handbuchseite velumark(1).
     </message>
 </context>
 <context>
+    <name>PageSample</name>
+    <message>
+        <source>Text</source>
+        <extracomment>The page sample&apos;s line in the text colour.</extracomment>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <extracomment>The page sample&apos;s line in the link colour.</extracomment>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Visited</source>
+        <extracomment>The page sample&apos;s line in the visited link colour.</extracomment>
+        <translation>Besucht</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <extracomment>The page sample&apos;s line in the active link colour.</extracomment>
+        <translation>Aktiv</translation>
+    </message>
+</context>
+<context>
     <name>SlotInfo</name>
     <message>
         <source>Background Color</source>
@@ -486,6 +647,33 @@ Mehr in der Handbuchseite velumark(1).
     <message>
         <source>Blue value</source>
         <translation>Blauwert</translation>
+    </message>
+    <message>
+        <source>Use &amp;Nearest</source>
+        <translation>&amp;Nächste</translation>
+    </message>
+    <message>
+        <source>Contrast of the selected color</source>
+        <extracomment>What the contrast line is, for a screen reader; the line itself is its text.</extracomment>
+        <translation>Kontrast der gewählten Farbe</translation>
+    </message>
+    <message>
+        <source>Use the nearest color that passes</source>
+        <translation>Nächste Farbe verwenden, die besteht</translation>
+    </message>
+    <message>
+        <source>Selected color, %1</source>
+        <extracomment>The preview&apos;s name for a screen reader: %1 the colour in words and its hex text (&quot;dark red, #800000&quot;).</extracomment>
+        <translation>Gewählte Farbe, %1</translation>
+    </message>
+    <message>
+        <source>Nearest that passes: %1</source>
+        <extracomment>What the Use Nearest button sets: %1 the colour in words and its hex text.</extracomment>
+        <translation>Nächste, die besteht: %1</translation>
+    </message>
+    <message>
+        <source>No shade of this hue passes</source>
+        <translation>Keine Abstufung dieses Farbtons besteht</translation>
     </message>
 </context>
 <context>
@@ -801,8 +989,23 @@ Mehr in der Handbuchseite velumark(1).
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>A colour label&apos;s name for a screen reader: the colour&apos;s heading and its hex value (#FFFFFF).</extracomment>
+        <extracomment>A colour label&apos;s name for a screen reader: the colour&apos;s heading and the colour in words with its hex value (&quot;white, #FFFFFF&quot;).</extracomment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Page sample</source>
+        <extracomment>The page sample&apos;s name for a screen reader; its description tells how the colours read.</extracomment>
+        <translation>Seitenmuster</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One colour of the page sample for a screen reader: %1 its heading, %2 the colour in words and hex.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>The page sample&apos;s description: %1 its colours, %2 how they read.</extracomment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 </TS>

@@ -40,11 +40,12 @@ MAIN_WINDOW = [
     ("text", "BASE HREF", "SetFocus"),
     ("text", "BASE TARGET", "SetFocus"),
     ("text", "Background Image URL", None),
-    ("push button", "Background Color, #FFFFFF", "Press"),
-    ("push button", "Text Color, #000000", "Press"),
-    ("push button", "Active Link Color, #FF0000", "Press"),
-    ("push button", "Link Color, #0000FF", "Press"),
-    ("push button", "Visited Link Color, #FF00FF", "Press"),
+    ("push button", "Background Color, white, #FFFFFF", "Press"),
+    ("push button", "Text Color, black, #000000", "Press"),
+    ("push button", "Active Link Color, red, #FF0000", "Press"),
+    ("push button", "Link Color, blue, #0000FF", "Press"),
+    ("push button", "Visited Link Color, magenta, #FF00FF", "Press"),
+    ("label", "Page sample", None),
     ("check box", "Background Image", "Toggle"),
     ("check box", "Insert the ISINDEX Tag", "Toggle"),
     ("push button", "Generate File", "Press"),
@@ -69,7 +70,8 @@ COLOR_DIALOG = [
     ("text", "Red value", "SetFocus"),
     ("text", "Green value", "SetFocus"),
     ("text", "Blue value", "SetFocus"),
-    ("image", "Selected color", None),
+    ("image", "Selected color, white, #FFFFFF", None),
+    ("push button", "Use the nearest color that passes", None),
 ]
 GALLERY_TOOL = [
     ("text", "HTML before the image", "SetFocus"),
@@ -257,14 +259,18 @@ def check_text_questions(top):
                         node, offset, boundary)
 
 
-class Events:
-    """The text and caret events of one control, as a reader hears them."""
+TEXT_EVENTS = ("object:text-changed:insert", "object:text-changed:delete", "object:text-caret-moved")
 
-    def __init__(self, source):
+
+class Events:
+    """The events of one control, as a reader hears them: by default its text and caret events."""
+
+    def __init__(self, source, kinds=TEXT_EVENTS):
         self.source = source
+        self.kinds = kinds
         self.seen = []
         self.listener = Atspi.EventListener.new(self.heard)
-        for kind in ("object:text-changed:insert", "object:text-changed:delete", "object:text-caret-moved"):
+        for kind in self.kinds:
             self.listener.register(kind)
 
     def heard(self, event):
@@ -272,7 +278,7 @@ class Events:
             self.seen.append((event.type, event.detail1, event.detail2, event.any_data))
 
     def stop(self):
-        for kind in ("object:text-changed:insert", "object:text-changed:delete", "object:text-caret-moved"):
+        for kind in self.kinds:
             self.listener.deregister(kind)
 
 
@@ -425,7 +431,7 @@ def main():
         press(find(about, "push button", "OK"))
         wait_for("the About window to close", lambda: not window(app, "About Velumark"))
 
-        swatches = [row[1] for row in MAIN_WINDOW if "Color, #" in row[1]]
+        swatches = [row[1] for row in MAIN_WINDOW if "Color, " in row[1] and "#" in row[1]]
         for swatch in swatches:
             press(find(main_window, "push button", swatch))
             dialog = wait_for("the colour dialog from " + swatch, lambda: window(app, "Color Selection"))
@@ -473,6 +479,12 @@ def check_list(dialog):
     combo = find(dialog, "combo box", "Basic Colors")
     if "collapsed" not in states(combo):
         fail("the closed Basic Colors list is not announced as collapsed")
+    preview = next((node for node in walk(dialog)
+                    if role(node) == "image" and name(node).startswith("Selected color")), None)
+    if preview is None:
+        fail("the colour dialog has no preview named after its colour")
+        return
+    names = Events(preview, ("object:property-change:accessible-name",))
     press(combo, "ShowMenu")
     wait_for("the Basic Colors list to open", lambda: "expanded" in states(combo))
     if "collapsed" in states(combo):
@@ -484,6 +496,13 @@ def check_list(dialog):
     chosen = wait_for("the chosen colour in the list's name", lambda: name(combo) != "Basic Colors" and name(combo))
     if chosen != "Basic Colors, Brown":
         fail("the Basic Colors list, with Brown chosen, is announced as %r" % chosen)
+    # Brown moves all three sliders from white; a reader hears the new colour once, in words.
+    pump(0.5)
+    names.stop()
+    if name(preview) != "Selected color, brown, #996633":
+        fail("the preview, with Brown chosen, is announced as %r" % name(preview))
+    if len(names.seen) != 1:
+        fail("choosing Brown changed the preview's name %d times, not once" % len(names.seen))
 
 
 if __name__ == "__main__":

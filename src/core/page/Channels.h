@@ -1,13 +1,4 @@
 #pragma once
 
-// Red, green and blue of one BODY colour.
-struct Channels {
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-
-    friend bool operator==(const Channels &a, const Channels &b)
-    {
-        return a.red == b.red && a.green == b.green && a.blue == b.blue;
-    }
-};
+// A BODY colour is a colour's three channels.
+#include "core/color/Channels.h"

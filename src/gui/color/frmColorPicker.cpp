@@ -3,11 +3,17 @@
 #include "ColorControls.h"
 #include "core/color/BasicColor.h"
 #include "core/color/ChannelText.h"
+#include "core/color/ColorName.h"
+#include "core/color/WebColor.h"
+#include "core/page/ContrastVerdict.h"
 #include "gui/shell/Beeper.h"
 #include "gui/shell/Controls.h"
 #include "gui/shell/FormLayout.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -24,15 +30,41 @@ const QString hexDigits = QStringLiteral("0123456789ABCDEF");
 
 } // namespace
 
+// One handler's run. The cascades nest handlers inside each other; when the outermost one ends, the
+// change is complete and the dialog tells its judgement once, whatever ran inside.
+class frmColorPicker::Change {
+public:
+    explicit Change(frmColorPicker *dialog)
+        : m_dialog(dialog)
+    {
+        ++m_dialog->m_changeDepth;
+    }
+    ~Change()
+    {
+        if (--m_dialog->m_changeDepth == 0)
+            m_dialog->showJudgement();
+    }
+    Change(const Change &) = delete;
+    Change &operator=(const Change &) = delete;
+
+private:
+    frmColorPicker *m_dialog;
+};
+
+// The window grows by one row below the channels for the contrast line.
 frmColorPicker::frmColorPicker()
     : FormWindow(
-        QStringLiteral("frmColorPicker"), tr("Color Selection"), QPoint(1950, 2370), QSize(5550, 2610), Kind::Dialog)
+        QStringLiteral("frmColorPicker"), tr("Color Selection"), QPoint(1950, 2370), QSize(5550, 3090), Kind::Dialog)
 {
     createControls();
     // Room for every channel value in the fields and every colour in the caption.
     for (QWidget *field : { txtRed, txtGreen, txtBlue })
         FormLayout::reserveTexts(field, FormLayout::repeatedTexts({}, QStringLiteral("0123456789"), 3));
     FormLayout::reserveTexts(lblResultHex, FormLayout::repeatedTexts(QStringLiteral("#"), hexDigits, 6));
+    // Room for the longest verdicts on the contrast line.
+    const std::vector<PageContrast::Need> longest { { SlotId::VlinkColor, {}, Contrast::textMinimum } };
+    FormLayout::reserveTexts(
+        lblContrast, { ContrastVerdict::forColor(longest, { 3.99 }), ContrastVerdict::forColor(longest, { 21.0 }) });
     setFocusOrder();
     connectHandlers();
     setCancelButton(cmdCancel);
@@ -68,10 +100,16 @@ void frmColorPicker::createControls()
     txtRed = textBox(FmeHex, "txtRed", zeroText, 4800, 360, 375, 285);
     txtGreen = textBox(FmeHex, "txtGreen", zeroText, 4800, 720, 375, 285);
     txtBlue = textBox(FmeHex, "txtBlue", zeroText, 4800, 1080, 375, 285);
+    lblContrast = label(this, "lblContrast", QString(), 120, 2640, 4095, 375);
+    cmdNearest = button(this, "cmdNearest", tr("Use &Nearest"), 4320, 2640, 1095, 375);
+    cmdNearest->setEnabled(false);
 
     // Names for screen readers where no caption sits on the control itself.
     cmbBasicColors->setAccessibleName(tr("Basic Colors"));
     lblResultColor->setAccessibleName(tr("Selected color"));
+    //: What the contrast line is, for a screen reader; the line itself is its text.
+    lblContrast->setAccessibleDescription(tr("Contrast of the selected color"));
+    cmdNearest->setAccessibleName(tr("Use the nearest color that passes"));
     lblResultHex->setAccessibleDescription(tr("Hex value of the selected color"));
     for (auto [bar, box, name, value] : { std::tuple { hsbRed, txtRed, tr("Red"), tr("Red value") },
              std::tuple { hsbGreen, txtGreen, tr("Green"), tr("Green value") },
@@ -84,7 +122,8 @@ void frmColorPicker::createControls()
 void frmColorPicker::setFocusOrder()
 {
     // The sliders take the blue channel before the green one.
-    setKeyboardOrder({ cmbBasicColors, cmdOK, cmdCancel, hsbRed, hsbBlue, hsbGreen, txtRed, txtGreen, txtBlue });
+    setKeyboardOrder(
+        { cmbBasicColors, cmdOK, cmdCancel, hsbRed, hsbBlue, hsbGreen, txtRed, txtGreen, txtBlue, cmdNearest });
 }
 
 void frmColorPicker::connectHandlers()
@@ -100,21 +139,30 @@ void frmColorPicker::connectHandlers()
     connect(cmbBasicColors, &QComboBox::activated, this, &frmColorPicker::ApplyBasicColor);
     connect(cmdOK, &QPushButton::clicked, this, &frmColorPicker::cmdOKClick);
     connect(cmdCancel, &QPushButton::clicked, this, &frmColorPicker::cmdCancelClick);
+    connect(cmdNearest, &QPushButton::clicked, this, &frmColorPicker::cmdNearestClick);
+    for (QWidget *control : std::initializer_list<QWidget *> {
+             cmbBasicColors, cmdOK, cmdCancel, hsbRed, hsbGreen, hsbBlue, txtRed, txtGreen, txtBlue, cmdNearest })
+        control->installEventFilter(this);
 }
 
 // Load. The sliders are created at 0, so setting them raises nothing: a dialog made anew after its
 // close box shows one colour (black) in its preview, caption, fields and sliders.
 void frmColorPicker::load()
 {
+    const Change change(this);
     for (Channel channel : allChannels)
         slider(channel)->setValue(0);
 }
 
+void frmColorPicker::setReadWith(std::vector<PageContrast::Need> needs)
+{
+    m_needs = std::move(needs);
+    showJudgement();
+}
+
 std::optional<Channels> frmColorPicker::choose(const Channels &start)
 {
-    hsbRed->setValue(start.red);
-    hsbGreen->setValue(start.green);
-    hsbBlue->setValue(start.blue);
+    setColor(start);
     m_chosen.reset();
     // The close box discards the dialog while it is shown.
     const QPointer<frmColorPicker> self(this);
@@ -164,6 +212,7 @@ void frmColorPicker::RefreshResult()
 // the value there.
 void frmColorPicker::sliderChanged(Channel channel)
 {
+    const Change change(this);
     // Writing the text the field already holds raises nothing: that ends the cascade that began
     // in the field handler.
     field(channel)->setText(QString::number(slider(channel)->sliderPosition()));
@@ -173,6 +222,7 @@ void frmColorPicker::sliderChanged(Channel channel)
 // Change of a field. The text is read afresh at each step: the nested runs may have replaced it.
 void frmColorPicker::fieldChanged(Channel channel)
 {
+    const Change change(this);
     QLineEdit *box = field(channel);
     const ChannelText::FieldVerdict verdict = ChannelText::judgeField(box->text());
     if (verdict.beep) {
@@ -195,6 +245,7 @@ void frmColorPicker::ApplyBasicColor()
     const BasicColor *color = BasicColor::find(cmbBasicColors->currentText());
     if (!color)
         return;
+    const Change change(this);
     hsbRed->setValue(color->red);
     hsbGreen->setValue(color->green);
     hsbBlue->setValue(color->blue);
@@ -212,7 +263,88 @@ void frmColorPicker::cmdOKClick()
 void frmColorPicker::cmdCancelClick()
 {
     hide();
-    for (Channel channel : allChannels)
-        slider(channel)->setValue(0);
+    setColor(Channels {});
     cmbBasicColors->setCurrentIndex(-1);
+}
+
+void frmColorPicker::setColor(const Channels &color)
+{
+    const Change change(this);
+    hsbRed->setValue(color.red);
+    hsbGreen->setValue(color.green);
+    hsbBlue->setValue(color.blue);
+}
+
+void frmColorPicker::showJudgement()
+{
+    const Channels color { hsbRed->value(), hsbGreen->value(), hsbBlue->value() };
+    //: The preview's name for a screen reader: %1 the colour in words and its hex text ("dark red, #800000").
+    const QString name = tr("Selected color, %1").arg(ColorName::spoken(color));
+    // Qt tells screen readers of every name set, even an unchanged one.
+    if (lblResultColor->accessibleName() != name)
+        lblResultColor->setAccessibleName(name);
+
+    m_suggestion.reset();
+    QString verdict;
+    QString offer;
+    if (!m_needs.empty()) {
+        verdict = ContrastVerdict::forColor(m_needs, PageContrast::ratios(color, m_needs));
+        if (!PageContrast::meetsAll(color, m_needs)) {
+            m_suggestion = PageContrast::nearestPassing(color, m_needs);
+            //: What the Use Nearest button sets: %1 the colour in words and its hex text.
+            offer = m_suggestion ? tr("Nearest that passes: %1").arg(ColorName::spoken(*m_suggestion))
+                                 : tr("No shade of this hue passes");
+        }
+    }
+    lblContrast->setText(verdict);
+    cmdNearest->setEnabled(m_suggestion.has_value());
+    if (cmdNearest->toolTip() != offer) {
+        cmdNearest->setToolTip(offer);
+        cmdNearest->setAccessibleDescription(offer);
+    }
+}
+
+void frmColorPicker::cmdNearestClick()
+{
+    if (const std::optional<Channels> suggestion = m_suggestion)
+        setColor(*suggestion);
+}
+
+bool frmColorPicker::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return FormWindow::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const bool inField = watched == txtRed || watched == txtGreen || watched == txtBlue;
+    if (key->matches(QKeySequence::Paste)) {
+        if (!inField) {
+            pasteColor(false);
+            return true;
+        }
+        // In a field, a number is the field's own; only a colour that cannot be a number is taken.
+        if (WebColor::readInField(QGuiApplication::clipboard()->text())) {
+            pasteColor(true);
+            return true;
+        }
+    } else if (key->matches(QKeySequence::Copy) && !inField) {
+        copyHex();
+        return true;
+    }
+    return FormWindow::eventFilter(watched, event);
+}
+
+void frmColorPicker::pasteColor(bool inField)
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    const std::optional<Channels> color = inField ? WebColor::readInField(text) : WebColor::read(text);
+    if (!color) {
+        Beeper::beep();
+        return;
+    }
+    setColor(*color);
+}
+
+void frmColorPicker::copyHex()
+{
+    QGuiApplication::clipboard()->setText(lblResultHex->text());
 }

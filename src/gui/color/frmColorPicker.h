@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/page/Channels.h"
+#include "core/page/PageContrast.h"
 #include "gui/shell/FormWindow.h"
 
 #include <array>
@@ -28,6 +29,15 @@ public:
     // after Cancel or its close box.
     std::optional<Channels> choose(const Channels &start);
 
+    // The page's colours that the colour being chosen is read with, and by how much it must stand
+    // apart from each: the contrast line judges every change against them and offers the nearest
+    // shade that passes. Without any, the line stays empty.
+    void setReadWith(std::vector<PageContrast::Need> needs);
+
+protected:
+    // Ctrl+V puts a colour as the web writes it into the three channels; Ctrl+C copies the hex text.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     enum class Channel { Red, Green, Blue };
     static constexpr std::array<Channel, 3> allChannels { Channel::Red, Channel::Green, Channel::Blue };
@@ -40,6 +50,19 @@ private:
 
     QScrollBar *slider(Channel channel) const;
     QLineEdit *field(Channel channel) const;
+
+    // Moves the three sliders to a colour, as one change.
+    void setColor(const Channels &color);
+    // Tells what follows from the colour once a change is complete: the preview's name in words,
+    // the contrast line and its offer. A change runs nested handlers; only the outermost tells.
+    void showJudgement();
+    void pasteColor(bool inField);
+    void copyHex();
+    void cmdNearestClick();
+
+    // Counts the handlers running, so the outermost one tells the judgement once.
+    class Change;
+    int m_changeDepth = 0;
 
     Frame *fmeBasicColors;
     QComboBox *cmbBasicColors;
@@ -57,6 +80,8 @@ private:
     QLineEdit *txtRed;
     QLineEdit *txtGreen;
     QLineEdit *txtBlue;
+    QLabel *lblContrast; // the contrast of the colour against what it is read with
+    QPushButton *cmdNearest; // "Use &Nearest": the nearest shade that passes
 
     void createControls();
     void setFocusOrder();
@@ -68,4 +93,6 @@ private:
     void cmdCancelClick();
 
     std::optional<Channels> m_chosen;
+    std::vector<PageContrast::Need> m_needs;
+    std::optional<Channels> m_suggestion;
 };

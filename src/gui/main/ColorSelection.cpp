@@ -1,5 +1,6 @@
 #include "ColorSelection.h"
 
+#include "core/page/PageContrast.h"
 #include "core/page/PageModel.h"
 #include "gui/color/frmColorPicker.h"
 
@@ -15,6 +16,10 @@ void openForSlot(PageModel &page, OwnedWindow<frmColorPicker> &dialog, SlotId sl
     //: The colour dialog's description for a screen reader; %1 is a colour's heading ("Background Color").
     picker->setAccessibleDescription(
         QCoreApplication::translate("ColorSelection", "Sets the %1").arg(slotInfo(slot).shownHeading()));
+    PageContrast::PageColors colors;
+    for (SlotId each : allSlots)
+        colors[static_cast<std::size_t>(each)] = page.channels(each);
+    picker->setReadWith(PageContrast::needsFor(slot, colors));
     if (const std::optional<Channels> chosen = picker->choose(page.channels(slot)))
         page.setChannels(slot, *chosen);
 }

@@ -3,8 +3,12 @@
 #include "BuildGalleryTexts.h"
 #include "ColorSelection.h"
 #include "OpenImageGalleryTool.h"
+#include "PageSample.h"
 #include "WriteTemplateFile.h"
 #include "core/color/ChannelText.h"
+#include "core/color/ColorName.h"
+#include "core/page/ContrastVerdict.h"
+#include "core/page/PageContrast.h"
 #include "core/page/SlotInfo.h"
 #include "frmVelumarkAbout.h"
 #include "gui/color/frmColorPicker.h"
@@ -60,6 +64,8 @@ frmVelumarkMain::frmVelumarkMain()
     followControls();
 
     connect(chkBgImage, &QCheckBox::clicked, this, &frmVelumarkMain::chkBgImageClick);
+    // With a background image the ratios hold against the background colour only; the sample says so.
+    connect(chkBgImage, &QCheckBox::toggled, this, &frmVelumarkMain::showReadability);
     connect(cmdGenerate, &QPushButton::clicked, this, [this] { WriteTemplateFile(m_page, this); });
     connect(cmdAbout, &QPushButton::clicked, this, [this] { m_about.get()->showModal(); });
     connect(Command1, &QPushButton::clicked, this, [this] { OpenImageGalleryTool(m_page, this, m_imageTool); });
@@ -138,6 +144,10 @@ void frmVelumarkMain::createControls()
     txtBgImage = textBox(fmeBody, "txtBgImage", QString(), 600, 3000, 3015, 285);
     lblBgImage->setEnabled(false);
     txtBgImage->setEnabled(false);
+    // The sixth cell of the colour grid, under the active link's column.
+    lblSample = placed(new PageSample(fmeBody), "lblSample", 2520, 1560, 1095, 975);
+    //: The page sample's name for a screen reader; its description tells how the colours read.
+    lblSample->setAccessibleName(tr("Page sample"));
     m_hexLabels = { lblBgColorHex, lblTextColorHex, lblAlinkColorHex, lblLinkColorHex, lblVlinkColorHex };
     m_swatches = { lblBgColor, lblTextColor, lblAlinkColor, lblLinkColor, lblVlinkColor };
 
@@ -213,8 +223,32 @@ void frmVelumarkMain::showSlotColor(SlotId slot)
     hexLabel(slot)->setText(hex);
     ColorLabel *label = swatch(slot);
     label->setColor(QColor(channels.red, channels.green, channels.blue));
-    //: A colour label's name for a screen reader: the colour's heading and its hex value (#FFFFFF).
-    label->setAccessibleName(tr("%1, %2").arg(slotInfo(slot).shownHeading(), hex));
+    //: A colour label's name for a screen reader: the colour's heading and the colour in words with its hex
+    //: value ("white, #FFFFFF").
+    label->setAccessibleName(tr("%1, %2").arg(slotInfo(slot).shownHeading(), ColorName::spoken(channels)));
+    showReadability();
+}
+
+void frmVelumarkMain::showReadability()
+{
+    PageContrast::PageColors colors;
+    for (SlotId slot : allSlots)
+        colors[static_cast<std::size_t>(slot)] = m_page.channels(slot);
+    const std::vector<PageContrast::Pair> pairs = PageContrast::judgePage(colors);
+    lblSample->setColors(colors, pairs);
+
+    QStringList words;
+    for (const SlotInfo &info : slotTable())
+        //: One colour of the page sample for a screen reader: %1 its heading, %2 the colour in words and hex.
+        words << tr("%1: %2").arg(info.shownHeading(), ColorName::spoken(m_page.channels(info.id)));
+    //: The page sample's description: %1 its colours, %2 how they read.
+    const QString verdict = tr("%1. %2").arg(words.join(QStringLiteral("; ")),
+        ContrastVerdict::forPage(pairs, checkState(chkBgImage) == CheckState::Checked));
+    // Qt tells screen readers of every description set, even an unchanged one.
+    if (lblSample->accessibleDescription() == verdict)
+        return;
+    lblSample->setToolTip(verdict);
+    lblSample->setAccessibleDescription(verdict);
 }
 
 void frmVelumarkMain::chkBgImageClick()

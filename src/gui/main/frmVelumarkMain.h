@@ -17,6 +17,7 @@ class frmColorPicker;
 class frmDirectories;
 class frmImageTool;
 class frmVelumarkAbout;
+class PageSample;
 
 // The start-up window. It holds the page's values: its controls show the texts and check boxes,
 // which the page reads from them when asked, and it shows the colours the page announces; its
@@ -48,6 +49,9 @@ private:
     void followControls();
     // Shows a slot's colour in its two labels: the hex caption and the colour.
     void showSlotColor(SlotId slot);
+    // Shows how the page's colours read together: the sample, its tooltip and what a screen reader
+    // hears of it.
+    void showReadability();
     void chkBgImageClick();
     void cmdExitClick();
 
@@ -86,6 +90,7 @@ private:
     QCheckBox *chkBgImage;
     QLabel *lblBgImage;
     QLineEdit *txtBgImage;
+    PageSample *lblSample; // the page's colours together, marked where a pair reads badly
     QCheckBox *chkIsIndex;
     QPushButton *cmdGenerate;
     QPushButton *cmdAbout;

@@ -1,6 +1,7 @@
 #include "FocusCheck.h"
 #include "WindowControls.h"
 #include "core/color/BasicColor.h"
+#include "core/page/PageContrast.h"
 #include "core/page/PageSettings.h"
 #include "gui/color/frmColorPicker.h"
 #include "gui/shell/AppLook.h"
@@ -12,6 +13,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,6 +65,13 @@ private slots:
     void listOpensByItsAction();
     void focusIsDrawn_data();
     void focusIsDrawn();
+    void contrastFollowsEveryChange_data();
+    void contrastFollowsEveryChange();
+    void nearestPassingColourInOneKey();
+    void noContrastLineWithoutPartners();
+    void previewTellsTheColourInWords_data();
+    void previewTellsTheColourInWords();
+    void copyGivesTheHexText();
 
 private:
     // The dialog as its owner holds it: made at first use, made anew after its close box.
@@ -140,7 +149,7 @@ void TestFrmColorPicker::verifyConsistent(const QString &hex)
 void TestFrmColorPicker::creationState()
 {
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Color Selection"));
-    QCOMPARE(dialog->size(), QSize(370, 174));
+    QCOMPARE(dialog->size(), QSize(370, 206));
     for (QLineEdit *field : { fieldOf("Red"), fieldOf("Green"), fieldOf("Blue") })
         QCOMPARE(field->text(), QStringLiteral("0"));
     for (QScrollBar *bar : { sliderOf("Red"), sliderOf("Green"), sliderOf("Blue") }) {
@@ -680,7 +689,7 @@ void TestFrmColorPicker::accessibleNamesAndRoles_data()
                                << "0";
     QTest::newRow("hex caption") << "lblResultHex" << int(QAccessible::StaticText) << "#000000"
                                  << "";
-    QTest::newRow("preview") << "lblResultColor" << int(QAccessible::Graphic) << "Selected color"
+    QTest::newRow("preview") << "lblResultColor" << int(QAccessible::Graphic) << "Selected color, black, #000000"
                              << "";
     QTest::newRow("frame") << "FmeHex" << int(QAccessible::Grouping) << "RGB Values"
                            << "";
@@ -755,6 +764,214 @@ void TestFrmColorPicker::focusIsDrawn()
     // Judged by the edge: a field's blinking caret alone must not pass.
     QWidget *elsewhere = widget == fieldOf("Blue") ? fieldOf("Green") : fieldOf("Blue");
     QVERIFY(FocusCheck::edgeShowsFocus(widget, elsewhere));
+}
+
+// The active link's dialog on the default page: red against a white background.
+static std::vector<PageContrast::Need> againstWhite()
+{
+    return { { SlotId::BgColor, Channels { 255, 255, 255 }, Contrast::textMinimum } };
+}
+
+void TestFrmColorPicker::contrastFollowsEveryChange_data()
+{
+    QTest::addColumn<QString>("action"); // slider, type, basic, paste
+    QTest::addColumn<QString>("where"); // the control acted on
+    QTest::addColumn<QString>("text"); // what is typed, chosen or pasted
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("contrast");
+    QTest::addColumn<bool>("offered");
+    QTest::addColumn<int>("beeps");
+
+    const QString low = QStringLiteral("Too low: %1 against Background Color, 4.5:1 needed");
+    const QString aa = QStringLiteral("%1 against Background Color: passes AA (4.5:1)");
+    const QString aaa = QStringLiteral("%1 against Background Color: passes AAA (7:1)");
+    QTest::newRow("slider paged down") << "slider"
+                                       << "hsbRed"
+                                       << ""
+                                       << "#E60000" << aa.arg("4.81:1") << false << 0;
+    QTest::newRow("typed number") << "type"
+                                  << "txtRed"
+                                  << "100"
+                                  << "#640000" << aaa.arg("13.61:1") << false << 0;
+    QTest::newRow("basic colour") << "basic"
+                                  << "cmbBasicColors"
+                                  << "Brown"
+                                  << "#996633" << aa.arg("4.88:1") << false << 0;
+    QTest::newRow("paste #rrggbb on the list") << "paste"
+                                               << "cmbBasicColors"
+                                               << "#1e90ff"
+                                               << "#1E90FF" << low.arg("3.23:1") << true << 0;
+    QTest::newRow("paste rrggbb on a slider") << "paste"
+                                              << "hsbGreen"
+                                              << "1e90ff"
+                                              << "#1E90FF" << low.arg("3.23:1") << true << 0;
+    QTest::newRow("paste six digits on a button is hex") << "paste"
+                                                         << "cmdOK"
+                                                         << "100100"
+                                                         << "#100100" << aaa.arg("20.46:1") << false << 0;
+    QTest::newRow("paste #rgb") << "paste"
+                                << "hsbBlue"
+                                << "#F80"
+                                << "#FF8800" << low.arg("2.39:1") << true << 0;
+    QTest::newRow("paste rgb()") << "paste"
+                                 << "hsbRed"
+                                 << "rgb(30, 144, 255)"
+                                 << "#1E90FF" << low.arg("3.23:1") << true << 0;
+    QTest::newRow("paste a name") << "paste"
+                                  << "cmdCancel"
+                                  << "DodgerBlue"
+                                  << "#1E90FF" << low.arg("3.23:1") << true << 0;
+    QTest::newRow("paste garbage beeps and changes nothing") << "paste"
+                                                             << "hsbRed"
+                                                             << "bluish"
+                                                             << "#FF0000" << low.arg("3.99:1") << true << 1;
+    QTest::newRow("paste #rrggbb into a field") << "paste"
+                                                << "txtGreen"
+                                                << "#1E90FF"
+                                                << "#1E90FF" << low.arg("3.23:1") << true << 0;
+    QTest::newRow("paste a name into a field") << "paste"
+                                               << "txtBlue"
+                                               << "gray"
+                                               << "#808080" << low.arg("3.94:1") << true << 0;
+    QTest::newRow("paste rgb() into a field") << "paste"
+                                              << "txtRed"
+                                              << "rgb(0,0,0)"
+                                              << "#000000" << aaa.arg("21.00:1") << false << 0;
+    QTest::newRow("six digits in a field stay a number") << "paste"
+                                                         << "txtRed"
+                                                         << "100100"
+                                                         << "#FF0000" << low.arg("3.99:1") << true << 0;
+    QTest::newRow("1E2 in a field stays a number") << "paste"
+                                                   << "txtRed"
+                                                   << "1E2"
+                                                   << "#640000" << aaa.arg("13.61:1") << false << 0;
+    QTest::newRow("garbage in a field beeps as typed") << "paste"
+                                                       << "txtRed"
+                                                       << "bluish"
+                                                       << "#000000" << aaa.arg("21.00:1") << false << 1;
+}
+
+void TestFrmColorPicker::contrastFollowsEveryChange()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, where);
+    QFETCH(QString, text);
+    QFETCH(QString, caption);
+    QFETCH(QString, contrast);
+    QFETCH(bool, offered);
+    QFETCH(int, beeps);
+
+    dialog->setReadWith(againstWhite());
+    sliderOf("Red")->setValue(255);
+    QCOMPARE(control<QLabel>(dialog, QStringLiteral("lblContrast"))->text(),
+        QStringLiteral("Too low: 3.99:1 against Background Color, 4.5:1 needed"));
+
+    QWidget *target = control<QWidget>(dialog, where);
+    if (action == QLatin1String("slider")) {
+        qobject_cast<QScrollBar *>(target)->triggerAction(QAbstractSlider::SliderPageStepSub);
+    } else if (action == QLatin1String("type")) {
+        paste(qobject_cast<QLineEdit *>(target), text);
+    } else if (action == QLatin1String("basic")) {
+        chooseWithMouse(text);
+    } else {
+        QGuiApplication::clipboard()->setText(text);
+        if (auto *field = qobject_cast<QLineEdit *>(target))
+            field->selectAll();
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    verifyConsistent(caption);
+    QCOMPARE(this->beeps, beeps);
+    QCOMPARE(control<QLabel>(dialog, QStringLiteral("lblContrast"))->text(), contrast);
+    QCOMPARE(control<QPushButton>(dialog, QStringLiteral("cmdNearest"))->isEnabled(), offered);
+    const QColor color(caption);
+    QVERIFY2(previewLabel()->accessibleName().endsWith(QStringLiteral(", ") + caption),
+        qPrintable(previewLabel()->accessibleName()));
+    QVERIFY(color.isValid());
+}
+
+void TestFrmColorPicker::nearestPassingColourInOneKey()
+{
+    dialog->setReadWith(againstWhite());
+    sliderOf("Red")->setValue(255);
+    auto *nearest = control<QPushButton>(dialog, QStringLiteral("cmdNearest"));
+    QVERIFY(nearest->isEnabled());
+    QVERIFY(nearest->toolTip().startsWith(QStringLiteral("Nearest that passes: ")));
+    QCOMPARE(nearest->accessibleDescription(), nearest->toolTip());
+
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_N, Qt::AltModifier);
+    QTRY_VERIFY(sliderOf("Red")->value() < 255); // an access key animates the click
+    const Channels chosen { sliderOf("Red")->value(), sliderOf("Green")->value(), sliderOf("Blue")->value() };
+    QVERIFY(PageContrast::meetsAll(chosen, againstWhite()));
+    // Still red: the hue stays, only the lightness moves.
+    QCOMPARE(chosen.green, 0);
+    QCOMPARE(chosen.blue, 0);
+    // And nearest: one step lighter falls short.
+    QVERIFY(!PageContrast::meetsAll(Channels { chosen.red + 1, 0, 0 }, againstWhite()));
+    verifyConsistent(captionLabel()->text());
+    QVERIFY(
+        control<QLabel>(dialog, QStringLiteral("lblContrast"))->text().endsWith(QStringLiteral("passes AA (4.5:1)")));
+    QVERIFY(!nearest->isEnabled());
+    QCOMPARE(nearest->toolTip(), QString());
+}
+
+void TestFrmColorPicker::noContrastLineWithoutPartners()
+{
+    sliderOf("Red")->setValue(255);
+    QCOMPARE(control<QLabel>(dialog, QStringLiteral("lblContrast"))->text(), QString());
+    QVERIFY(!control<QPushButton>(dialog, QStringLiteral("cmdNearest"))->isEnabled());
+}
+
+void TestFrmColorPicker::previewTellsTheColourInWords_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("basic colour moves three sliders") << "basic"
+                                                      << "Selected color, dark red, #800000";
+    QTest::newRow("typed number") << "type"
+                                  << "Selected color, red, #FF0000";
+    QTest::newRow("slider step") << "slider"
+                                 << "Selected color, black, #010000";
+    QTest::newRow("pasted colour") << "paste"
+                                   << "Selected color, dodgerblue, #1E90FF";
+}
+
+void TestFrmColorPicker::previewTellsTheColourInWords()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, name);
+
+    if (action == QLatin1String("basic")) {
+        chooseWithMouse(QStringLiteral("Dark Red"));
+    } else if (action == QLatin1String("type")) {
+        paste(fieldOf("Red"), QStringLiteral("255"));
+    } else if (action == QLatin1String("slider")) {
+        sliderOf("Red")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    } else {
+        QGuiApplication::clipboard()->setText(QStringLiteral("dodgerblue"));
+        sliderOf("Red")->setFocus();
+        QTest::keyClick(sliderOf("Red"), Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(previewLabel()->accessibleName(), name);
+    QCOMPARE(QAccessible::queryAccessibleInterface(previewLabel())->text(QAccessible::Name), name);
+}
+
+void TestFrmColorPicker::copyGivesTheHexText()
+{
+    chooseWithMouse(QStringLiteral("Brown"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    sliderOf("Blue")->setFocus();
+    QTest::keyClick(sliderOf("Blue"), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("#996633"));
+    // In a field, Ctrl+C copies the field's selection as any text box does.
+    fieldOf("Red")->setFocus();
+    fieldOf("Red")->selectAll();
+    QTest::keyClick(fieldOf("Red"), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("153"));
 }
 
 QTEST_MAIN(TestFrmColorPicker)

@@ -3,6 +3,7 @@
 #include "WindowControls.h"
 #include "core/page/TemplateComposer.h"
 #include "gui/color/frmColorPicker.h"
+#include "gui/main/PageSample.h"
 #include "gui/main/frmVelumarkMain.h"
 #include "gui/shell/AppLook.h"
 #include "gui/shell/Beeper.h"
@@ -25,6 +26,8 @@
 
 using WindowControls::chooseWithMouse;
 using WindowControls::control;
+
+Q_DECLARE_METATYPE(SlotId)
 
 // The road from a colour label of the main window through the colour dialog and back into the
 // slot and the next template file.
@@ -49,6 +52,9 @@ private slots:
     void okWritesTheSlotItWasOpenedFor();
     void pressOnALabelOpensOnlyWhenReleasedOverIt_data();
     void pressOnALabelOpensOnlyWhenReleasedOverIt();
+    void dialogJudgesAgainstThePage_data();
+    void dialogJudgesAgainstThePage();
+    void nearestPassingColourReachesTheTemplate();
 
 private:
     frmVelumarkMain *main = nullptr;
@@ -471,6 +477,62 @@ void TestColorSelection::pressOnALabelOpensOnlyWhenReleasedOverIt()
     QCOMPARE(opened, opens ? QStringLiteral("frmColorPicker") : QString());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     verifyDefaultSlotsExcept(SlotId(-1));
+}
+
+void TestColorSelection::dialogJudgesAgainstThePage_data()
+{
+    QTest::addColumn<SlotId>("slot");
+    QTest::addColumn<QString>("contrast");
+    QTest::addColumn<bool>("offered");
+
+    QTest::newRow("background against the four")
+        << SlotId::BgColor << "Too low: 3.13:1 against Visited Link Color, 4.5:1 needed" << false;
+    QTest::newRow("text on the background")
+        << SlotId::TextColor << "21.00:1 against Background Color: passes AAA (7:1)" << false;
+    QTest::newRow("active link on the background")
+        << SlotId::AlinkColor << "Too low: 3.99:1 against Background Color, 4.5:1 needed" << true;
+    QTest::newRow("link against the text")
+        << SlotId::LinkColor << "Too low: 2.44:1 against Text Color, 3:1 needed" << true;
+    QTest::newRow("visited link on the background")
+        << SlotId::VlinkColor << "Too low: 3.13:1 against Background Color, 4.5:1 needed" << true;
+}
+
+void TestColorSelection::dialogJudgesAgainstThePage()
+{
+    QFETCH(SlotId, slot);
+    QFETCH(QString, contrast);
+    QFETCH(bool, offered);
+
+    openSlot(slot, [&](frmColorPicker *dialog) {
+        QCOMPARE(control<QLabel>(dialog, QStringLiteral("lblContrast"))->text(), contrast);
+        QCOMPARE(control<QPushButton>(dialog, QStringLiteral("cmdNearest"))->isEnabled(), offered);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+}
+
+void TestColorSelection::nearestPassingColourReachesTheTemplate()
+{
+    const QByteArray before = templateFile();
+    QVERIFY(before.contains("ALINK=\"#FF0000\""));
+    auto *sample = control<PageSample>(main, QStringLiteral("lblSample"));
+    QVERIFY(sample->isMarked(SlotId::AlinkColor));
+
+    QString offer;
+    openSlot(SlotId::AlinkColor, [&](frmColorPicker *dialog) {
+        offer = control<QPushButton>(dialog, QStringLiteral("cmdNearest"))->toolTip();
+        QTest::keyClick(dialog, Qt::Key_N, Qt::AltModifier);
+        QTRY_COMPARE(control<QLabel>(dialog, QStringLiteral("lblContrast"))->text(),
+            QStringLiteral("4.53:1 against Background Color: passes AA (4.5:1)"));
+        QTest::mouseClick(control<QPushButton>(dialog, QStringLiteral("cmdOK")), Qt::LeftButton);
+    });
+
+    QCOMPARE(offer, QStringLiteral("Nearest that passes: red, #EE0000"));
+    verifySlot(SlotId::AlinkColor, QStringLiteral("#EE0000"), 238, 0, 0);
+    QVERIFY(!sample->isMarked(SlotId::AlinkColor));
+    // The page changes by the chosen colour alone.
+    QByteArray expected = before;
+    expected.replace("ALINK=\"#FF0000\"", "ALINK=\"#EE0000\"");
+    QCOMPARE(templateFile(), expected);
 }
 
 QTEST_MAIN(TestColorSelection)

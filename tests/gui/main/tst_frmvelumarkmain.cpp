@@ -1,7 +1,9 @@
 #include "InsideModal.h"
 #include "TestFiles.h"
 #include "WindowControls.h"
+#include "core/page/TemplateComposer.h"
 #include "gui/color/frmColorPicker.h"
+#include "gui/main/PageSample.h"
 #include "gui/main/frmVelumarkMain.h"
 #include "gui/shell/AppLook.h"
 #include "gui/shell/Controls.h"
@@ -61,6 +63,11 @@ private slots:
     void colourLabelsAreNamedButtons();
     void accessibleNamesAndRoles_data();
     void accessibleNamesAndRoles();
+    void sampleJudgesTheColours_data();
+    void sampleJudgesTheColours();
+    void sampleNotesTheBackgroundImage();
+    void swatchAndSampleTellTheColourInWords();
+    void sampleLeavesThePageBytesAlone();
 
 private:
     frmVelumarkMain *m_main = nullptr;
@@ -423,12 +430,12 @@ void TestMainWindow::accessKeys()
 void TestMainWindow::swatchAccessibleNameFollowsColour()
 {
     QCOMPARE(control<ColorLabel>(m_main, QStringLiteral("lblBgColor"))->accessibleName(),
-        QStringLiteral("Background Color, #FFFFFF"));
+        QStringLiteral("Background Color, white, #FFFFFF"));
     QCOMPARE(control<ColorLabel>(m_main, QStringLiteral("lblVlinkColor"))->accessibleName(),
-        QStringLiteral("Visited Link Color, #FF00FF"));
+        QStringLiteral("Visited Link Color, magenta, #FF00FF"));
     m_main->page().setChannels(SlotId::BgColor, Channels { 10, 200, 0 });
     QCOMPARE(control<ColorLabel>(m_main, QStringLiteral("lblBgColor"))->accessibleName(),
-        QStringLiteral("Background Color, #0AC800"));
+        QStringLiteral("Background Color, limegreen, #0AC800"));
     QCOMPARE(control<QLabel>(m_main, QStringLiteral("lblBgColorHex"))->text(), QStringLiteral("#0AC800"));
     QCOMPARE(control<ColorLabel>(m_main, QStringLiteral("lblBgColor"))->palette().color(QPalette::Window),
         QColor(10, 200, 0));
@@ -537,23 +544,23 @@ void TestMainWindow::colourLabelsAreNamedButtons_data()
     QTest::addColumn<QString>("key");
 
     QTest::newRow("background") << "lblBgColor"
-                                << "Background Color, #FFFFFF"
+                                << "Background Color, white, #FFFFFF"
                                 << "Background Color (Ctrl+1)"
                                 << "Ctrl+1";
     QTest::newRow("text") << "lblTextColor"
-                          << "Text Color, #000000"
+                          << "Text Color, black, #000000"
                           << "Text Color (Ctrl+2)"
                           << "Ctrl+2";
     QTest::newRow("active link") << "lblAlinkColor"
-                                 << "Active Link Color, #FF0000"
+                                 << "Active Link Color, red, #FF0000"
                                  << "Active Link Color (Ctrl+3)"
                                  << "Ctrl+3";
     QTest::newRow("link") << "lblLinkColor"
-                          << "Link Color, #0000FF"
+                          << "Link Color, blue, #0000FF"
                           << "Link Color (Ctrl+4)"
                           << "Ctrl+4";
     QTest::newRow("visited link") << "lblVlinkColor"
-                                  << "Visited Link Color, #FF00FF"
+                                  << "Visited Link Color, magenta, #FF00FF"
                                   << "Visited Link Color (Ctrl+5)"
                                   << "Ctrl+5";
 }
@@ -622,6 +629,89 @@ void TestMainWindow::accessibleNamesAndRoles()
     QCOMPARE(iface->text(QAccessible::Name), name);
     if (!description.isEmpty())
         QCOMPARE(iface->text(QAccessible::Description), description);
+}
+
+void TestMainWindow::sampleJudgesTheColours_data()
+{
+    QTest::addColumn<QList<Channels>>("colors"); // in the order of SlotId: bg, text, alink, link, vlink
+    QTest::addColumn<QList<int>>("marked"); // the slots whose lines are marked
+    QTest::addColumn<QString>("verdict");
+
+    QTest::newRow("the defaults") << QList<Channels> {}
+                                  << QList<int> { int(SlotId::AlinkColor), int(SlotId::LinkColor),
+                                         int(SlotId::VlinkColor) }
+                                  << "Hard to read: Visited Link Color on Background Color is 3.13:1, 4.5:1 needed "
+                                     "(1.37 short); Active Link Color on Background Color is 3.99:1, 4.5:1 needed "
+                                     "(0.51 short); Link Color on Text Color is 2.44:1, 3:1 needed (0.56 short).";
+    QTest::newRow("reads well, AA")
+        << QList<Channels> { { 255, 255, 255 }, { 0, 0, 0 }, { 176, 0, 0 }, { 51, 102, 204 }, { 11, 0, 128 } }
+        << QList<int> {}
+        << "Reads well: text and links stand 4.5:1 or more from the background (AA), and links 3:1 from the text.";
+    QTest::newRow("only the text on the background")
+        << QList<Channels> { { 255, 255, 255 }, { 119, 119, 119 }, { 176, 0, 0 }, { 11, 0, 128 }, { 11, 0, 128 } }
+        << QList<int> { int(SlotId::TextColor) }
+        << "Hard to read: Text Color on Background Color is 4.47:1, 4.5:1 needed (0.03 short).";
+}
+
+void TestMainWindow::sampleJudgesTheColours()
+{
+    QFETCH(QList<Channels>, colors);
+    QFETCH(QList<int>, marked);
+    QFETCH(QString, verdict);
+
+    for (int i = 0; i < colors.size(); ++i)
+        m_main->page().setChannels(SlotId(i), colors.at(i));
+    auto *sample = control<PageSample>(m_main, QStringLiteral("lblSample"));
+    for (SlotId slot : allSlots)
+        QCOMPARE(sample->isMarked(slot), marked.contains(int(slot)));
+    QVERIFY2(sample->toolTip().endsWith(verdict), qPrintable(sample->toolTip()));
+    QCOMPARE(sample->accessibleDescription(), sample->toolTip());
+    QCOMPARE(QAccessible::queryAccessibleInterface(sample)->text(QAccessible::Description), sample->toolTip());
+    QCOMPARE(QAccessible::queryAccessibleInterface(sample)->text(QAccessible::Name), QStringLiteral("Page sample"));
+    // The sample paints the page's own colours.
+    const QImage picture = sample->grab().toImage();
+    QCOMPARE(picture.pixelColor(picture.width() / 2, picture.height() - 3),
+        QColor(sample->colors()[0].red, sample->colors()[0].green, sample->colors()[0].blue));
+}
+
+void TestMainWindow::sampleNotesTheBackgroundImage()
+{
+    auto *sample = control<PageSample>(m_main, QStringLiteral("lblSample"));
+    QVERIFY(sample->toolTip().startsWith(QStringLiteral("Background Color: white, #FFFFFF; Text Color: black, #000000; "
+                                                        "Active Link Color: red, #FF0000; Link Color: blue, #0000FF; "
+                                                        "Visited Link Color: magenta, #FF00FF. ")));
+    const QString note = QStringLiteral("Measured against the background color only, not the background image.");
+    QVERIFY(!sample->toolTip().contains(note));
+    QTest::mouseClick(control<QCheckBox>(m_main, QStringLiteral("chkBgImage")), Qt::LeftButton);
+    QVERIFY(sample->toolTip().endsWith(note));
+    QTest::mouseClick(control<QCheckBox>(m_main, QStringLiteral("chkBgImage")), Qt::LeftButton);
+    QVERIFY(!sample->toolTip().contains(note));
+}
+
+void TestMainWindow::swatchAndSampleTellTheColourInWords()
+{
+    auto *sample = control<PageSample>(m_main, QStringLiteral("lblSample"));
+    auto *swatch = control<ColorLabel>(m_main, QStringLiteral("lblLinkColor"));
+    m_main->page().setChannels(SlotId::LinkColor, Channels { 128, 0, 0 });
+    QCOMPARE(swatch->accessibleName(), QStringLiteral("Link Color, dark red, #800000"));
+    QVERIFY(sample->accessibleDescription().contains(QStringLiteral("Link Color: dark red, #800000")));
+}
+
+void TestMainWindow::sampleLeavesThePageBytesAlone()
+{
+    // The page a model without any window writes, and the same page from the window with its sample.
+    PageModel alone;
+    for (PageModel *page : { &alone, &m_main->page() })
+        page->setChannels(SlotId::AlinkColor, Channels { 238, 0, 0 });
+    QTest::mouseClick(control<QCheckBox>(m_main, QStringLiteral("chkBgImage")), Qt::LeftButton);
+    QTest::mouseClick(control<QCheckBox>(m_main, QStringLiteral("chkBgImage")), Qt::LeftButton);
+    const QByteArray expected = "<HTML>\r\n<HEAD>\r\n<TITLE></TITLE>\r\n";
+    const QByteArray body = "<BODY TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\" LINK=\"#0000FF\" VLINK=\"#FF00FF\" "
+                            "ALINK=\"#EE0000\">";
+    const QByteArray fromWindow = TemplateComposer::templateFileBytes(m_main->page().settings());
+    QCOMPARE(fromWindow, TemplateComposer::templateFileBytes(alone.settings()));
+    QVERIFY(fromWindow.startsWith(expected));
+    QVERIFY(fromWindow.contains(body));
 }
 
 QTEST_MAIN(TestMainWindow)

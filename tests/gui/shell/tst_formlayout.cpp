@@ -90,7 +90,7 @@ void TestFormLayout::compactFontKeepsTheDesign_data()
     QTest::addColumn<QRect>("geometry");
 
     QTest::newRow("main") << "frmVelumarkMain" << QSize(577, 331) << "Label2" << QRect(8, 16, 281, 17);
-    QTest::newRow("colour") << "frmColorPicker" << QSize(370, 174) << "txtRed" << QRect(320, 24, 25, 19);
+    QTest::newRow("colour") << "frmColorPicker" << QSize(370, 206) << "txtRed" << QRect(320, 24, 25, 19);
     QTest::newRow("directories") << "frmDirectories" << QSize(385, 417) << "cboImg" << QRect(16, 368, 145, 21);
     QTest::newRow("gallery") << "frmImageTool" << QSize(546, 465) << "cmdDirectories" << QRect(224, 432, 97, 25);
     QTest::newRow("about") << "frmVelumarkAbout" << QSize(512, 498) << "Command1" << QRect(200, 464, 105, 25);
@@ -150,7 +150,7 @@ void TestFormLayout::desktopFontsFit()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
     // Never smaller than the design, and inside the screen.
     const QHash<QString, QSize> designSizes { { QStringLiteral("frmVelumarkMain"), QSize(577, 331) },
-        { QStringLiteral("frmColorPicker"), QSize(370, 174) }, { QStringLiteral("frmDirectories"), QSize(385, 417) },
+        { QStringLiteral("frmColorPicker"), QSize(370, 206) }, { QStringLiteral("frmDirectories"), QSize(385, 417) },
         { QStringLiteral("frmImageTool"), QSize(546, 465) }, { QStringLiteral("frmVelumarkAbout"), QSize(512, 498) } };
     QVERIFY(shown->width() >= designSizes[form].width() && shown->height() >= designSizes[form].height());
     QVERIFY2(shown->screen()->availableGeometry().contains(shown->frameGeometry()),

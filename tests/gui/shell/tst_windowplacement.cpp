@@ -47,9 +47,9 @@ void TestWindowPlacement::dialogFollowsTheMainWindow_data()
     QTest::newRow("stored places") << QPoint() << QPoint(130, 158) << "left";
     QTest::newRow("main moved") << QPoint(600, 400) << QPoint(700, 513) << "left";
     QTest::newRow("would stick out at the right") << QPoint(1202, 744) << QPoint(1226, 857) << "left";
-    QTest::newRow("would stick out right and below") << QPoint(1300, 1000) << QPoint(1226, 1022) << "left";
+    QTest::newRow("would stick out right and below") << QPoint(1300, 1000) << QPoint(1226, 990) << "left";
     QTest::newRow("main on the right screen") << QPoint(1700, 100) << QPoint(1800, 213) << "right";
-    QTest::newRow("right screen, would stick out below") << QPoint(2400, 800) << QPoint(2500, 846) << "right";
+    QTest::newRow("right screen, would stick out below") << QPoint(2400, 800) << QPoint(2500, 814) << "right";
     QTest::newRow("main mostly on the right screen") << QPoint(1450, 300) << QPoint(1600, 413) << "right";
 }
 
