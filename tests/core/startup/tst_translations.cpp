@@ -21,12 +21,14 @@ void TestTranslations::whatIsLoaded_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<bool>("program");
     QTest::addColumn<bool>("qt");
-    QTest::addColumn<QString>("usage"); // the help's first word
+    QTest::addColumn<QString>("usage"); // how the help begins
 
     QTest::newRow("German") << "de_DE" << true << true << "Aufruf:";
     QTest::newRow("Austrian German") << "de_AT" << true << true << "Aufruf:";
-    // Qt speaks French; the program keeps its English texts.
-    QTest::newRow("French") << "fr_FR" << false << true << "Usage:";
+    QTest::newRow("French") << "fr_FR" << true << true << "Utilisation";
+    QTest::newRow("Canadian French") << "fr_CA" << true << true << "Utilisation";
+    // Qt speaks Italian; the program keeps its English texts.
+    QTest::newRow("Italian") << "it_IT" << false << true << "Usage:";
     QTest::newRow("Urdu") << "ur_PK" << false << false << "Usage:";
     QTest::newRow("English") << "en_US" << false << false << "Usage:";
 }
@@ -42,7 +44,7 @@ void TestTranslations::whatIsLoaded()
         const Translations translations { QLocale(locale) };
         QCOMPARE(translations.programTranslated(), program);
         QCOMPARE(translations.qtTranslated(), qt);
-        QCOMPARE(CommandLine::helpText().section(QLatin1Char(' '), 0, 0), usage);
+        QVERIFY2(CommandLine::helpText().startsWith(usage), qPrintable(CommandLine::helpText()));
     }
     QVERIFY(CommandLine::helpText().startsWith(QStringLiteral("Usage: velumark [Qt options]\n")));
 }

@@ -276,6 +276,8 @@ void TestUserLanguage::pagesAreTheSameInEveryLanguage_data()
                              << "Brown";
     QTest::newRow("German") << "de_DE"
                             << "Braun";
+    QTest::newRow("French") << "fr_FR"
+                            << "Marron";
     QTest::newRow("Arabic") << "ar_EG"
                             << "Brown";
 }
