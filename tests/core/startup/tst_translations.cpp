@@ -29,6 +29,7 @@ void TestTranslations::whatIsLoaded_data()
     QTest::newRow("Canadian French") << "fr_CA" << true << true << "Utilisation";
     QTest::newRow("Spanish") << "es_ES" << true << true << "Uso:";
     QTest::newRow("Mexican Spanish") << "es_MX" << true << true << "Uso:";
+    QTest::newRow("Brazilian Portuguese") << "pt_BR" << true << true << "Uso:";
     // Qt speaks Italian; the program keeps its English texts.
     QTest::newRow("Italian") << "it_IT" << false << true << "Usage:";
     QTest::newRow("Urdu") << "ur_PK" << false << false << "Usage:";
