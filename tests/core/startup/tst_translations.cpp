@@ -30,6 +30,7 @@ void TestTranslations::whatIsLoaded_data()
     QTest::newRow("Spanish") << "es_ES" << true << true << "Uso:";
     QTest::newRow("Mexican Spanish") << "es_MX" << true << true << "Uso:";
     QTest::newRow("Brazilian Portuguese") << "pt_BR" << true << true << "Uso:";
+    QTest::newRow("Japanese") << "ja_JP" << true << true << "使い方:";
     // Qt speaks Italian; the program keeps its English texts.
     QTest::newRow("Italian") << "it_IT" << false << true << "Usage:";
     QTest::newRow("Urdu") << "ur_PK" << false << false << "Usage:";

@@ -278,6 +278,8 @@ void TestUserLanguage::pagesAreTheSameInEveryLanguage_data()
                             << "Braun";
     QTest::newRow("French") << "fr_FR"
                             << "Marron";
+    QTest::newRow("Japanese") << "ja_JP"
+                              << "茶色";
     QTest::newRow("Arabic") << "ar_EG"
                             << "Brown";
 }
