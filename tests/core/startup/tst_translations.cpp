@@ -31,8 +31,11 @@ void TestTranslations::whatIsLoaded_data()
     QTest::newRow("Mexican Spanish") << "es_MX" << true << true << "Uso:";
     QTest::newRow("Brazilian Portuguese") << "pt_BR" << true << true << "Uso:";
     QTest::newRow("Japanese") << "ja_JP" << true << true << "使い方:";
+    QTest::newRow("Simplified Chinese") << "zh_CN" << true << true << "用法：";
     // Qt speaks Italian; the program keeps its English texts.
     QTest::newRow("Italian") << "it_IT" << false << true << "Usage:";
+    // Traditional Chinese is not the simplified script.
+    QTest::newRow("Traditional Chinese") << "zh_TW" << false << true << "Usage:";
     QTest::newRow("Urdu") << "ur_PK" << false << false << "Usage:";
     QTest::newRow("English") << "en_US" << false << false << "Usage:";
 }
