@@ -32,6 +32,7 @@ void TestTranslations::whatIsLoaded_data()
     QTest::newRow("Brazilian Portuguese") << "pt_BR" << true << true << "Uso:";
     QTest::newRow("Japanese") << "ja_JP" << true << true << "使い方:";
     QTest::newRow("Simplified Chinese") << "zh_CN" << true << true << "用法：";
+    QTest::newRow("Arabic") << "ar_EG" << true << true << "الاستخدام:";
     // Qt speaks Italian; the program keeps its English texts.
     QTest::newRow("Italian") << "it_IT" << false << true << "Usage:";
     // Traditional Chinese is not the simplified script.

@@ -85,7 +85,7 @@ void TestLanguageWindows::cleanup()
 void TestLanguageWindows::everyLanguageIsBuiltIn()
 {
     const QStringList languages = builtInLanguages();
-    for (const char *code : { "de", "fr", "es", "pt_BR", "ja", "zh_CN" }) {
+    for (const char *code : { "de", "fr", "es", "pt_BR", "ja", "zh_CN", "ar" }) {
         QVERIFY2(languages.contains(QLatin1String(code)), code);
         const UserLanguage language { QLocale(QLatin1String(code)) };
         QVERIFY2(language.translations().programTranslated(), code);

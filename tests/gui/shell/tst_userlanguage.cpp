@@ -281,7 +281,7 @@ void TestUserLanguage::pagesAreTheSameInEveryLanguage_data()
     QTest::newRow("Japanese") << "ja_JP"
                               << "茶色";
     QTest::newRow("Arabic") << "ar_EG"
-                            << "Brown";
+                            << "بني";
 }
 
 // The template file and a gallery page, with a basic colour chosen by its name in the list, are
