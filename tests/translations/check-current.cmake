@@ -1,5 +1,6 @@
 # The translations hold every text of the sources and nothing else: lupdate, run over the sources
-# as the update_translations target runs it, changes no .ts file. Every German text is finished.
+# as the update_translations target runs it, changes no .ts file. Every text of every language is
+# finished.
 # Arguments: -DLUPDATE=<lupdate> -DSOURCES=<src folder> -DTRANSLATIONS=<translations folder> -DWORK=<scratch folder>
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -21,9 +22,8 @@ foreach(ts IN LISTS ts_files)
         message(FATAL_ERROR "${name} is not up to date with the sources: run "
                             "`cmake --build build --target update_translations` and translate what is new")
     endif()
+    string(FIND "${committed}" "type=\"unfinished\"" unfinished)
+    if(NOT unfinished EQUAL -1)
+        message(FATAL_ERROR "${name} has unfinished translations")
+    endif()
 endforeach()
-file(READ "${TRANSLATIONS}/velumark_de.ts" german)
-string(FIND "${german}" "type=\"unfinished\"" unfinished)
-if(NOT unfinished EQUAL -1)
-    message(FATAL_ERROR "velumark_de.ts has unfinished translations")
-endif()

@@ -225,13 +225,22 @@ void TestTranslations::whatIsLoaded_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<bool>("program");
     QTest::addColumn<bool>("qt");
-    QTest::addColumn<QString>("usage"); // the help's first word
+    QTest::addColumn<QString>("usage"); // how the help begins
 
     QTest::newRow("German") << "de_DE" << true << true << "Aufruf:";
     QTest::newRow("Austrian German") << "de_AT" << true << true << "Aufruf:";
-    // Qt has Italian, the program has not: both keep their English texts, so that no window mixes two
-    // languages.
+    QTest::newRow("French") << "fr_FR" << true << true << "Utilisation";
+    QTest::newRow("Canadian French") << "fr_CA" << true << true << "Utilisation";
+    QTest::newRow("Spanish") << "es_ES" << true << true << "Uso:";
+    QTest::newRow("Mexican Spanish") << "es_MX" << true << true << "Uso:";
+    QTest::newRow("Brazilian Portuguese") << "pt_BR" << true << true << "Uso:";
+    QTest::newRow("Japanese") << "ja_JP" << true << true << "使い方:";
+    QTest::newRow("Simplified Chinese") << "zh_CN" << true << true << "用法：";
+    QTest::newRow("Arabic") << "ar_EG" << true << true << "الاستخدام:";
+    // Qt has Italian and traditional Chinese, the program has not (traditional Chinese is not the
+    // simplified script): both keep their English texts, so that no window mixes two languages.
     QTest::newRow("Italian") << "it_IT" << false << false << "Usage:";
+    QTest::newRow("Traditional Chinese") << "zh_TW" << false << false << "Usage:";
     QTest::newRow("Urdu") << "ur_PK" << false << false << "Usage:";
     QTest::newRow("English") << "en_US" << false << false << "Usage:";
 }
@@ -247,7 +256,7 @@ void TestTranslations::whatIsLoaded()
         const Translations translations { QLocale(locale) };
         QCOMPARE(translations.programTranslated(), program);
         QCOMPARE(translations.qtTranslated(), qt);
-        QCOMPARE(CommandLine::helpText().section(QLatin1Char(' '), 0, 0), usage);
+        QVERIFY2(CommandLine::helpText().startsWith(usage), qPrintable(CommandLine::helpText()));
     }
     QVERIFY(CommandLine::helpText().startsWith(QStringLiteral("Usage: velumark [Qt options]\n")));
 }

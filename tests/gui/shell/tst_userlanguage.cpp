@@ -448,8 +448,12 @@ void TestUserLanguage::pagesAreTheSameInEveryLanguage_data()
                              << "Brown";
     QTest::newRow("German") << "de_DE"
                             << "Braun";
+    QTest::newRow("French") << "fr_FR"
+                            << "Marron";
+    QTest::newRow("Japanese") << "ja_JP"
+                              << "茶色";
     QTest::newRow("Arabic") << "ar_EG"
-                            << "";
+                            << "بني";
     // Every language built in, whichever they are.
     for (const QString &language : Translations::programLanguages())
         QTest::newRow(qPrintable(QStringLiteral("built in: ") + language)) << language << "";

@@ -1,0 +1,742 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>BasicColor</name>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Marrón</translation>
+    </message>
+    <message>
+        <source>Cream</source>
+        <translation>Crema</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <source>Dark Blue</source>
+        <translation>Azul oscuro</translation>
+    </message>
+    <message>
+        <source>Dark Gray</source>
+        <translation>Gris oscuro</translation>
+    </message>
+    <message>
+        <source>Dark Green</source>
+        <translation>Verde oscuro</translation>
+    </message>
+    <message>
+        <source>Dark Purple</source>
+        <translation>Morado oscuro</translation>
+    </message>
+    <message>
+        <source>Dark Red</source>
+        <translation>Rojo oscuro</translation>
+    </message>
+    <message>
+        <source>Dark Yellow</source>
+        <translation>Amarillo oscuro</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Light Gray</source>
+        <translation>Gris claro</translation>
+    </message>
+    <message>
+        <source>Light Green</source>
+        <translation>Verde claro</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Medium Gray</source>
+        <translation>Gris medio</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Sky Blue</source>
+        <translation>Azul cielo</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSelection</name>
+    <message>
+        <source>Sets the %1</source>
+        <extracomment>The colour dialog&apos;s description for a screen reader; %1 is a colour&apos;s heading (&quot;Background Color&quot;).</extracomment>
+        <translation>Establece el %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>unexpected argument &apos;%1&apos;: Velumark opens no files</source>
+        <translation>argumento inesperado «%1»: Velumark no abre ficheros</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>la opción «%1» necesita un valor</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>(see &apos;velumark --help&apos;)</source>
+        <extracomment>Follows the one line that refuses a command line.</extracomment>
+        <translation>(consulte «velumark --help»)</translation>
+    </message>
+    <message>
+        <source>Usage: velumark [Qt options]
+Writes the skeleton of an HTML page from the settings of one window.
+
+  -h, --help     print this help and exit
+  -v, --version  print the version and exit
+
+Qt&apos;s own options, such as -platform, -display and -style, are passed on to Qt.
+Velumark needs a display; xvfb-run velumark runs it on a virtual one.
+More in the manual page velumark(1).
+</source>
+        <translation>Uso: velumark [opciones de Qt]
+Escribe el esqueleto de una página HTML a partir de los ajustes de una sola ventana.
+
+  -h, --help     muestra esta ayuda y sale
+  -v, --version  muestra la versión y sale
+
+Las opciones propias de Qt, como -platform, -display y -style, se pasan a Qt.
+Velumark necesita una pantalla; xvfb-run velumark lo ejecuta en una pantalla virtual.
+Más información en la página de manual velumark(1).
+</translation>
+    </message>
+    <message>
+        <source>Copyright (c) the Velumark developers; released under the MIT licence.
+</source>
+        <translation>Copyright (c) los desarrolladores de Velumark; publicado bajo la licencia MIT.
+</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>; run it on a desktop, or on a virtual display: xvfb-run %1</source>
+        <translation>; ejecútelo en un escritorio o en una pantalla virtual: xvfb-run %1</translation>
+    </message>
+    <message>
+        <source>no display found</source>
+        <translation>no se encontró ninguna pantalla</translation>
+    </message>
+    <message>
+        <source>cannot open the display &quot;%1&quot;</source>
+        <translation>no se puede abrir la pantalla «%1»</translation>
+    </message>
+    <message>
+        <source>cannot open the Wayland display &quot;%1&quot;</source>
+        <translation>no se puede abrir la pantalla Wayland «%1»</translation>
+    </message>
+    <message>
+        <source>cannot start Qt&apos;s platform plugin &quot;%1&quot;</source>
+        <translation>no se puede iniciar el complemento de plataforma «%1» de Qt</translation>
+    </message>
+    <message>
+        <source>cannot open a display</source>
+        <translation>no se puede abrir ninguna pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>FileSaver</name>
+    <message>
+        <source>It is a symbolic link</source>
+        <translation>Es un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>It belongs to another user</source>
+        <translation>Pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>Other users may write to it</source>
+        <translation>Otros usuarios pueden escribir en ella</translation>
+    </message>
+    <message>
+        <source>in the state folder: no home folder is known</source>
+        <translation>en la carpeta de estado: no se conoce ninguna carpeta personal</translation>
+    </message>
+    <message>
+        <source>No backup of its old content could be made (%1)</source>
+        <translation>No se pudo hacer una copia de seguridad de su contenido anterior (%1)</translation>
+    </message>
+    <message>
+        <source>There is no room for a copy of %1 bytes (%2 bytes free)</source>
+        <translation>No hay espacio para una copia de %1 bytes (%2 bytes libres)</translation>
+    </message>
+    <message>
+        <source>it has more than one name</source>
+        <translation>tiene más de un nombre</translation>
+    </message>
+    <message>
+        <source>Its old content could not be put back either (%1); it is kept in %2.</source>
+        <translation>Tampoco se pudo restaurar su contenido anterior (%1); se conserva en %2.</translation>
+    </message>
+    <message>
+        <source>It has to be written in place, since %1, and its old content (%2 bytes) is larger than the file-size limit of this program (%3 bytes), so no copy of it could be made</source>
+        <translation>Hay que escribirlo en su sitio, ya que %1, y su contenido anterior (%2 bytes) supera el límite de tamaño de fichero de este programa (%3 bytes), así que no se pudo hacer ninguna copia</translation>
+    </message>
+    <message>
+        <source>The file was left as it was.</source>
+        <translation>El fichero quedó como estaba.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>The new content is in the file, but the system could not confirm that it is safely on disk.</source>
+        <translation>El contenido nuevo está en el fichero, pero el sistema no pudo confirmar que esté guardado en el disco de forma segura.</translation>
+    </message>
+    <message>
+        <source>its extended attributes cannot be read (%1)</source>
+        <translation>sus atributos extendidos no se pueden leer (%1)</translation>
+    </message>
+    <message>
+        <source>its extended attribute %1 cannot be given to a new file (%2)</source>
+        <translation>su atributo extendido %1 no se puede pasar a un fichero nuevo (%2)</translation>
+    </message>
+    <message>
+        <source>the extended attributes of a new file cannot be read (%1)</source>
+        <translation>los atributos extendidos de un fichero nuevo no se pueden leer (%1)</translation>
+    </message>
+    <message>
+        <source>a new file&apos;s extended attribute %1 cannot be removed (%2)</source>
+        <translation>el atributo extendido %1 de un fichero nuevo no se puede quitar (%2)</translation>
+    </message>
+    <message>
+        <source>its owner cannot be given to a new file</source>
+        <translation>su propietario no se puede pasar a un fichero nuevo</translation>
+    </message>
+    <message>
+        <source>its group cannot be given to a new file</source>
+        <translation>su grupo no se puede pasar a un fichero nuevo</translation>
+    </message>
+    <message>
+        <source>its permissions cannot be given to a new file</source>
+        <translation>sus permisos no se pueden pasar a un fichero nuevo</translation>
+    </message>
+    <message>
+        <source>no new file can be made in its folder (%1)</source>
+        <translation>no se puede crear un fichero nuevo en su carpeta (%1)</translation>
+    </message>
+    <message>
+        <source>a new file does not keep its owner, group and permissions</source>
+        <translation>un fichero nuevo no conserva su propietario, su grupo y sus permisos</translation>
+    </message>
+    <message>
+        <source>the system refused to rename a new file over it (%1)</source>
+        <translation>el sistema se negó a renombrar un fichero nuevo sobre él (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>FolderList</name>
+    <message>
+        <source>Folders</source>
+        <translation>Carpetas</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryGenerator</name>
+    <message>
+        <source>The page could not be written:</source>
+        <translation>No se pudo escribir la página:</translation>
+    </message>
+    <message>
+        <source>%1 of %2 pages could not be written:</source>
+        <translation>Error al escribir %1 de %2 páginas:</translation>
+    </message>
+    <message>
+        <source>and 1 more page.</source>
+        <translation>y 1 página más.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more pages.</source>
+        <translation>
+            <numerusform>y %n página más.</numerusform>
+            <numerusform>y %n páginas más.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>GenerateProgress</name>
+    <message>
+        <source>%1 of %2 pages written.</source>
+        <translation>%1 de %2 páginas escritas.</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Generating Pages</source>
+        <translation>Generando páginas</translation>
+    </message>
+    <message>
+        <source>Generating pages</source>
+        <translation>Generando páginas</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Error Message</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>%1:
+%2
+
+%3</source>
+        <extracomment>A failure: %1 what failed (&quot;The file could not be written&quot;), %2 the path, %3 the reason.</extracomment>
+        <translation>%1:
+%2
+
+%3</translation>
+    </message>
+    <message>
+        <source>Please add a title.</source>
+        <translation>Escriba un título.</translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>No es un fichero normal</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file</source>
+        <translation>Es una carpeta, no un fichero</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link that another user made in a folder everyone may write to, and such a link is not followed</source>
+        <translation>Es un enlace simbólico que otro usuario creó en una carpeta en la que todos pueden escribir, y un enlace así no se sigue</translation>
+    </message>
+    <message>
+        <source>The folder does not exist</source>
+        <translation>La carpeta no existe</translation>
+    </message>
+</context>
+<context>
+    <name>SlotInfo</name>
+    <message>
+        <source>Background Color</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Color del texto</translation>
+    </message>
+    <message>
+        <source>Active Link Color</source>
+        <translation>Color de enlace activo</translation>
+    </message>
+    <message>
+        <source>Link Color</source>
+        <translation>Color de enlace</translation>
+    </message>
+    <message>
+        <source>Visited Link Color</source>
+        <translation>Color de enlace visitado</translation>
+    </message>
+</context>
+<context>
+    <name>WriteTemplateFile</name>
+    <message>
+        <source>HTM Files (*.htm);;All Files (*.*)</source>
+        <extracomment>The Save As dialog&apos;s file types; the patterns in brackets stay as they are.</extracomment>
+        <translation>Ficheros HTM (*.htm);;Todos los ficheros (*.*)</translation>
+    </message>
+    <message>
+        <source>The file could not be written</source>
+        <translation>No se pudo escribir el fichero</translation>
+    </message>
+</context>
+<context>
+    <name>frmColorPicker</name>
+    <message>
+        <source>Color Selection</source>
+        <translation>Selección de color</translation>
+    </message>
+    <message>
+        <source>Basic Colors</source>
+        <translation>Colores básicos</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>RGB Values</source>
+        <translation>Valores RGB</translation>
+    </message>
+    <message>
+        <source>Red:</source>
+        <translation>Rojo:</translation>
+    </message>
+    <message>
+        <source>Green:</source>
+        <translation>Verde:</translation>
+    </message>
+    <message>
+        <source>Blue:</source>
+        <translation>Azul:</translation>
+    </message>
+    <message>
+        <source>Selected color</source>
+        <translation>Color elegido</translation>
+    </message>
+    <message>
+        <source>Hex value of the selected color</source>
+        <translation>Valor hexadecimal del color elegido</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>Valor de rojo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>Valor de verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>Valor de azul</translation>
+    </message>
+</context>
+<context>
+    <name>frmDirectories</name>
+    <message>
+        <source>Select Directories</source>
+        <translation>Elegir carpetas</translation>
+    </message>
+    <message>
+        <source>Select Image Directory</source>
+        <translation>Carpeta de imágenes</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Todos</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Ninguno</translation>
+    </message>
+    <message>
+        <source>Creation Criteria</source>
+        <translation>Tipos de fichero</translation>
+    </message>
+    <message>
+        <source>Select Destination Directory</source>
+        <translation>Carpeta de destino</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Image drive</source>
+        <translation>Unidad de imágenes</translation>
+    </message>
+    <message>
+        <source>Image folder</source>
+        <translation>Carpeta de imágenes</translation>
+    </message>
+    <message>
+        <source>Image files</source>
+        <translation>Ficheros de imagen</translation>
+    </message>
+    <message>
+        <source>Destination drive</source>
+        <translation>Unidad de destino</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation>Carpeta de destino</translation>
+    </message>
+    <message>
+        <source>The current folder no longer exists.</source>
+        <translation>La carpeta actual ya no existe.</translation>
+    </message>
+    <message>
+        <source>The current folder cannot be read:
+%1
+
+%2</source>
+        <translation>No se puede leer la carpeta actual:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>The folder lists start at %1.</source>
+        <translation>Las listas de carpetas empiezan en %1.</translation>
+    </message>
+    <message>
+        <source>The destination folder could not be made the current folder</source>
+        <translation>La carpeta de destino no se pudo convertir en la carpeta actual</translation>
+    </message>
+    <message>
+        <source>The folder cannot be opened</source>
+        <translation>No se puede abrir la carpeta</translation>
+    </message>
+    <message>
+        <source>The files of this folder cannot be listed</source>
+        <translation>No se pueden listar los ficheros de esta carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>frmImageTool</name>
+    <message>
+        <source>Image Gallery Tool</source>
+        <translation>Galería de imágenes</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>[Picture Name]&quot;</source>
+        <translation>[Imagen]&quot;</translation>
+    </message>
+    <message>
+        <source>&amp;Generate</source>
+        <translation>&amp;Generar</translation>
+    </message>
+    <message>
+        <source>&amp;Files/Directories</source>
+        <translation>&amp;Ficheros/Carpetas</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>HTML before the image</source>
+        <translation>HTML antes de la imagen</translation>
+    </message>
+    <message>
+        <source>Image folder in SRC</source>
+        <translation>Carpeta de imágenes en SRC</translation>
+    </message>
+    <message>
+        <source>Further IMG attributes</source>
+        <translation>Otros atributos de IMG</translation>
+    </message>
+    <message>
+        <source>HTML after the image</source>
+        <translation>HTML después de la imagen</translation>
+    </message>
+    <message>
+        <source>Generate was cancelled after %1 of %2 pages.</source>
+        <translation>Se canceló la generación tras %1 de %2 páginas.</translation>
+    </message>
+</context>
+<context>
+    <name>frmVelumarkAbout</name>
+    <message>
+        <source>About Velumark</source>
+        <translation>Acerca de Velumark</translation>
+    </message>
+    <message>
+        <source>%1 - © the Velumark developers</source>
+        <extracomment>%1 is the program&apos;s name and version, &quot;Velumark v0.92&quot;.</extracomment>
+        <translation>%1 - © los desarrolladores de Velumark</translation>
+    </message>
+    <message>
+        <source>Send comments, questions, etc. to velumark@example.org.</source>
+        <translation>Envíe comentarios, preguntas, etc. a velumark@example.org.</translation>
+    </message>
+    <message>
+        <source>View readme.txt for more information.</source>
+        <translation>Consulte readme.txt para más información.</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>frmVelumarkMain</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A colour label&apos;s tooltip: the colour&apos;s heading and the key that opens its dialog.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Page Title</source>
+        <translation>Título de la página</translation>
+    </message>
+    <message>
+        <source>META Tags</source>
+        <translation>Etiquetas META</translation>
+    </message>
+    <message>
+        <source>Page Keywords:</source>
+        <translation>Palabras clave de la página:</translation>
+    </message>
+    <message>
+        <source>Short Page Description:</source>
+        <translation>Descripción breve de la página:</translation>
+    </message>
+    <message>
+        <source>HTTP-EQUIV:</source>
+        <translation>HTTP-EQUIV:</translation>
+    </message>
+    <message>
+        <source>CONTENT:</source>
+        <translation>CONTENT:</translation>
+    </message>
+    <message>
+        <source>BASE Tags</source>
+        <translation>Etiquetas BASE</translation>
+    </message>
+    <message>
+        <source>BASE HREF (Addition to the beginning of all relative links):</source>
+        <translation>BASE HREF (se antepone a todos los enlaces relativos):</translation>
+    </message>
+    <message>
+        <source>BASE TARGET (Default Frame Target):</source>
+        <translation>BASE TARGET (marco predeterminado):</translation>
+    </message>
+    <message>
+        <source>BODY Tag</source>
+        <translation>Etiqueta BODY</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Color del texto</translation>
+    </message>
+    <message>
+        <source>Active Link Color</source>
+        <translation>Color de enlace activo</translation>
+    </message>
+    <message>
+        <source>Link Color</source>
+        <translation>Color de enlace</translation>
+    </message>
+    <message>
+        <source>Visited Link Color</source>
+        <translation>Color de enlace visitado</translation>
+    </message>
+    <message>
+        <source>Background Image</source>
+        <translation>Imagen de fondo</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Insert the ISINDEX Tag</source>
+        <translation>Insertar etiqueta ISINDEX</translation>
+    </message>
+    <message>
+        <source>&amp;Generate File</source>
+        <translation>&amp;Generar fichero</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Acerca &amp;de</translation>
+    </message>
+    <message>
+        <source>&amp;Image Gallery Tool</source>
+        <translation>Galería de &amp;imágenes</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Page Keywords</source>
+        <translation>Palabras clave de la página</translation>
+    </message>
+    <message>
+        <source>Short Page Description</source>
+        <translation>Descripción breve de la página</translation>
+    </message>
+    <message>
+        <source>HTTP-EQUIV</source>
+        <translation>HTTP-EQUIV</translation>
+    </message>
+    <message>
+        <source>CONTENT</source>
+        <translation>CONTENT</translation>
+    </message>
+    <message>
+        <source>BASE HREF</source>
+        <translation>BASE HREF</translation>
+    </message>
+    <message>
+        <source>BASE TARGET</source>
+        <translation>BASE TARGET</translation>
+    </message>
+    <message>
+        <source>Background Image URL</source>
+        <translation>URL de la imagen de fondo</translation>
+    </message>
+    <message>
+        <source>%1 hex value</source>
+        <extracomment>What a hex label shows, for a screen reader: %1 is a colour&apos;s heading.</extracomment>
+        <translation>Valor hexadecimal del %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A colour label&apos;s name for a screen reader: the colour&apos;s heading and its hex value (#FFFFFF).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+</TS>

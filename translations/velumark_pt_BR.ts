@@ -1,0 +1,742 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>BasicColor</name>
+    <message>
+        <source>Black</source>
+        <translation>Preto</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Marrom</translation>
+    </message>
+    <message>
+        <source>Cream</source>
+        <translation>Creme</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Ciano</translation>
+    </message>
+    <message>
+        <source>Dark Blue</source>
+        <translation>Azul-escuro</translation>
+    </message>
+    <message>
+        <source>Dark Gray</source>
+        <translation>Cinza-escuro</translation>
+    </message>
+    <message>
+        <source>Dark Green</source>
+        <translation>Verde-escuro</translation>
+    </message>
+    <message>
+        <source>Dark Purple</source>
+        <translation>Roxo-escuro</translation>
+    </message>
+    <message>
+        <source>Dark Red</source>
+        <translation>Vermelho-escuro</translation>
+    </message>
+    <message>
+        <source>Dark Yellow</source>
+        <translation>Amarelo-escuro</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Light Gray</source>
+        <translation>Cinza-claro</translation>
+    </message>
+    <message>
+        <source>Light Green</source>
+        <translation>Verde-claro</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Medium Gray</source>
+        <translation>Cinza-médio</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Sky Blue</source>
+        <translation>Azul-celeste</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Branco</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarelo</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSelection</name>
+    <message>
+        <source>Sets the %1</source>
+        <extracomment>The colour dialog&apos;s description for a screen reader; %1 is a colour&apos;s heading (&quot;Background Color&quot;).</extracomment>
+        <translation>Define a %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>unexpected argument &apos;%1&apos;: Velumark opens no files</source>
+        <translation>argumento inesperado “%1”: o Velumark não abre arquivos</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>a opção “%1” precisa de um valor</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opção desconhecida “%1”</translation>
+    </message>
+    <message>
+        <source>(see &apos;velumark --help&apos;)</source>
+        <extracomment>Follows the one line that refuses a command line.</extracomment>
+        <translation>(veja “velumark --help”)</translation>
+    </message>
+    <message>
+        <source>Usage: velumark [Qt options]
+Writes the skeleton of an HTML page from the settings of one window.
+
+  -h, --help     print this help and exit
+  -v, --version  print the version and exit
+
+Qt&apos;s own options, such as -platform, -display and -style, are passed on to Qt.
+Velumark needs a display; xvfb-run velumark runs it on a virtual one.
+More in the manual page velumark(1).
+</source>
+        <translation>Uso: velumark [opções do Qt]
+Escreve o esqueleto de uma página HTML a partir das configurações de uma única janela.
+
+  -h, --help     mostra esta ajuda e sai
+  -v, --version  mostra a versão e sai
+
+As opções do próprio Qt, como -platform, -display e -style, são repassadas ao Qt.
+O Velumark precisa de uma tela; xvfb-run velumark o executa em uma tela virtual.
+Mais informações na página de manual velumark(1).
+</translation>
+    </message>
+    <message>
+        <source>Copyright (c) the Velumark developers; released under the MIT licence.
+</source>
+        <translation>Copyright (c) os desenvolvedores do Velumark; distribuído sob a licença MIT.
+</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>; run it on a desktop, or on a virtual display: xvfb-run %1</source>
+        <translation>; execute-o em uma área de trabalho ou em uma tela virtual: xvfb-run %1</translation>
+    </message>
+    <message>
+        <source>no display found</source>
+        <translation>nenhuma tela encontrada</translation>
+    </message>
+    <message>
+        <source>cannot open the display &quot;%1&quot;</source>
+        <translation>não é possível abrir a tela “%1”</translation>
+    </message>
+    <message>
+        <source>cannot open the Wayland display &quot;%1&quot;</source>
+        <translation>não é possível abrir a tela Wayland “%1”</translation>
+    </message>
+    <message>
+        <source>cannot start Qt&apos;s platform plugin &quot;%1&quot;</source>
+        <translation>não é possível iniciar o plugin de plataforma “%1” do Qt</translation>
+    </message>
+    <message>
+        <source>cannot open a display</source>
+        <translation>não é possível abrir uma tela</translation>
+    </message>
+</context>
+<context>
+    <name>FileSaver</name>
+    <message>
+        <source>It is a symbolic link</source>
+        <translation>É um link simbólico</translation>
+    </message>
+    <message>
+        <source>It belongs to another user</source>
+        <translation>Pertence a outro usuário</translation>
+    </message>
+    <message>
+        <source>Other users may write to it</source>
+        <translation>Outros usuários podem gravar nela</translation>
+    </message>
+    <message>
+        <source>in the state folder: no home folder is known</source>
+        <translation>na pasta de estado: nenhuma pasta pessoal é conhecida</translation>
+    </message>
+    <message>
+        <source>No backup of its old content could be made (%1)</source>
+        <translation>Não foi possível fazer um backup do conteúdo antigo (%1)</translation>
+    </message>
+    <message>
+        <source>There is no room for a copy of %1 bytes (%2 bytes free)</source>
+        <translation>Não há espaço para uma cópia de %1 bytes (%2 bytes livres)</translation>
+    </message>
+    <message>
+        <source>it has more than one name</source>
+        <translation>ele tem mais de um nome</translation>
+    </message>
+    <message>
+        <source>Its old content could not be put back either (%1); it is kept in %2.</source>
+        <translation>Também não foi possível restaurar o conteúdo antigo (%1); ele está guardado em %2.</translation>
+    </message>
+    <message>
+        <source>It has to be written in place, since %1, and its old content (%2 bytes) is larger than the file-size limit of this program (%3 bytes), so no copy of it could be made</source>
+        <translation>Ele precisa ser gravado no próprio lugar, já que %1, e o conteúdo antigo (%2 bytes) é maior que o limite de tamanho de arquivo deste programa (%3 bytes), então não foi possível fazer uma cópia dele</translation>
+    </message>
+    <message>
+        <source>The file was left as it was.</source>
+        <translation>O arquivo ficou como estava.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>The new content is in the file, but the system could not confirm that it is safely on disk.</source>
+        <translation>O novo conteúdo está no arquivo, mas o sistema não pôde confirmar que ele está gravado com segurança no disco.</translation>
+    </message>
+    <message>
+        <source>its extended attributes cannot be read (%1)</source>
+        <translation>seus atributos estendidos não podem ser lidos (%1)</translation>
+    </message>
+    <message>
+        <source>its extended attribute %1 cannot be given to a new file (%2)</source>
+        <translation>seu atributo estendido %1 não pode ser passado a um novo arquivo (%2)</translation>
+    </message>
+    <message>
+        <source>the extended attributes of a new file cannot be read (%1)</source>
+        <translation>os atributos estendidos de um novo arquivo não podem ser lidos (%1)</translation>
+    </message>
+    <message>
+        <source>a new file&apos;s extended attribute %1 cannot be removed (%2)</source>
+        <translation>o atributo estendido %1 de um novo arquivo não pode ser removido (%2)</translation>
+    </message>
+    <message>
+        <source>its owner cannot be given to a new file</source>
+        <translation>seu proprietário não pode ser passado a um novo arquivo</translation>
+    </message>
+    <message>
+        <source>its group cannot be given to a new file</source>
+        <translation>seu grupo não pode ser passado a um novo arquivo</translation>
+    </message>
+    <message>
+        <source>its permissions cannot be given to a new file</source>
+        <translation>suas permissões não podem ser passadas a um novo arquivo</translation>
+    </message>
+    <message>
+        <source>no new file can be made in its folder (%1)</source>
+        <translation>nenhum arquivo novo pode ser criado na pasta dele (%1)</translation>
+    </message>
+    <message>
+        <source>a new file does not keep its owner, group and permissions</source>
+        <translation>um novo arquivo não mantém seu proprietário, grupo e permissões</translation>
+    </message>
+    <message>
+        <source>the system refused to rename a new file over it (%1)</source>
+        <translation>o sistema se recusou a renomear um novo arquivo por cima dele (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>FolderList</name>
+    <message>
+        <source>Folders</source>
+        <translation>Pastas</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryGenerator</name>
+    <message>
+        <source>The page could not be written:</source>
+        <translation>Não foi possível gravar a página:</translation>
+    </message>
+    <message>
+        <source>%1 of %2 pages could not be written:</source>
+        <translation>Falha ao gravar %1 de %2 páginas:</translation>
+    </message>
+    <message>
+        <source>and 1 more page.</source>
+        <translation>e mais 1 página.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more pages.</source>
+        <translation>
+            <numerusform>e mais %n página.</numerusform>
+            <numerusform>e mais %n páginas.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>GenerateProgress</name>
+    <message>
+        <source>%1 of %2 pages written.</source>
+        <translation>%1 de %2 páginas gravadas.</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Generating Pages</source>
+        <translation>Gerando páginas</translation>
+    </message>
+    <message>
+        <source>Generating pages</source>
+        <translation>Gerando páginas</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Error Message</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>%1:
+%2
+
+%3</source>
+        <extracomment>A failure: %1 what failed (&quot;The file could not be written&quot;), %2 the path, %3 the reason.</extracomment>
+        <translation>%1:
+%2
+
+%3</translation>
+    </message>
+    <message>
+        <source>Please add a title.</source>
+        <translation>Digite um título.</translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file</source>
+        <translation>É uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link that another user made in a folder everyone may write to, and such a link is not followed</source>
+        <translation>É um link simbólico que outro usuário criou em uma pasta onde todos podem gravar, e um link assim não é seguido</translation>
+    </message>
+    <message>
+        <source>The folder does not exist</source>
+        <translation>A pasta não existe</translation>
+    </message>
+</context>
+<context>
+    <name>SlotInfo</name>
+    <message>
+        <source>Background Color</source>
+        <translation>Cor de fundo</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Cor do texto</translation>
+    </message>
+    <message>
+        <source>Active Link Color</source>
+        <translation>Cor do link ativo</translation>
+    </message>
+    <message>
+        <source>Link Color</source>
+        <translation>Cor do link</translation>
+    </message>
+    <message>
+        <source>Visited Link Color</source>
+        <translation>Cor do link visitado</translation>
+    </message>
+</context>
+<context>
+    <name>WriteTemplateFile</name>
+    <message>
+        <source>HTM Files (*.htm);;All Files (*.*)</source>
+        <extracomment>The Save As dialog&apos;s file types; the patterns in brackets stay as they are.</extracomment>
+        <translation>Arquivos HTM (*.htm);;Todos os arquivos (*.*)</translation>
+    </message>
+    <message>
+        <source>The file could not be written</source>
+        <translation>Não foi possível gravar o arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>frmColorPicker</name>
+    <message>
+        <source>Color Selection</source>
+        <translation>Seleção de cor</translation>
+    </message>
+    <message>
+        <source>Basic Colors</source>
+        <translation>Cores básicas</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>RGB Values</source>
+        <translation>Valores RGB</translation>
+    </message>
+    <message>
+        <source>Red:</source>
+        <translation>R:</translation>
+    </message>
+    <message>
+        <source>Green:</source>
+        <translation>G:</translation>
+    </message>
+    <message>
+        <source>Blue:</source>
+        <translation>B:</translation>
+    </message>
+    <message>
+        <source>Selected color</source>
+        <translation>Cor selecionada</translation>
+    </message>
+    <message>
+        <source>Hex value of the selected color</source>
+        <translation>Valor hexadecimal da cor selecionada</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>Valor do vermelho</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>Valor do verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>Valor do azul</translation>
+    </message>
+</context>
+<context>
+    <name>frmDirectories</name>
+    <message>
+        <source>Select Directories</source>
+        <translation>Selecionar pastas</translation>
+    </message>
+    <message>
+        <source>Select Image Directory</source>
+        <translation>Pasta das imagens</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Todos</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Nenhum</translation>
+    </message>
+    <message>
+        <source>Creation Criteria</source>
+        <translation>Tipos de arquivo</translation>
+    </message>
+    <message>
+        <source>Select Destination Directory</source>
+        <translation>Pasta de destino</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Image drive</source>
+        <translation>Unidade das imagens</translation>
+    </message>
+    <message>
+        <source>Image folder</source>
+        <translation>Pasta das imagens</translation>
+    </message>
+    <message>
+        <source>Image files</source>
+        <translation>Arquivos de imagem</translation>
+    </message>
+    <message>
+        <source>Destination drive</source>
+        <translation>Unidade de destino</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation>Pasta de destino</translation>
+    </message>
+    <message>
+        <source>The current folder no longer exists.</source>
+        <translation>A pasta atual não existe mais.</translation>
+    </message>
+    <message>
+        <source>The current folder cannot be read:
+%1
+
+%2</source>
+        <translation>Não é possível ler a pasta atual:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>The folder lists start at %1.</source>
+        <translation>As listas de pastas começam em %1.</translation>
+    </message>
+    <message>
+        <source>The destination folder could not be made the current folder</source>
+        <translation>Não foi possível tornar a pasta de destino a pasta atual</translation>
+    </message>
+    <message>
+        <source>The folder cannot be opened</source>
+        <translation>Não é possível abrir a pasta</translation>
+    </message>
+    <message>
+        <source>The files of this folder cannot be listed</source>
+        <translation>Não é possível listar os arquivos desta pasta</translation>
+    </message>
+</context>
+<context>
+    <name>frmImageTool</name>
+    <message>
+        <source>Image Gallery Tool</source>
+        <translation>Galeria de imagens</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>[Picture Name]&quot;</source>
+        <translation>[Imagem]&quot;</translation>
+    </message>
+    <message>
+        <source>&amp;Generate</source>
+        <translation>&amp;Gerar</translation>
+    </message>
+    <message>
+        <source>&amp;Files/Directories</source>
+        <translation>&amp;Arquivos/Pastas</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>HTML before the image</source>
+        <translation>HTML antes da imagem</translation>
+    </message>
+    <message>
+        <source>Image folder in SRC</source>
+        <translation>Pasta das imagens no SRC</translation>
+    </message>
+    <message>
+        <source>Further IMG attributes</source>
+        <translation>Outros atributos do IMG</translation>
+    </message>
+    <message>
+        <source>HTML after the image</source>
+        <translation>HTML depois da imagem</translation>
+    </message>
+    <message>
+        <source>Generate was cancelled after %1 of %2 pages.</source>
+        <translation>A geração foi cancelada após %1 de %2 páginas.</translation>
+    </message>
+</context>
+<context>
+    <name>frmVelumarkAbout</name>
+    <message>
+        <source>About Velumark</source>
+        <translation>Sobre o Velumark</translation>
+    </message>
+    <message>
+        <source>%1 - © the Velumark developers</source>
+        <extracomment>%1 is the program&apos;s name and version, &quot;Velumark v0.92&quot;.</extracomment>
+        <translation>%1 - © os desenvolvedores do Velumark</translation>
+    </message>
+    <message>
+        <source>Send comments, questions, etc. to velumark@example.org.</source>
+        <translation>Envie comentários, dúvidas etc. para velumark@example.org.</translation>
+    </message>
+    <message>
+        <source>View readme.txt for more information.</source>
+        <translation>Veja readme.txt para mais informações.</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmVelumarkMain</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A colour label&apos;s tooltip: the colour&apos;s heading and the key that opens its dialog.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Page Title</source>
+        <translation>Título da página</translation>
+    </message>
+    <message>
+        <source>META Tags</source>
+        <translation>Tags META</translation>
+    </message>
+    <message>
+        <source>Page Keywords:</source>
+        <translation>Palavras-chave da página:</translation>
+    </message>
+    <message>
+        <source>Short Page Description:</source>
+        <translation>Descrição curta da página:</translation>
+    </message>
+    <message>
+        <source>HTTP-EQUIV:</source>
+        <translation>HTTP-EQUIV:</translation>
+    </message>
+    <message>
+        <source>CONTENT:</source>
+        <translation>CONTENT:</translation>
+    </message>
+    <message>
+        <source>BASE Tags</source>
+        <translation>Tags BASE</translation>
+    </message>
+    <message>
+        <source>BASE HREF (Addition to the beginning of all relative links):</source>
+        <translation>BASE HREF (prefixo de todos os links relativos):</translation>
+    </message>
+    <message>
+        <source>BASE TARGET (Default Frame Target):</source>
+        <translation>BASE TARGET (quadro padrão):</translation>
+    </message>
+    <message>
+        <source>BODY Tag</source>
+        <translation>Tag BODY</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Cor de fundo</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Cor do texto</translation>
+    </message>
+    <message>
+        <source>Active Link Color</source>
+        <translation>Cor do link ativo</translation>
+    </message>
+    <message>
+        <source>Link Color</source>
+        <translation>Cor do link</translation>
+    </message>
+    <message>
+        <source>Visited Link Color</source>
+        <translation>Cor do link visitado</translation>
+    </message>
+    <message>
+        <source>Background Image</source>
+        <translation>Imagem de fundo</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Insert the ISINDEX Tag</source>
+        <translation>Inserir a tag ISINDEX</translation>
+    </message>
+    <message>
+        <source>&amp;Generate File</source>
+        <translation>&amp;Gerar arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Sobre</translation>
+    </message>
+    <message>
+        <source>&amp;Image Gallery Tool</source>
+        <translation>Galeria de &amp;imagens</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Sai&amp;r</translation>
+    </message>
+    <message>
+        <source>Page Keywords</source>
+        <translation>Palavras-chave da página</translation>
+    </message>
+    <message>
+        <source>Short Page Description</source>
+        <translation>Descrição curta da página</translation>
+    </message>
+    <message>
+        <source>HTTP-EQUIV</source>
+        <translation>HTTP-EQUIV</translation>
+    </message>
+    <message>
+        <source>CONTENT</source>
+        <translation>CONTENT</translation>
+    </message>
+    <message>
+        <source>BASE HREF</source>
+        <translation>BASE HREF</translation>
+    </message>
+    <message>
+        <source>BASE TARGET</source>
+        <translation>BASE TARGET</translation>
+    </message>
+    <message>
+        <source>Background Image URL</source>
+        <translation>URL da imagem de fundo</translation>
+    </message>
+    <message>
+        <source>%1 hex value</source>
+        <extracomment>What a hex label shows, for a screen reader: %1 is a colour&apos;s heading.</extracomment>
+        <translation>Valor hexadecimal da %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A colour label&apos;s name for a screen reader: the colour&apos;s heading and its hex value (#FFFFFF).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+</TS>
