@@ -329,10 +329,6 @@ Mehr in der Handbuchseite velumark(1).
         <translation>Der neue Inhalt steht in der Datei, aber das System konnte nicht bestätigen, dass er sicher auf dem Datenträger liegt.</translation>
     </message>
     <message>
-        <source>Its old content could not be put back either (%1); it is kept in %2.</source>
-        <translation>Auch ihr alter Inhalt ließ sich nicht zurückschreiben (%1); er ist in %2 aufbewahrt.</translation>
-    </message>
-    <message>
         <source>No backup of its old content could be made (%1)</source>
         <translation>Von ihrem alten Inhalt ließ sich keine Sicherung anlegen (%1)</translation>
     </message>
@@ -401,6 +397,7 @@ Mehr in der Handbuchseite velumark(1).
     </message>
     <message>
         <source>a new file does not keep its owner, group and permissions</source>
+        <extracomment>Why a file is written in place rather than replaced, completing &quot;It has to be written in place, since %1&quot; and the like; it refers to the file. %1 or %2 in brackets is the system&apos;s reason.</extracomment>
         <translation>eine neue Datei ihren Eigentümer, ihre Gruppe und ihre Zugriffsrechte nicht behält</translation>
     </message>
     <message>
@@ -414,6 +411,59 @@ Mehr in der Handbuchseite velumark(1).
     <message>
         <source>It has to be written in place, since %1, and its old content (%L2 bytes) is larger than the file-size limit of this program (%L3 bytes), so no copy of it could be made</source>
         <translation>Sie muss an Ort und Stelle geschrieben werden, da %1, und ihr alter Inhalt (%L2 Bytes) ist größer als die Dateigrößenbeschränkung dieses Programms (%L3 Bytes), daher konnte keine Kopie davon angelegt werden</translation>
+    </message>
+    <message>
+        <source>in %1: %2</source>
+        <extracomment>One place where a backup could not be made: the folder, then why.</extracomment>
+        <translation>in %1: %2</translation>
+    </message>
+    <message>
+        <source>it is append-only, so a backup could not be removed from it</source>
+        <translation>er lässt nur Hinzufügen zu, daher ließe sich eine Sicherung darin nicht wieder entfernen</translation>
+    </message>
+    <message>
+        <source>It was changed by another program while its old content was copied for a backup, so it was not written</source>
+        <translation>Sie wurde von einem anderen Programm geändert, während ihr alter Inhalt für eine Sicherung kopiert wurde, daher wurde sie nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>%1, and %2 was left behind (%3)</source>
+        <translation>%1, und %2 blieb zurück (%3)</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed (%2); it is not needed and can be deleted</source>
+        <translation>%1 ließ sich nicht entfernen (%2); es wird nicht gebraucht und kann gelöscht werden</translation>
+    </message>
+    <message>
+        <source>A symbolic link appeared in its place while it was being saved, and it was not followed</source>
+        <translation>An ihrer Stelle ist während des Speicherns eine symbolische Verknüpfung erschienen; ihr wurde nicht gefolgt</translation>
+    </message>
+    <message>
+        <source>It is marked immutable, so no program may change it while that mark is on (chattr -i takes it off)</source>
+        <translation>Sie ist als unveränderlich markiert, daher darf kein Programm sie ändern, solange diese Markierung gesetzt ist (chattr -i entfernt sie)</translation>
+    </message>
+    <message>
+        <source>It is marked append-only, so it can only grow and cannot be saved over (chattr -a takes the mark off)</source>
+        <translation>Sie ist als „nur anhängen“ markiert, daher kann sie nur wachsen und nicht überschrieben werden (chattr -a entfernt die Markierung)</translation>
+    </message>
+    <message>
+        <source>its folder is append-only, so a new file could not take its name</source>
+        <translation>ihr Ordner nur Hinzufügen zulässt und eine neue Datei daher ihren Namen nicht übernehmen könnte</translation>
+    </message>
+    <message>
+        <source>It has to be written in place, since %1, and that needs its old content read for a backup, but this user may only write it</source>
+        <translation>Sie muss an Ort und Stelle geschrieben werden, da %1, und dafür muss ihr alter Inhalt für eine Sicherung gelesen werden, aber dieser Benutzer darf sie nur schreiben</translation>
+    </message>
+    <message>
+        <source>Its old content could not be put back either (%1): the file may hold part of its old content and part of the new. The whole old content is kept in %2.</source>
+        <translation>Auch ihr alter Inhalt ließ sich nicht zurückschreiben (%1): Die Datei kann teils alten, teils neuen Inhalt enthalten. Der ganze alte Inhalt ist in %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The new content is in the file.</source>
+        <translation>Der neue Inhalt steht in der Datei.</translation>
+    </message>
+    <message>
+        <source>A file or link of that name appeared while it was being saved, and it was not replaced</source>
+        <translation>Während des Speicherns ist eine Datei oder Verknüpfung dieses Namens erschienen; sie wurde nicht ersetzt</translation>
     </message>
 </context>
 <context>
@@ -520,6 +570,21 @@ Mehr in der Handbuchseite velumark(1).
     <message>
         <source>It is a symbolic link that another user made in a folder everyone may write to, and such a link is not followed</source>
         <translation>Es ist eine symbolische Verknüpfung, die ein anderer Benutzer in einem Ordner angelegt hat, in den jeder schreiben darf; einer solchen Verknüpfung wird nicht gefolgt</translation>
+    </message>
+    <message>
+        <source>It belongs to another user and lies in a folder everyone may write to, and such a file is not written into</source>
+        <translation>Sie gehört einem anderen Benutzer und liegt in einem Ordner, in den jeder schreiben darf; in eine solche Datei wird nicht geschrieben</translation>
+    </message>
+</context>
+<context>
+    <name>PageAppender</name>
+    <message>
+        <source>%1; the new file could not be removed again (%2) and holds part of the page</source>
+        <translation>%1; die neue Datei ließ sich nicht wieder entfernen (%2) und enthält einen Teil der Seite</translation>
+    </message>
+    <message>
+        <source>%1; the page could not be taken out again (%2), so the file holds its old content and part of the page</source>
+        <translation>%1; die Seite ließ sich nicht wieder herausnehmen (%2), daher enthält die Datei ihren alten Inhalt und einen Teil der Seite</translation>
     </message>
 </context>
 <context>

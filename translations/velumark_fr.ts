@@ -85,6 +85,94 @@
     </message>
 </context>
 <context>
+    <name>ColorName</name>
+    <message>
+        <source>black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dark gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dark purple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dark yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>light gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>medium gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sky blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A colour in words for a screen reader: its nearest name (%1, &quot;dark red&quot;) and its hex text (%2, &quot;#800000&quot;).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>ColorSelection</name>
     <message>
         <source>Sets the %1</source>
@@ -96,14 +184,17 @@
     <name>CommandLine</name>
     <message>
         <source>unexpected argument &apos;%1&apos;: Velumark opens no files</source>
+        <extracomment>Said on the command line after &quot;velumark: &quot;; %1 is the argument as typed, and &quot;(see &apos;velumark --help&apos;)&quot; follows.</extracomment>
         <translation>argument inattendu «&#xa0;%1&#xa0;»&#xa0;: Velumark n&apos;ouvre aucun fichier</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
+        <extracomment>Said on the command line after &quot;velumark: &quot;; %1 is the argument as typed, and &quot;(see &apos;velumark --help&apos;)&quot; follows.</extracomment>
         <translation>l&apos;option «&#xa0;%1&#xa0;» requiert une valeur</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
+        <extracomment>Said on the command line after &quot;velumark: &quot;; %1 is the argument as typed, and &quot;(see &apos;velumark --help&apos;)&quot; follows.</extracomment>
         <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
@@ -141,29 +232,85 @@ Plus d&apos;informations dans la page de manuel velumark(1).
     </message>
 </context>
 <context>
+    <name>ContrastVerdict</name>
+    <message>
+        <source>passes AAA (7:1)</source>
+        <extracomment>The contrast meets WCAG level AAA (7:1).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>passes AA (4.5:1)</source>
+        <extracomment>The contrast meets WCAG level AA (4.5:1).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>passes (3:1)</source>
+        <extracomment>The contrast meets what links need against the text (3:1).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too low: %1 against %2, %3 needed</source>
+        <extracomment>%1 the ratio (&quot;3.99:1&quot;), %2 a colour&apos;s heading, %3 the ratio it needs (&quot;4.5:1&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 against %2: %3</source>
+        <extracomment>%1 the ratio (&quot;4.54:1&quot;), %2 a colour&apos;s heading, %3 the level it meets (&quot;passes AA (4.5:1)&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 on %2 is %3, %4 needed (%5 short)</source>
+        <extracomment>One pair that falls short: %1 and %2 colour headings, %3 the ratio (&quot;3.99:1&quot;), %4 the ratio needed (&quot;4.5:1&quot;), %5 how much is missing (&quot;0.51&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard to read: %1.</source>
+        <extracomment>%1 the pairs that fall short, separated by semicolons.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads well: text and links stand 7:1 or more from the background (AAA), and links 3:1 from the text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads well: text and links stand 4.5:1 or more from the background (AA), and links 3:1 from the text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured against the background color only, not the background image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>; run it on a desktop, or on a virtual display: xvfb-run %1</source>
+        <extracomment>Follows one of the reasons below on the same line, after &quot;velumark: &quot;; &quot;it&quot; is Velumark. %1 is the command that started it. &quot;xvfb-run&quot; is a command and stays.</extracomment>
         <translation>&#xa0;; lancez-le sur un bureau ou sur un affichage virtuel&#xa0;: xvfb-run %1</translation>
     </message>
     <message>
         <source>no display found</source>
+        <extracomment>Said on the command line after &quot;velumark: &quot;; the advice &quot;; run it on a desktop...&quot; follows.</extracomment>
         <translation>aucun affichage trouvé</translation>
     </message>
     <message>
         <source>cannot open the display &quot;%1&quot;</source>
+        <extracomment>Said on the command line after &quot;velumark: &quot;; the advice &quot;; run it on a desktop...&quot; follows.</extracomment>
         <translation>impossible d&apos;ouvrir l&apos;affichage «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>cannot open the Wayland display &quot;%1&quot;</source>
+        <extracomment>Said on the command line after &quot;velumark: &quot;; the advice &quot;; run it on a desktop...&quot; follows.</extracomment>
         <translation>impossible d&apos;ouvrir l&apos;affichage Wayland «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>cannot start Qt&apos;s platform plugin &quot;%1&quot;</source>
+        <extracomment>Said on the command line after &quot;velumark: &quot;; the advice &quot;; run it on a desktop...&quot; follows.</extracomment>
         <translation>impossible de démarrer le greffon de plateforme Qt «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>cannot open a display</source>
+        <extracomment>Said on the command line after &quot;velumark: &quot;; the advice &quot;; run it on a desktop...&quot; follows.</extracomment>
         <translation>impossible d&apos;ouvrir un affichage</translation>
     </message>
 </context>
@@ -171,18 +318,22 @@ Plus d&apos;informations dans la page de manuel velumark(1).
     <name>FileSaver</name>
     <message>
         <source>It is a symbolic link</source>
+        <extracomment>Why the backups folder (or a folder above it) cannot be used; &quot;it&quot; is that folder.</extracomment>
         <translation>C&apos;est un lien symbolique</translation>
     </message>
     <message>
         <source>It belongs to another user</source>
+        <extracomment>Why the backups folder (or a folder above it) cannot be used; &quot;it&quot; is that folder.</extracomment>
         <translation>Il appartient à un autre utilisateur</translation>
     </message>
     <message>
         <source>Other users may write to it</source>
+        <extracomment>Why the backups folder (or a folder above it) cannot be used; &quot;it&quot; is that folder.</extracomment>
         <translation>D&apos;autres utilisateurs peuvent y écrire</translation>
     </message>
     <message>
         <source>in the state folder: no home folder is known</source>
+        <extracomment>%1 lists each place tried and why it failed, separated by semicolons. One of the places tried for a backup, listed in &quot;No backup of its old content could be made (%1)&quot;.</extracomment>
         <translation>dans le dossier d&apos;état&#xa0;: aucun dossier personnel n&apos;est connu</translation>
     </message>
     <message>
@@ -190,20 +341,9 @@ Plus d&apos;informations dans la page de manuel velumark(1).
         <translation>Aucune copie de sauvegarde de son ancien contenu n&apos;a pu être faite (%1)</translation>
     </message>
     <message>
-        <source>There is no room for a copy of %1 bytes (%2 bytes free)</source>
-        <translation>Pas assez de place pour une copie de %1 octets (%2 octets libres)</translation>
-    </message>
-    <message>
         <source>it has more than one name</source>
+        <extracomment>Why a file is written in place rather than replaced, completing &quot;It has to be written in place, since %1&quot; and the like; it refers to the file.</extracomment>
         <translation>il porte plus d&apos;un nom</translation>
-    </message>
-    <message>
-        <source>Its old content could not be put back either (%1); it is kept in %2.</source>
-        <translation>Son ancien contenu n&apos;a pas pu être remis en place non plus (%1)&#xa0;; il est conservé dans %2.</translation>
-    </message>
-    <message>
-        <source>It has to be written in place, since %1, and its old content (%2 bytes) is larger than the file-size limit of this program (%3 bytes), so no copy of it could be made</source>
-        <translation>Il doit être écrit sur place, car %1, et son ancien contenu (%2 octets) dépasse la taille de fichier maximale permise à ce programme (%3 octets)&#xa0;: aucune copie n&apos;a donc pu en être faite</translation>
     </message>
     <message>
         <source>The file was left as it was.</source>
@@ -219,6 +359,7 @@ Plus d&apos;informations dans la page de manuel velumark(1).
     </message>
     <message>
         <source>its extended attributes cannot be read (%1)</source>
+        <extracomment>Why a file is written in place rather than replaced, completing &quot;It has to be written in place, since %1&quot; and the like; it refers to the file. %1 or %2 in brackets is the system&apos;s reason.</extracomment>
         <translation>ses attributs étendus ne peuvent pas être lus (%1)</translation>
     </message>
     <message>
@@ -227,14 +368,17 @@ Plus d&apos;informations dans la page de manuel velumark(1).
     </message>
     <message>
         <source>the extended attributes of a new file cannot be read (%1)</source>
+        <extracomment>Why a file is written in place rather than replaced, completing &quot;It has to be written in place, since %1&quot; and the like; it refers to the file. %1 or %2 in brackets is the system&apos;s reason.</extracomment>
         <translation>les attributs étendus d&apos;un nouveau fichier ne peuvent pas être lus (%1)</translation>
     </message>
     <message>
         <source>a new file&apos;s extended attribute %1 cannot be removed (%2)</source>
+        <extracomment>Why a file is written in place rather than replaced, completing &quot;It has to be written in place, since %1&quot; and the like; it refers to the file. %1 or %2 in brackets is the system&apos;s reason.</extracomment>
         <translation>l&apos;attribut étendu %1 d&apos;un nouveau fichier ne peut pas être supprimé (%2)</translation>
     </message>
     <message>
         <source>its owner cannot be given to a new file</source>
+        <extracomment>Why a file is written in place rather than replaced, completing &quot;It has to be written in place, since %1&quot; and the like; it refers to the file.</extracomment>
         <translation>son propriétaire ne peut pas être transmis à un nouveau fichier</translation>
     </message>
     <message>
@@ -243,19 +387,83 @@ Plus d&apos;informations dans la page de manuel velumark(1).
     </message>
     <message>
         <source>its permissions cannot be given to a new file</source>
+        <extracomment>Why a file is written in place rather than replaced, completing &quot;It has to be written in place, since %1&quot; and the like; it refers to the file. %1 or %2 in brackets is the system&apos;s reason.</extracomment>
         <translation>ses droits d&apos;accès ne peuvent pas être transmis à un nouveau fichier</translation>
     </message>
     <message>
         <source>no new file can be made in its folder (%1)</source>
+        <extracomment>Why a file is written in place rather than replaced, completing &quot;It has to be written in place, since %1&quot; and the like; it refers to the file. %1 or %2 in brackets is the system&apos;s reason.</extracomment>
         <translation>aucun nouveau fichier ne peut être créé dans son dossier (%1)</translation>
     </message>
     <message>
         <source>a new file does not keep its owner, group and permissions</source>
+        <extracomment>Why a file is written in place rather than replaced, completing &quot;It has to be written in place, since %1&quot; and the like; it refers to the file. %1 or %2 in brackets is the system&apos;s reason.</extracomment>
         <translation>un nouveau fichier ne garde pas son propriétaire, son groupe et ses droits d&apos;accès</translation>
     </message>
     <message>
         <source>the system refused to rename a new file over it (%1)</source>
         <translation>le système a refusé de renommer un nouveau fichier à sa place (%1)</translation>
+    </message>
+    <message>
+        <source>in %1: %2</source>
+        <extracomment>One place where a backup could not be made: the folder, then why.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is append-only, so a backup could not be removed from it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no room for a copy of %L1 bytes (%L2 bytes free)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It was changed by another program while its old content was copied for a backup, so it was not written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, and %2 was left behind (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be removed (%2); it is not needed and can be deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A symbolic link appeared in its place while it was being saved, and it was not followed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is marked immutable, so no program may change it while that mark is on (chattr -i takes it off)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is marked append-only, so it can only grow and cannot be saved over (chattr -a takes the mark off)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder is append-only, so a new file could not take its name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has to be written in place, since %1, and that needs its old content read for a backup, but this user may only write it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its old content could not be put back either (%1): the file may hold part of its old content and part of the new. The whole old content is kept in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has to be written in place, since %1, and its old content (%L2 bytes) is larger than the file-size limit of this program (%L3 bytes), so no copy of it could be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new content is in the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file or link of that name appeared while it was being saved, and it was not replaced</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -269,32 +477,41 @@ Plus d&apos;informations dans la page de manuel velumark(1).
     <name>GalleryGenerator</name>
     <message>
         <source>The page could not be written:</source>
+        <extracomment>The first line of the failure list after a gallery run of one page; its path and the reason follow.</extracomment>
         <translation>La page n&apos;a pas pu être écrite&#xa0;:</translation>
     </message>
     <message>
-        <source>%1 of %2 pages could not be written:</source>
-        <translation>Impossible d&apos;écrire %1 des %2 pages&#xa0;:</translation>
-    </message>
-    <message>
         <source>and 1 more page.</source>
+        <extracomment>Ends the failure list when one page more failed than it lists.</extracomment>
         <translation>et 1 autre page.</translation>
     </message>
     <message numerus="yes">
-        <source>and %n more pages.</source>
-        <translation>
-            <numerusform>et %n autre page.</numerusform>
-            <numerusform>et %n autres pages.</numerusform>
+        <source>%Ln of %L1 pages could not be written:</source>
+        <extracomment>The first line of the failure list after a gallery run of %1 pages (at least 2), of which %n could not be written; the pages&apos; paths and reasons follow, one a line. %n is the number that the plural forms follow.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One line of the list of pages that could not be written: %1 the page&apos;s path, %2 the reason (a sentence from the system, such as &quot;No space left on device&quot;).</extracomment>
+        <translation type="unfinished">%1, %2 {1:?}</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more pages.</source>
+        <extracomment>Ends the failure list when %n pages (at least 2) more failed than it lists.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>GenerateProgress</name>
     <message>
-        <source>%1 of %2 pages written.</source>
-        <translation>Pages écrites&#xa0;: %1 sur %2.</translation>
-    </message>
-    <message>
         <source>&amp;Cancel</source>
+        <extracomment>The progress dialog&apos;s only button; the &amp; marks its access key.</extracomment>
         <translation>&amp;Annuler</translation>
     </message>
     <message>
@@ -304,6 +521,14 @@ Plus d&apos;informations dans la page de manuel velumark(1).
     <message>
         <source>Generating pages</source>
         <translation>Génération des pages</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of %L1 pages written.</source>
+        <extracomment>The progress of a gallery run: %n pages written so far of %1 in all. %n is the number that the plural forms follow.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -345,6 +570,44 @@ Plus d&apos;informations dans la page de manuel velumark(1).
     <message>
         <source>The folder does not exist</source>
         <translation>Le dossier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>It belongs to another user and lies in a folder everyone may write to, and such a file is not written into</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageAppender</name>
+    <message>
+        <source>%1; the new file could not be removed again (%2) and holds part of the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; the page could not be taken out again (%2), so the file holds its old content and part of the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageSample</name>
+    <message>
+        <source>Text</source>
+        <extracomment>The page sample&apos;s line in the text colour.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <extracomment>The page sample&apos;s line in the link colour.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visited</source>
+        <extracomment>The page sample&apos;s line in the visited link colour.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <extracomment>The page sample&apos;s line in the active link colour.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -394,10 +657,12 @@ Plus d&apos;informations dans la page de manuel velumark(1).
     </message>
     <message>
         <source>&amp;Cancel</source>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the colour dialog: &amp;Cancel, &amp;OK.</extracomment>
         <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;OK</source>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the colour dialog: &amp;Cancel, &amp;OK.</extracomment>
         <translation>&amp;OK</translation>
     </message>
     <message>
@@ -448,6 +713,33 @@ Plus d&apos;informations dans la page de manuel velumark(1).
         <source>Blue value</source>
         <translation>Valeur du bleu</translation>
     </message>
+    <message>
+        <source>Use &amp;Nearest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast of the selected color</source>
+        <extracomment>What the contrast line is, for a screen reader; the line itself is its text.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the nearest color that passes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected color, %1</source>
+        <extracomment>The preview&apos;s name for a screen reader: %1 the colour in words and its hex text (&quot;dark red, #800000&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nearest that passes: %1</source>
+        <extracomment>What the Use Nearest button sets: %1 the colour in words and its hex text.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No shade of this hue passes</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmDirectories</name>
@@ -461,14 +753,17 @@ Plus d&apos;informations dans la page de manuel velumark(1).
     </message>
     <message>
         <source>&amp;All</source>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the Directories dialog: &amp;All, &amp;None, &amp;Cancel, &amp;OK.</extracomment>
         <translation>&amp;Tous</translation>
     </message>
     <message>
         <source>&amp;None</source>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the Directories dialog: &amp;All, &amp;None, &amp;Cancel, &amp;OK.</extracomment>
         <translation>Aucu&amp;n</translation>
     </message>
     <message>
         <source>Creation Criteria</source>
+        <extracomment>Caption above the list of file patterns (*.gif, *.jpg) that decide which files the file list shows.</extracomment>
         <translation>Types de fichiers</translation>
     </message>
     <message>
@@ -477,10 +772,12 @@ Plus d&apos;informations dans la page de manuel velumark(1).
     </message>
     <message>
         <source>&amp;Cancel</source>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the Directories dialog: &amp;All, &amp;None, &amp;Cancel, &amp;OK.</extracomment>
         <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;OK</source>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the Directories dialog: &amp;All, &amp;None, &amp;Cancel, &amp;OK.</extracomment>
         <translation>&amp;OK</translation>
     </message>
     <message>
@@ -512,6 +809,7 @@ Plus d&apos;informations dans la page de manuel velumark(1).
 %1
 
 %2</source>
+        <extracomment>%1 is the folder&apos;s path, %2 the reason from the system.</extracomment>
         <translation>Impossible de lire le dossier actuel&#xa0;:
 %1
 
@@ -519,18 +817,22 @@ Plus d&apos;informations dans la page de manuel velumark(1).
     </message>
     <message>
         <source>The folder lists start at %1.</source>
+        <extracomment>Follows a message about the current folder; %1 is the path of a volume&apos;s root, such as /.</extracomment>
         <translation>Les listes de dossiers commencent à %1.</translation>
     </message>
     <message>
         <source>The destination folder could not be made the current folder</source>
+        <extracomment>The first line of a message; its path and the reason follow.</extracomment>
         <translation>Le dossier de destination n&apos;a pas pu devenir le dossier actuel</translation>
     </message>
     <message>
         <source>The folder cannot be opened</source>
+        <extracomment>The first line of a message; its path and the reason follow.</extracomment>
         <translation>Impossible d&apos;ouvrir le dossier</translation>
     </message>
     <message>
         <source>The files of this folder cannot be listed</source>
+        <extracomment>The first line of a message; its path and the reason follow.</extracomment>
         <translation>Impossible de lister les fichiers de ce dossier</translation>
     </message>
 </context>
@@ -546,18 +848,22 @@ Plus d&apos;informations dans la page de manuel velumark(1).
     </message>
     <message>
         <source>[Picture Name]&quot;</source>
+        <extracomment>Between the box for the image folder and the box for more IMG attributes, in the line &lt;IMG SRC=&quot;[folder][Picture Name]&quot; [attributes]&gt;: stands for the image&apos;s file name; keep the closing quotation mark, which is HTML.</extracomment>
         <translation>[Nom de l&apos;image]&quot;</translation>
     </message>
     <message>
         <source>&amp;Generate</source>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the Image Gallery Tool: &amp;Generate, &amp;Files/Directories, &amp;Cancel.</extracomment>
         <translation>&amp;Générer</translation>
     </message>
     <message>
         <source>&amp;Files/Directories</source>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the Image Gallery Tool: &amp;Generate, &amp;Files/Directories, &amp;Cancel.</extracomment>
         <translation>&amp;Fichiers/Dossiers</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the Image Gallery Tool: &amp;Generate, &amp;Files/Directories, &amp;Cancel.</extracomment>
         <translation>&amp;Annuler</translation>
     </message>
     <message>
@@ -576,9 +882,13 @@ Plus d&apos;informations dans la page de manuel velumark(1).
         <source>HTML after the image</source>
         <translation>HTML après l&apos;image</translation>
     </message>
-    <message>
-        <source>Generate was cancelled after %1 of %2 pages.</source>
-        <translation>La génération a été annulée après %1 des %2 pages.</translation>
+    <message numerus="yes">
+        <source>Generate was cancelled after %Ln of %L1 pages.</source>
+        <extracomment>Ends the failure list of a gallery run that the user cancelled after %n of %1 pages. %n is the number that the plural forms follow.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -602,6 +912,7 @@ Plus d&apos;informations dans la page de manuel velumark(1).
     </message>
     <message>
         <source>&amp;OK</source>
+        <extracomment>The About window&apos;s only button; the &amp; marks its access key.</extracomment>
         <translation>&amp;OK</translation>
     </message>
 </context>
@@ -642,10 +953,12 @@ Plus d&apos;informations dans la page de manuel velumark(1).
     </message>
     <message>
         <source>BASE HREF (Addition to the beginning of all relative links):</source>
+        <extracomment>A caption above the box for the BASE element&apos;s HREF; BASE HREF is HTML and usually stays.</extracomment>
         <translation>BASE HREF (ajouté au début de tous les liens relatifs)&#xa0;:</translation>
     </message>
     <message>
         <source>BASE TARGET (Default Frame Target):</source>
+        <extracomment>A caption beside the box for the BASE element&apos;s TARGET; BASE TARGET is HTML and usually stays.</extracomment>
         <translation>BASE TARGET (cadre par défaut)&#xa0;:</translation>
     </message>
     <message>
@@ -654,6 +967,7 @@ Plus d&apos;informations dans la page de manuel velumark(1).
     </message>
     <message>
         <source>Background Color</source>
+        <extracomment>The five colour headings stand above their colour labels, in narrow columns that may wrap onto two lines.</extracomment>
         <translation>Arrière-plan</translation>
     </message>
     <message>
@@ -678,6 +992,7 @@ Plus d&apos;informations dans la page de manuel velumark(1).
     </message>
     <message>
         <source>URL:</source>
+        <extracomment>Caption of the box for the background image&apos;s URL, under the check box &quot;Background Image&quot;.</extracomment>
         <translation>URL&#xa0;:</translation>
     </message>
     <message>
@@ -686,18 +1001,22 @@ Plus d&apos;informations dans la page de manuel velumark(1).
     </message>
     <message>
         <source>&amp;Generate File</source>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the main window: &amp;Generate File, &amp;About, &amp;Image Gallery Tool, E&amp;xit.</extracomment>
         <translation>&amp;Générer le fichier</translation>
     </message>
     <message>
         <source>&amp;About</source>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the main window: &amp;Generate File, &amp;About, &amp;Image Gallery Tool, E&amp;xit.</extracomment>
         <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>&amp;Image Gallery Tool</source>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the main window: &amp;Generate File, &amp;About, &amp;Image Gallery Tool, E&amp;xit.</extracomment>
         <translation>Galerie d&apos;&amp;images</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the main window: &amp;Generate File, &amp;About, &amp;Image Gallery Tool, E&amp;xit.</extracomment>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
@@ -735,8 +1054,23 @@ Plus d&apos;informations dans la page de manuel velumark(1).
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>A colour label&apos;s name for a screen reader: the colour&apos;s heading and its hex value (#FFFFFF).</extracomment>
+        <extracomment>A colour label&apos;s name for a screen reader: the colour&apos;s heading and the colour in words with its hex value (&quot;white, #FFFFFF&quot;).</extracomment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Page sample</source>
+        <extracomment>The page sample&apos;s name for a screen reader; its description tells how the colours read.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One colour of the page sample for a screen reader: %1 its heading, %2 the colour in words and hex.</extracomment>
+        <translation type="unfinished">%1, %2 {1:?}</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>The page sample&apos;s description: %1 its colours, %2 how they read.</extracomment>
+        <translation type="unfinished">%1, %2 {1.?}</translation>
     </message>
 </context>
 </TS>

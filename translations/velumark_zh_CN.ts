@@ -85,6 +85,94 @@
     </message>
 </context>
 <context>
+    <name>ColorName</name>
+    <message>
+        <source>black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dark gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dark purple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dark yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>light gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>medium gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sky blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A colour in words for a screen reader: its nearest name (%1, &quot;dark red&quot;) and its hex text (%2, &quot;#800000&quot;).</extracomment>
+        <translation>%1，%2</translation>
+    </message>
+</context>
+<context>
     <name>ColorSelection</name>
     <message>
         <source>Sets the %1</source>
@@ -96,14 +184,17 @@
     <name>CommandLine</name>
     <message>
         <source>unexpected argument &apos;%1&apos;: Velumark opens no files</source>
+        <extracomment>Said on the command line after &quot;velumark: &quot;; %1 is the argument as typed, and &quot;(see &apos;velumark --help&apos;)&quot; follows.</extracomment>
         <translation>意外的参数“%1”：Velumark 不打开文件</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
+        <extracomment>Said on the command line after &quot;velumark: &quot;; %1 is the argument as typed, and &quot;(see &apos;velumark --help&apos;)&quot; follows.</extracomment>
         <translation>选项“%1”需要一个值</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
+        <extracomment>Said on the command line after &quot;velumark: &quot;; %1 is the argument as typed, and &quot;(see &apos;velumark --help&apos;)&quot; follows.</extracomment>
         <translation>未知选项“%1”</translation>
     </message>
     <message>
@@ -141,29 +232,85 @@ Velumark 需要显示服务；xvfb-run velumark 可在虚拟显示上运行它�
     </message>
 </context>
 <context>
+    <name>ContrastVerdict</name>
+    <message>
+        <source>passes AAA (7:1)</source>
+        <extracomment>The contrast meets WCAG level AAA (7:1).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>passes AA (4.5:1)</source>
+        <extracomment>The contrast meets WCAG level AA (4.5:1).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>passes (3:1)</source>
+        <extracomment>The contrast meets what links need against the text (3:1).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too low: %1 against %2, %3 needed</source>
+        <extracomment>%1 the ratio (&quot;3.99:1&quot;), %2 a colour&apos;s heading, %3 the ratio it needs (&quot;4.5:1&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 against %2: %3</source>
+        <extracomment>%1 the ratio (&quot;4.54:1&quot;), %2 a colour&apos;s heading, %3 the level it meets (&quot;passes AA (4.5:1)&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 on %2 is %3, %4 needed (%5 short)</source>
+        <extracomment>One pair that falls short: %1 and %2 colour headings, %3 the ratio (&quot;3.99:1&quot;), %4 the ratio needed (&quot;4.5:1&quot;), %5 how much is missing (&quot;0.51&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard to read: %1.</source>
+        <extracomment>%1 the pairs that fall short, separated by semicolons.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads well: text and links stand 7:1 or more from the background (AAA), and links 3:1 from the text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads well: text and links stand 4.5:1 or more from the background (AA), and links 3:1 from the text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured against the background color only, not the background image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>; run it on a desktop, or on a virtual display: xvfb-run %1</source>
+        <extracomment>Follows one of the reasons below on the same line, after &quot;velumark: &quot;; &quot;it&quot; is Velumark. %1 is the command that started it. &quot;xvfb-run&quot; is a command and stays.</extracomment>
         <translation>；请在桌面或虚拟显示上运行：xvfb-run %1</translation>
     </message>
     <message>
         <source>no display found</source>
+        <extracomment>Said on the command line after &quot;velumark: &quot;; the advice &quot;; run it on a desktop...&quot; follows.</extracomment>
         <translation>找不到显示</translation>
     </message>
     <message>
         <source>cannot open the display &quot;%1&quot;</source>
+        <extracomment>Said on the command line after &quot;velumark: &quot;; the advice &quot;; run it on a desktop...&quot; follows.</extracomment>
         <translation>无法打开显示“%1”</translation>
     </message>
     <message>
         <source>cannot open the Wayland display &quot;%1&quot;</source>
+        <extracomment>Said on the command line after &quot;velumark: &quot;; the advice &quot;; run it on a desktop...&quot; follows.</extracomment>
         <translation>无法打开 Wayland 显示“%1”</translation>
     </message>
     <message>
         <source>cannot start Qt&apos;s platform plugin &quot;%1&quot;</source>
+        <extracomment>Said on the command line after &quot;velumark: &quot;; the advice &quot;; run it on a desktop...&quot; follows.</extracomment>
         <translation>无法启动 Qt 平台插件“%1”</translation>
     </message>
     <message>
         <source>cannot open a display</source>
+        <extracomment>Said on the command line after &quot;velumark: &quot;; the advice &quot;; run it on a desktop...&quot; follows.</extracomment>
         <translation>无法打开显示</translation>
     </message>
 </context>
@@ -171,18 +318,22 @@ Velumark 需要显示服务；xvfb-run velumark 可在虚拟显示上运行它�
     <name>FileSaver</name>
     <message>
         <source>It is a symbolic link</source>
+        <extracomment>Why the backups folder (or a folder above it) cannot be used; &quot;it&quot; is that folder.</extracomment>
         <translation>它是符号链接</translation>
     </message>
     <message>
         <source>It belongs to another user</source>
+        <extracomment>Why the backups folder (or a folder above it) cannot be used; &quot;it&quot; is that folder.</extracomment>
         <translation>它属于另一个用户</translation>
     </message>
     <message>
         <source>Other users may write to it</source>
+        <extracomment>Why the backups folder (or a folder above it) cannot be used; &quot;it&quot; is that folder.</extracomment>
         <translation>其他用户可以写入它</translation>
     </message>
     <message>
         <source>in the state folder: no home folder is known</source>
+        <extracomment>%1 lists each place tried and why it failed, separated by semicolons. One of the places tried for a backup, listed in &quot;No backup of its old content could be made (%1)&quot;.</extracomment>
         <translation>在状态文件夹中：主文件夹未知</translation>
     </message>
     <message>
@@ -190,20 +341,9 @@ Velumark 需要显示服务；xvfb-run velumark 可在虚拟显示上运行它�
         <translation>无法为其旧内容创建备份（%1）</translation>
     </message>
     <message>
-        <source>There is no room for a copy of %1 bytes (%2 bytes free)</source>
-        <translation>没有空间容纳 %1 字节的副本（可用 %2 字节）</translation>
-    </message>
-    <message>
         <source>it has more than one name</source>
+        <extracomment>Why a file is written in place rather than replaced, completing &quot;It has to be written in place, since %1&quot; and the like; it refers to the file.</extracomment>
         <translation>它有多个名称</translation>
-    </message>
-    <message>
-        <source>Its old content could not be put back either (%1); it is kept in %2.</source>
-        <translation>也无法恢复其旧内容（%1）；旧内容保存在 %2 中。</translation>
-    </message>
-    <message>
-        <source>It has to be written in place, since %1, and its old content (%2 bytes) is larger than the file-size limit of this program (%3 bytes), so no copy of it could be made</source>
-        <translation>由于%1，该文件必须就地写入；而其旧内容（%2 字节）超过了本程序的文件大小限制（%3 字节），因此无法创建副本</translation>
     </message>
     <message>
         <source>The file was left as it was.</source>
@@ -219,6 +359,7 @@ Velumark 需要显示服务；xvfb-run velumark 可在虚拟显示上运行它�
     </message>
     <message>
         <source>its extended attributes cannot be read (%1)</source>
+        <extracomment>Why a file is written in place rather than replaced, completing &quot;It has to be written in place, since %1&quot; and the like; it refers to the file. %1 or %2 in brackets is the system&apos;s reason.</extracomment>
         <translation>无法读取其扩展属性（%1）</translation>
     </message>
     <message>
@@ -227,14 +368,17 @@ Velumark 需要显示服务；xvfb-run velumark 可在虚拟显示上运行它�
     </message>
     <message>
         <source>the extended attributes of a new file cannot be read (%1)</source>
+        <extracomment>Why a file is written in place rather than replaced, completing &quot;It has to be written in place, since %1&quot; and the like; it refers to the file. %1 or %2 in brackets is the system&apos;s reason.</extracomment>
         <translation>无法读取新文件的扩展属性（%1）</translation>
     </message>
     <message>
         <source>a new file&apos;s extended attribute %1 cannot be removed (%2)</source>
+        <extracomment>Why a file is written in place rather than replaced, completing &quot;It has to be written in place, since %1&quot; and the like; it refers to the file. %1 or %2 in brackets is the system&apos;s reason.</extracomment>
         <translation>无法删除新文件的扩展属性 %1（%2）</translation>
     </message>
     <message>
         <source>its owner cannot be given to a new file</source>
+        <extracomment>Why a file is written in place rather than replaced, completing &quot;It has to be written in place, since %1&quot; and the like; it refers to the file.</extracomment>
         <translation>无法将其所有者赋予新文件</translation>
     </message>
     <message>
@@ -243,19 +387,83 @@ Velumark 需要显示服务；xvfb-run velumark 可在虚拟显示上运行它�
     </message>
     <message>
         <source>its permissions cannot be given to a new file</source>
+        <extracomment>Why a file is written in place rather than replaced, completing &quot;It has to be written in place, since %1&quot; and the like; it refers to the file. %1 or %2 in brackets is the system&apos;s reason.</extracomment>
         <translation>无法将其权限赋予新文件</translation>
     </message>
     <message>
         <source>no new file can be made in its folder (%1)</source>
+        <extracomment>Why a file is written in place rather than replaced, completing &quot;It has to be written in place, since %1&quot; and the like; it refers to the file. %1 or %2 in brackets is the system&apos;s reason.</extracomment>
         <translation>无法在其所在文件夹中创建新文件（%1）</translation>
     </message>
     <message>
         <source>a new file does not keep its owner, group and permissions</source>
+        <extracomment>Why a file is written in place rather than replaced, completing &quot;It has to be written in place, since %1&quot; and the like; it refers to the file. %1 or %2 in brackets is the system&apos;s reason.</extracomment>
         <translation>新文件无法保留其所有者、组和权限</translation>
     </message>
     <message>
         <source>the system refused to rename a new file over it (%1)</source>
         <translation>系统拒绝以新文件重命名覆盖它（%1）</translation>
+    </message>
+    <message>
+        <source>in %1: %2</source>
+        <extracomment>One place where a backup could not be made: the folder, then why.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is append-only, so a backup could not be removed from it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no room for a copy of %L1 bytes (%L2 bytes free)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It was changed by another program while its old content was copied for a backup, so it was not written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, and %2 was left behind (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be removed (%2); it is not needed and can be deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A symbolic link appeared in its place while it was being saved, and it was not followed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is marked immutable, so no program may change it while that mark is on (chattr -i takes it off)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is marked append-only, so it can only grow and cannot be saved over (chattr -a takes the mark off)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder is append-only, so a new file could not take its name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has to be written in place, since %1, and that needs its old content read for a backup, but this user may only write it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its old content could not be put back either (%1): the file may hold part of its old content and part of the new. The whole old content is kept in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has to be written in place, since %1, and its old content (%L2 bytes) is larger than the file-size limit of this program (%L3 bytes), so no copy of it could be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new content is in the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file or link of that name appeared while it was being saved, and it was not replaced</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -269,31 +477,39 @@ Velumark 需要显示服务；xvfb-run velumark 可在虚拟显示上运行它�
     <name>GalleryGenerator</name>
     <message>
         <source>The page could not be written:</source>
+        <extracomment>The first line of the failure list after a gallery run of one page; its path and the reason follow.</extracomment>
         <translation>无法写入页面：</translation>
     </message>
     <message>
-        <source>%1 of %2 pages could not be written:</source>
-        <translation>%2 个页面中有 %1 个无法写入：</translation>
-    </message>
-    <message>
         <source>and 1 more page.</source>
+        <extracomment>Ends the failure list when one page more failed than it lists.</extracomment>
         <translation>还有 1 个页面。</translation>
     </message>
     <message numerus="yes">
-        <source>and %n more pages.</source>
-        <translation>
-            <numerusform>还有 %n 个页面。</numerusform>
+        <source>%Ln of %L1 pages could not be written:</source>
+        <extracomment>The first line of the failure list after a gallery run of %1 pages (at least 2), of which %n could not be written; the pages&apos; paths and reasons follow, one a line. %n is the number that the plural forms follow.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One line of the list of pages that could not be written: %1 the page&apos;s path, %2 the reason (a sentence from the system, such as &quot;No space left on device&quot;).</extracomment>
+        <translation type="unfinished">%1，%2 {1:?}</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more pages.</source>
+        <extracomment>Ends the failure list when %n pages (at least 2) more failed than it lists.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>GenerateProgress</name>
     <message>
-        <source>%1 of %2 pages written.</source>
-        <translation>已写入 %2 个页面中的 %1 个。</translation>
-    </message>
-    <message>
         <source>&amp;Cancel</source>
+        <extracomment>The progress dialog&apos;s only button; the &amp; marks its access key.</extracomment>
         <translation>取消(&amp;C)</translation>
     </message>
     <message>
@@ -303,6 +519,13 @@ Velumark 需要显示服务；xvfb-run velumark 可在虚拟显示上运行它�
     <message>
         <source>Generating pages</source>
         <translation>正在生成页面</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of %L1 pages written.</source>
+        <extracomment>The progress of a gallery run: %n pages written so far of %1 in all. %n is the number that the plural forms follow.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -344,6 +567,44 @@ Velumark 需要显示服务；xvfb-run velumark 可在虚拟显示上运行它�
     <message>
         <source>The folder does not exist</source>
         <translation>文件夹不存在</translation>
+    </message>
+    <message>
+        <source>It belongs to another user and lies in a folder everyone may write to, and such a file is not written into</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageAppender</name>
+    <message>
+        <source>%1; the new file could not be removed again (%2) and holds part of the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; the page could not be taken out again (%2), so the file holds its old content and part of the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageSample</name>
+    <message>
+        <source>Text</source>
+        <extracomment>The page sample&apos;s line in the text colour.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <extracomment>The page sample&apos;s line in the link colour.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visited</source>
+        <extracomment>The page sample&apos;s line in the visited link colour.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <extracomment>The page sample&apos;s line in the active link colour.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -393,10 +654,12 @@ Velumark 需要显示服务；xvfb-run velumark 可在虚拟显示上运行它�
     </message>
     <message>
         <source>&amp;Cancel</source>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the colour dialog: &amp;Cancel, &amp;OK.</extracomment>
         <translation>取消(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the colour dialog: &amp;Cancel, &amp;OK.</extracomment>
         <translation>确定(&amp;O)</translation>
     </message>
     <message>
@@ -447,6 +710,33 @@ Velumark 需要显示服务；xvfb-run velumark 可在虚拟显示上运行它�
         <source>Blue value</source>
         <translation>蓝色值</translation>
     </message>
+    <message>
+        <source>Use &amp;Nearest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast of the selected color</source>
+        <extracomment>What the contrast line is, for a screen reader; the line itself is its text.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the nearest color that passes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected color, %1</source>
+        <extracomment>The preview&apos;s name for a screen reader: %1 the colour in words and its hex text (&quot;dark red, #800000&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nearest that passes: %1</source>
+        <extracomment>What the Use Nearest button sets: %1 the colour in words and its hex text.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No shade of this hue passes</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmDirectories</name>
@@ -460,14 +750,17 @@ Velumark 需要显示服务；xvfb-run velumark 可在虚拟显示上运行它�
     </message>
     <message>
         <source>&amp;All</source>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the Directories dialog: &amp;All, &amp;None, &amp;Cancel, &amp;OK.</extracomment>
         <translation>全选(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;None</source>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the Directories dialog: &amp;All, &amp;None, &amp;Cancel, &amp;OK.</extracomment>
         <translation>全不选(&amp;N)</translation>
     </message>
     <message>
         <source>Creation Criteria</source>
+        <extracomment>Caption above the list of file patterns (*.gif, *.jpg) that decide which files the file list shows.</extracomment>
         <translation>文件类型</translation>
     </message>
     <message>
@@ -476,10 +769,12 @@ Velumark 需要显示服务；xvfb-run velumark 可在虚拟显示上运行它�
     </message>
     <message>
         <source>&amp;Cancel</source>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the Directories dialog: &amp;All, &amp;None, &amp;Cancel, &amp;OK.</extracomment>
         <translation>取消(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the Directories dialog: &amp;All, &amp;None, &amp;Cancel, &amp;OK.</extracomment>
         <translation>确定(&amp;O)</translation>
     </message>
     <message>
@@ -511,6 +806,7 @@ Velumark 需要显示服务；xvfb-run velumark 可在虚拟显示上运行它�
 %1
 
 %2</source>
+        <extracomment>%1 is the folder&apos;s path, %2 the reason from the system.</extracomment>
         <translation>无法读取当前文件夹：
 %1
 
@@ -518,18 +814,22 @@ Velumark 需要显示服务；xvfb-run velumark 可在虚拟显示上运行它�
     </message>
     <message>
         <source>The folder lists start at %1.</source>
+        <extracomment>Follows a message about the current folder; %1 is the path of a volume&apos;s root, such as /.</extracomment>
         <translation>文件夹列表从 %1 开始。</translation>
     </message>
     <message>
         <source>The destination folder could not be made the current folder</source>
+        <extracomment>The first line of a message; its path and the reason follow.</extracomment>
         <translation>无法将目标文件夹设为当前文件夹</translation>
     </message>
     <message>
         <source>The folder cannot be opened</source>
+        <extracomment>The first line of a message; its path and the reason follow.</extracomment>
         <translation>无法打开文件夹</translation>
     </message>
     <message>
         <source>The files of this folder cannot be listed</source>
+        <extracomment>The first line of a message; its path and the reason follow.</extracomment>
         <translation>无法列出此文件夹中的文件</translation>
     </message>
 </context>
@@ -545,18 +845,22 @@ Velumark 需要显示服务；xvfb-run velumark 可在虚拟显示上运行它�
     </message>
     <message>
         <source>[Picture Name]&quot;</source>
+        <extracomment>Between the box for the image folder and the box for more IMG attributes, in the line &lt;IMG SRC=&quot;[folder][Picture Name]&quot; [attributes]&gt;: stands for the image&apos;s file name; keep the closing quotation mark, which is HTML.</extracomment>
         <translation>[图像名称]&quot;</translation>
     </message>
     <message>
         <source>&amp;Generate</source>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the Image Gallery Tool: &amp;Generate, &amp;Files/Directories, &amp;Cancel.</extracomment>
         <translation>生成(&amp;G)</translation>
     </message>
     <message>
         <source>&amp;Files/Directories</source>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the Image Gallery Tool: &amp;Generate, &amp;Files/Directories, &amp;Cancel.</extracomment>
         <translation>文件/文件夹(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the Image Gallery Tool: &amp;Generate, &amp;Files/Directories, &amp;Cancel.</extracomment>
         <translation>取消(&amp;C)</translation>
     </message>
     <message>
@@ -575,9 +879,12 @@ Velumark 需要显示服务；xvfb-run velumark 可在虚拟显示上运行它�
         <source>HTML after the image</source>
         <translation>图像后的 HTML</translation>
     </message>
-    <message>
-        <source>Generate was cancelled after %1 of %2 pages.</source>
-        <translation>已在写完 %2 个页面中的 %1 个后取消生成。</translation>
+    <message numerus="yes">
+        <source>Generate was cancelled after %Ln of %L1 pages.</source>
+        <extracomment>Ends the failure list of a gallery run that the user cancelled after %n of %1 pages. %n is the number that the plural forms follow.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -601,6 +908,7 @@ Velumark 需要显示服务；xvfb-run velumark 可在虚拟显示上运行它�
     </message>
     <message>
         <source>&amp;OK</source>
+        <extracomment>The About window&apos;s only button; the &amp; marks its access key.</extracomment>
         <translation>确定(&amp;O)</translation>
     </message>
 </context>
@@ -641,10 +949,12 @@ Velumark 需要显示服务；xvfb-run velumark 可在虚拟显示上运行它�
     </message>
     <message>
         <source>BASE HREF (Addition to the beginning of all relative links):</source>
+        <extracomment>A caption above the box for the BASE element&apos;s HREF; BASE HREF is HTML and usually stays.</extracomment>
         <translation>BASE HREF（添加到所有相对链接的开头）：</translation>
     </message>
     <message>
         <source>BASE TARGET (Default Frame Target):</source>
+        <extracomment>A caption beside the box for the BASE element&apos;s TARGET; BASE TARGET is HTML and usually stays.</extracomment>
         <translation>BASE TARGET（默认目标框架）：</translation>
     </message>
     <message>
@@ -653,6 +963,7 @@ Velumark 需要显示服务；xvfb-run velumark 可在虚拟显示上运行它�
     </message>
     <message>
         <source>Background Color</source>
+        <extracomment>The five colour headings stand above their colour labels, in narrow columns that may wrap onto two lines.</extracomment>
         <translation>背景颜色</translation>
     </message>
     <message>
@@ -677,6 +988,7 @@ Velumark 需要显示服务；xvfb-run velumark 可在虚拟显示上运行它�
     </message>
     <message>
         <source>URL:</source>
+        <extracomment>Caption of the box for the background image&apos;s URL, under the check box &quot;Background Image&quot;.</extracomment>
         <translation>URL：</translation>
     </message>
     <message>
@@ -685,18 +997,22 @@ Velumark 需要显示服务；xvfb-run velumark 可在虚拟显示上运行它�
     </message>
     <message>
         <source>&amp;Generate File</source>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the main window: &amp;Generate File, &amp;About, &amp;Image Gallery Tool, E&amp;xit.</extracomment>
         <translation>生成文件(&amp;G)</translation>
     </message>
     <message>
         <source>&amp;About</source>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the main window: &amp;Generate File, &amp;About, &amp;Image Gallery Tool, E&amp;xit.</extracomment>
         <translation>关于(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Image Gallery Tool</source>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the main window: &amp;Generate File, &amp;About, &amp;Image Gallery Tool, E&amp;xit.</extracomment>
         <translation>图像库工具(&amp;I)</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
+        <extracomment>The &amp; marks the access key (Alt and the letter after it), which must differ from every other in the main window: &amp;Generate File, &amp;About, &amp;Image Gallery Tool, E&amp;xit.</extracomment>
         <translation>退出(&amp;X)</translation>
     </message>
     <message>
@@ -734,8 +1050,23 @@ Velumark 需要显示服务；xvfb-run velumark 可在虚拟显示上运行它�
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>A colour label&apos;s name for a screen reader: the colour&apos;s heading and its hex value (#FFFFFF).</extracomment>
+        <extracomment>A colour label&apos;s name for a screen reader: the colour&apos;s heading and the colour in words with its hex value (&quot;white, #FFFFFF&quot;).</extracomment>
         <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>Page sample</source>
+        <extracomment>The page sample&apos;s name for a screen reader; its description tells how the colours read.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One colour of the page sample for a screen reader: %1 its heading, %2 the colour in words and hex.</extracomment>
+        <translation type="unfinished">%1，%2 {1:?}</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>The page sample&apos;s description: %1 its colours, %2 how they read.</extracomment>
+        <translation type="unfinished">%1，%2 {1.?}</translation>
     </message>
 </context>
 </TS>
