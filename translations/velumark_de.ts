@@ -644,6 +644,10 @@ Mehr in der Handbuchseite velumark(1).
         <source>The file could not be written</source>
         <translation>Die Datei konnte nicht geschrieben werden</translation>
     </message>
+    <message>
+        <source>The file was written, but something was left behind</source>
+        <translation>Die Datei wurde geschrieben, aber etwas blieb zurück</translation>
+    </message>
 </context>
 <context>
     <name>frmColorPicker</name>

@@ -74,7 +74,7 @@ FileSaver::Result withLeftover(FileSaver::Result result, const QString &leftover
     if (leftover.isEmpty())
         return result;
     if (result.ok)
-        return failed(Outcome::failure(leftover), savedAftermath());
+        return savedWithLeftover(Outcome::failure(leftover));
     result.aftermath += QLatin1Char(' ') + leftover + QLatin1Char('.');
     return result;
 }

@@ -32,6 +32,9 @@ public:
     struct Result : Outcome {
         // After a failure, what the path holds now, in a sentence for the user.
         QString aftermath;
+        // The new content is in the file, whole and synced, although the save failed to tidy up
+        // after itself (a backup or temporary name it could not remove, named in the reason).
+        bool saved = false;
     };
 
     static Result replace(const QString &path, const QByteArray &content);

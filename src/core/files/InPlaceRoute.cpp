@@ -70,7 +70,7 @@ FileSaver::Result writeInPlace(const SavePlace &place, Descriptor file, const st
         return rolledBack(error, backup, again.get());
     again.reset();
     if (const Outcome gone = backup.remove(); !gone.ok)
-        return failed(gone, savedAftermath());
+        return savedWithLeftover(gone);
     return {};
 }
 

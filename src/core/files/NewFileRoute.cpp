@@ -16,11 +16,6 @@ QString untouchedAftermath()
     return QCoreApplication::translate("FileSaver", "Nothing was changed.");
 }
 
-QString savedAftermath()
-{
-    return QCoreApplication::translate("FileSaver", "The new content is in the file.");
-}
-
 QString unsettledAftermath()
 {
     return QCoreApplication::translate(
@@ -33,6 +28,14 @@ FileSaver::Result failed(const Outcome &outcome, const QString &aftermath)
     result.ok = false;
     result.reason = outcome.reason;
     result.aftermath = aftermath;
+    return result;
+}
+
+FileSaver::Result savedWithLeftover(const Outcome &leftover)
+{
+    FileSaver::Result result
+        = failed(leftover, QCoreApplication::translate("FileSaver", "The new content is in the file."));
+    result.saved = true;
     return result;
 }
 
@@ -68,7 +71,7 @@ FileSaver::Result createNew(const SavePlace &place, const QByteArray &content)
     file.keep();
     const FileSaver::Result result = settled(place);
     if (result.ok && !file.leftover().isEmpty())
-        return failed(leftBehind(place.folder, file.leftover(), file.leftoverError()), savedAftermath());
+        return savedWithLeftover(leftBehind(place.folder, file.leftover(), file.leftoverError()));
     return result;
 }
 

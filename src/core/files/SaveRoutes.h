@@ -15,7 +15,8 @@ namespace SaveRoutes {
 QString keptAftermath();
 QString untouchedAftermath();
 QString unsettledAftermath();
-QString savedAftermath();
+// A save whose new content is in the file, but which left the name in the outcome behind.
+FileSaver::Result savedWithLeftover(const Outcome &leftover);
 
 FileSaver::Result failed(const Outcome &outcome, const QString &aftermath);
 FileSaver::Result failed(int error, const QString &aftermath);

@@ -10,11 +10,6 @@ namespace ContrastVerdict {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ContrastVerdict", text);
-}
-
 QString threshold(double minimum)
 {
     return QStringLiteral("%1:1").arg(QLocale().toString(minimum));
@@ -24,12 +19,12 @@ QString level(double ratio, double minimum)
 {
     if (minimum >= Contrast::textMinimum && ratio >= Contrast::enhancedMinimum)
         //: The contrast meets WCAG level AAA (7:1).
-        return tr("passes AAA (7:1)");
+        return QCoreApplication::translate("ContrastVerdict", "passes AAA (7:1)");
     if (minimum >= Contrast::textMinimum)
         //: The contrast meets WCAG level AA (4.5:1).
-        return tr("passes AA (4.5:1)");
+        return QCoreApplication::translate("ContrastVerdict", "passes AA (4.5:1)");
     //: The contrast meets what links need against the text (3:1).
-    return tr("passes (3:1)");
+    return QCoreApplication::translate("ContrastVerdict", "passes (3:1)");
 }
 
 } // namespace
@@ -49,10 +44,10 @@ QString forColor(const std::vector<PageContrast::Need> &needs, const std::vector
     const PageContrast::Need &need = needs[weakest];
     if (ratio < need.minimum)
         //: %1 the ratio ("3.99:1"), %2 a colour's heading, %3 the ratio it needs ("4.5:1").
-        return tr("Too low: %1 against %2, %3 needed")
+        return QCoreApplication::translate("ContrastVerdict", "Too low: %1 against %2, %3 needed")
             .arg(Contrast::ratioText(ratio), slotInfo(need.partner).shownHeading(), threshold(need.minimum));
     //: %1 the ratio ("4.54:1"), %2 a colour's heading, %3 the level it meets ("passes AA (4.5:1)").
-    return tr("%1 against %2: %3")
+    return QCoreApplication::translate("ContrastVerdict", "%1 against %2: %3")
         .arg(Contrast::ratioText(ratio), slotInfo(need.partner).shownHeading(), level(ratio, need.minimum));
 }
 
@@ -64,7 +59,7 @@ QString forPage(const std::vector<PageContrast::Pair> &pairs, bool backgroundIma
             continue;
         //: One pair that falls short: %1 and %2 colour headings, %3 the ratio ("3.99:1"), %4 the ratio
         //: needed ("4.5:1"), %5 how much is missing ("0.51").
-        shortPairs << tr("%1 on %2 is %3, %4 needed (%5 short)")
+        shortPairs << QCoreApplication::translate("ContrastVerdict", "%1 on %2 is %3, %4 needed (%5 short)")
                           .arg(slotInfo(pair.foreground).shownHeading(), slotInfo(pair.against).shownHeading(),
                               Contrast::ratioText(pair.ratio), threshold(pair.minimum),
                               QLocale().toString(pair.minimum - Contrast::shownRatio(pair.ratio), 'f', 2));
@@ -72,18 +67,23 @@ QString forPage(const std::vector<PageContrast::Pair> &pairs, bool backgroundIma
     QString text;
     if (!shortPairs.isEmpty()) {
         //: %1 the pairs that fall short, separated by semicolons.
-        text = tr("Hard to read: %1.").arg(shortPairs.join(QStringLiteral("; ")));
+        text = QCoreApplication::translate("ContrastVerdict", "Hard to read: %1.")
+                   .arg(shortPairs.join(QStringLiteral("; ")));
     } else {
         const bool enhanced = std::all_of(pairs.begin(), pairs.end(), [](const PageContrast::Pair &pair) {
             return pair.minimum < Contrast::textMinimum || pair.ratio >= Contrast::enhancedMinimum;
         });
-        text = enhanced ? tr("Reads well: text and links stand 7:1 or more from the background (AAA), and links "
-                             "3:1 from the text.")
-                        : tr("Reads well: text and links stand 4.5:1 or more from the background (AA), and links "
-                             "3:1 from the text.");
+        text = enhanced ? QCoreApplication::translate("ContrastVerdict",
+                   "Reads well: text and links stand 7:1 or more from the background (AAA), and links "
+                   "3:1 from the text.")
+                        : QCoreApplication::translate("ContrastVerdict",
+                            "Reads well: text and links stand 4.5:1 or more from the background (AA), and links "
+                            "3:1 from the text.");
     }
     if (backgroundImage)
-        text += QLatin1Char(' ') + tr("Measured against the background color only, not the background image.");
+        text += QLatin1Char(' ')
+            + QCoreApplication::translate(
+                "ContrastVerdict", "Measured against the background color only, not the background image.");
     return text;
 }
 

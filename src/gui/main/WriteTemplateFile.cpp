@@ -23,9 +23,14 @@ void WriteTemplateFile(PageModel &page, QWidget *parent)
     // The composer leaves a BASE HREF of "http://" out; the page loses it only once the file is written.
     const FileSaver::Result result = FileSaver::replace(path, TemplateComposer::templateFileBytes(page.settings()));
     if (!result.ok) {
-        MessageBox::failure(parent, QCoreApplication::translate("WriteTemplateFile", "The file could not be written"),
-            path, result.reason + QStringLiteral("\n\n") + result.aftermath);
-        return;
+        const QString what = result.saved
+            //: Title of a message after a save that wrote the file but left a backup or a temporary
+            //: file behind, which the message names.
+            ? QCoreApplication::translate("WriteTemplateFile", "The file was written, but something was left behind")
+            : QCoreApplication::translate("WriteTemplateFile", "The file could not be written");
+        MessageBox::failure(parent, what, path, result.reason + QStringLiteral("\n\n") + result.aftermath);
+        if (!result.saved)
+            return;
     }
     page.clearPlaceholderHref();
 }

@@ -1438,6 +1438,7 @@ void TestFileSaver::fileChangedDuringBackup()
         QStringLiteral("It was changed by another program while its old content was copied for a backup, so it "
                        "was not written"));
     QCOMPARE(result.aftermath, kept);
+    QVERIFY(!result.saved);
     QCOMPARE(readAll(target), changed);
     QCOMPARE(entries(), (QStringList { QStringLiteral("other.htm"), QStringLiteral("page.htm") }));
     QCOMPARE(entries(stateBackups()), QStringList());
@@ -1486,6 +1487,7 @@ void TestFileSaver::leftoversAreReported()
     const FileSaver::Result result = FileSaver::replace(target, newContent);
     SystemFile::setWatcher(nullptr);
     QVERIFY(!result.ok);
+    QVERIFY(result.saved);
     QCOMPARE(readAll(target), newContent);
     const QRegularExpression expected(
         QStringLiteral("^%1/(%2) could not be removed \\(Operation not permitted\\); it is not needed and can be "

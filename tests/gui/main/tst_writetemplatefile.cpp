@@ -1,5 +1,6 @@
 #include "TestFiles.h"
 #include "WindowControls.h"
+#include "core/files/SystemFile.h"
 #include "core/startup/ProcessSetup.h"
 #include "gui/main/WriteTemplateFile.h"
 #include "gui/main/frmVelumarkMain.h"
@@ -49,6 +50,7 @@ private slots:
     void failureIsReportedAndChangesNothing_data();
     void failureIsReportedAndChangesNothing();
     void sizeLimitKeepsTheOldFile();
+    void leftoverIsToldOfTheWrittenFile();
 
 private:
     frmVelumarkMain *m_main = nullptr;
@@ -264,3 +266,33 @@ void TestWriteTemplateFile::sizeLimitKeepsTheOldFile()
 
 QTEST_MAIN(TestWriteTemplateFile)
 #include "tst_writetemplatefile.moc"
+
+// A save that wrote the page but could not remove a name of its own again says so under a title
+// that does not claim the file was not written, and the page counts as written.
+void TestWriteTemplateFile::leftoverIsToldOfTheWrittenFile()
+{
+    const QString path = m_dir->filePath(QStringLiteral("home.htm"));
+    QVERIFY(TestFiles::writeFile(path, QByteArray(100, 'o')));
+    answerWith(path);
+    control<QLineEdit>(m_main, QStringLiteral("txtTitle"))->setText(QStringLiteral("Home"));
+    bool refused = false;
+    SystemFile::setWatcher([&](SystemFile::Call call) {
+        if (call == SystemFile::Call::Unlink && !refused) {
+            refused = true;
+            return EPERM;
+        }
+        return 0;
+    });
+    control<QPushButton>(m_main, QStringLiteral("cmdGenerate"))->click();
+    SystemFile::setWatcher(nullptr);
+
+    QVERIFY(refused);
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages[0].text.startsWith(
+                 QStringLiteral("The file was written, but something was left behind:\n\u2066%1\u2069\n\n")
+                     .arg(QDir::toNativeSeparators(path))),
+        qPrintable(m_messages[0].text));
+    QVERIFY(m_messages[0].text.endsWith(QStringLiteral("\n\nThe new content is in the file.")));
+    QVERIFY(readAll(path).startsWith("<HTML>"));
+    QCOMPARE(control<QLineEdit>(m_main, QStringLiteral("txtBaseHref"))->text(), QString());
+}
