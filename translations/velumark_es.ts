@@ -88,83 +88,83 @@
     <name>ColorName</name>
     <message>
         <source>black</source>
-        <translation type="unfinished"></translation>
+        <translation>negro</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>azul</translation>
     </message>
     <message>
         <source>brown</source>
-        <translation type="unfinished"></translation>
+        <translation>marrón</translation>
     </message>
     <message>
         <source>cream</source>
-        <translation type="unfinished"></translation>
+        <translation>crema</translation>
     </message>
     <message>
         <source>cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>cian</translation>
     </message>
     <message>
         <source>dark blue</source>
-        <translation type="unfinished"></translation>
+        <translation>azul oscuro</translation>
     </message>
     <message>
         <source>dark gray</source>
-        <translation type="unfinished"></translation>
+        <translation>gris oscuro</translation>
     </message>
     <message>
         <source>dark green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde oscuro</translation>
     </message>
     <message>
         <source>dark purple</source>
-        <translation type="unfinished"></translation>
+        <translation>morado oscuro</translation>
     </message>
     <message>
         <source>dark red</source>
-        <translation type="unfinished"></translation>
+        <translation>rojo oscuro</translation>
     </message>
     <message>
         <source>dark yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>amarillo oscuro</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde</translation>
     </message>
     <message>
         <source>light gray</source>
-        <translation type="unfinished"></translation>
+        <translation>gris claro</translation>
     </message>
     <message>
         <source>light green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde claro</translation>
     </message>
     <message>
         <source>magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>magenta</translation>
     </message>
     <message>
         <source>medium gray</source>
-        <translation type="unfinished"></translation>
+        <translation>gris medio</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rojo</translation>
     </message>
     <message>
         <source>sky blue</source>
-        <translation type="unfinished"></translation>
+        <translation>azul cielo</translation>
     </message>
     <message>
         <source>white</source>
-        <translation type="unfinished"></translation>
+        <translation>blanco</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>amarillo</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -236,49 +236,49 @@ Más información en la página de manual velumark(1).
     <message>
         <source>passes AAA (7:1)</source>
         <extracomment>The contrast meets WCAG level AAA (7:1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cumple AAA (7:1)</translation>
     </message>
     <message>
         <source>passes AA (4.5:1)</source>
         <extracomment>The contrast meets WCAG level AA (4.5:1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cumple AA (4,5:1)</translation>
     </message>
     <message>
         <source>passes (3:1)</source>
         <extracomment>The contrast meets what links need against the text (3:1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cumple (3:1)</translation>
     </message>
     <message>
         <source>Too low: %1 against %2, %3 needed</source>
         <extracomment>%1 the ratio (&quot;3.99:1&quot;), %2 a colour&apos;s heading, %3 the ratio it needs (&quot;4.5:1&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Demasiado bajo: %1 frente al %2, se necesita %3</translation>
     </message>
     <message>
         <source>%1 against %2: %3</source>
         <extracomment>%1 the ratio (&quot;4.54:1&quot;), %2 a colour&apos;s heading, %3 the level it meets (&quot;passes AA (4.5:1)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 frente al %2: %3</translation>
     </message>
     <message>
         <source>%1 on %2 is %3, %4 needed (%5 short)</source>
         <extracomment>One pair that falls short: %1 and %2 colour headings, %3 the ratio (&quot;3.99:1&quot;), %4 the ratio needed (&quot;4.5:1&quot;), %5 how much is missing (&quot;0.51&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sobre %2: %3, se necesita %4 (faltan %5)</translation>
     </message>
     <message>
         <source>Hard to read: %1.</source>
         <extracomment>%1 the pairs that fall short, separated by semicolons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Difícil de leer: %1.</translation>
     </message>
     <message>
         <source>Reads well: text and links stand 7:1 or more from the background (AAA), and links 3:1 from the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se lee bien: el texto y los enlaces contrastan 7:1 o más con el fondo (AAA), y los enlaces, 3:1 con el texto.</translation>
     </message>
     <message>
         <source>Reads well: text and links stand 4.5:1 or more from the background (AA), and links 3:1 from the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se lee bien: el texto y los enlaces contrastan 4,5:1 o más con el fondo (AA), y los enlaces, 3:1 con el texto.</translation>
     </message>
     <message>
         <source>Measured against the background color only, not the background image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Medido solo frente al color de fondo, no frente a la imagen de fondo.</translation>
     </message>
 </context>
 <context>
@@ -407,63 +407,63 @@ Más información en la página de manual velumark(1).
     <message>
         <source>in %1: %2</source>
         <extracomment>One place where a backup could not be made: the folder, then why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>en %1: %2</translation>
     </message>
     <message>
         <source>it is append-only, so a backup could not be removed from it</source>
-        <translation type="unfinished"></translation>
+        <translation>solo admite añadir datos, así que no se podría quitar de ella una copia de seguridad</translation>
     </message>
     <message>
         <source>There is no room for a copy of %L1 bytes (%L2 bytes free)</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay espacio para una copia de %L1 bytes (%L2 bytes libres)</translation>
     </message>
     <message>
         <source>It was changed by another program while its old content was copied for a backup, so it was not written</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa lo cambió mientras se copiaba su contenido anterior para una copia de seguridad, así que no se escribió</translation>
     </message>
     <message>
         <source>%1, and %2 was left behind (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, y %2 quedó en el disco (%3)</translation>
     </message>
     <message>
         <source>%1 could not be removed (%2); it is not needed and can be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo eliminar %1 (%2); no hace falta y se puede borrar</translation>
     </message>
     <message>
         <source>A symbolic link appeared in its place while it was being saved, and it was not followed</source>
-        <translation type="unfinished"></translation>
+        <translation>Apareció un enlace simbólico en su lugar mientras se guardaba, y no se siguió</translation>
     </message>
     <message>
         <source>It is marked immutable, so no program may change it while that mark is on (chattr -i takes it off)</source>
-        <translation type="unfinished"></translation>
+        <translation>Está marcado como inmutable, así que ningún programa puede cambiarlo mientras tenga esa marca (chattr -i la quita)</translation>
     </message>
     <message>
         <source>It is marked append-only, so it can only grow and cannot be saved over (chattr -a takes the mark off)</source>
-        <translation type="unfinished"></translation>
+        <translation>Está marcado como «solo añadir», así que solo puede crecer y no se puede sobrescribir (chattr -a quita la marca)</translation>
     </message>
     <message>
         <source>its folder is append-only, so a new file could not take its name</source>
-        <translation type="unfinished"></translation>
+        <translation>su carpeta solo admite añadir datos, así que un fichero nuevo no podría tomar su nombre</translation>
     </message>
     <message>
         <source>It has to be written in place, since %1, and that needs its old content read for a backup, but this user may only write it</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay que escribirlo en su sitio, ya que %1, y para ello hay que leer su contenido anterior para una copia de seguridad, pero este usuario solo puede escribirlo</translation>
     </message>
     <message>
         <source>Its old content could not be put back either (%1): the file may hold part of its old content and part of the new. The whole old content is kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tampoco se pudo restaurar su contenido anterior (%1): el fichero puede contener parte del contenido anterior y parte del nuevo. El contenido anterior completo se conserva en %2.</translation>
     </message>
     <message>
         <source>It has to be written in place, since %1, and its old content (%L2 bytes) is larger than the file-size limit of this program (%L3 bytes), so no copy of it could be made</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay que escribirlo en su sitio, ya que %1, y su contenido anterior (%L2 bytes) supera el límite de tamaño de fichero de este programa (%L3 bytes), así que no se pudo hacer una copia</translation>
     </message>
     <message>
         <source>The new content is in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El contenido nuevo está en el fichero.</translation>
     </message>
     <message>
         <source>A file or link of that name appeared while it was being saved, and it was not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Apareció un fichero o enlace con ese nombre mientras se guardaba, y no se reemplazó</translation>
     </message>
 </context>
 <context>
@@ -488,22 +488,22 @@ Más información en la página de manual velumark(1).
     <message numerus="yes">
         <source>%Ln of %L1 pages could not be written:</source>
         <extracomment>The first line of the failure list after a gallery run of %1 pages (at least 2), of which %n could not be written; the pages&apos; paths and reasons follow, one a line. %n is the number that the plural forms follow.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se pudo escribir %Ln de %L1 páginas:</numerusform>
+            <numerusform>No se pudieron escribir %Ln de %L1 páginas:</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>One line of the list of pages that could not be written: %1 the page&apos;s path, %2 the reason (a sentence from the system, such as &quot;No space left on device&quot;).</extracomment>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
         <source>and %Ln more pages.</source>
         <extracomment>Ends the failure list when %n pages (at least 2) more failed than it lists.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>y %Ln página más.</numerusform>
+            <numerusform>y %Ln páginas más.</numerusform>
         </translation>
     </message>
 </context>
@@ -525,9 +525,9 @@ Más información en la página de manual velumark(1).
     <message numerus="yes">
         <source>%Ln of %L1 pages written.</source>
         <extracomment>The progress of a gallery run: %n pages written so far of %1 in all. %n is the number that the plural forms follow.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Páginas escritas: %Ln de %L1.</numerusform>
+            <numerusform>Páginas escritas: %Ln de %L1.</numerusform>
         </translation>
     </message>
 </context>
@@ -573,18 +573,18 @@ Más información en la página de manual velumark(1).
     </message>
     <message>
         <source>It belongs to another user and lies in a folder everyone may write to, and such a file is not written into</source>
-        <translation type="unfinished"></translation>
+        <translation>Pertenece a otro usuario y está en una carpeta en la que todos pueden escribir, y en un fichero así no se escribe</translation>
     </message>
 </context>
 <context>
     <name>PageAppender</name>
     <message>
         <source>%1; the new file could not be removed again (%2) and holds part of the page</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; el fichero nuevo no se pudo eliminar (%2) y contiene parte de la página</translation>
     </message>
     <message>
         <source>%1; the page could not be taken out again (%2), so the file holds its old content and part of the page</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; no se pudo volver a sacar la página (%2), así que el fichero contiene su contenido anterior y parte de la página</translation>
     </message>
 </context>
 <context>
@@ -592,22 +592,22 @@ Más información en la página de manual velumark(1).
     <message>
         <source>Text</source>
         <extracomment>The page sample&apos;s line in the text colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Link</source>
         <extracomment>The page sample&apos;s line in the link colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enlace</translation>
     </message>
     <message>
         <source>Visited</source>
         <extracomment>The page sample&apos;s line in the visited link colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Visitado</translation>
     </message>
     <message>
         <source>Active</source>
         <extracomment>The page sample&apos;s line in the active link colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Activo</translation>
     </message>
 </context>
 <context>
@@ -715,30 +715,30 @@ Más información en la página de manual velumark(1).
     </message>
     <message>
         <source>Use &amp;Nearest</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Más cercano</translation>
     </message>
     <message>
         <source>Contrast of the selected color</source>
         <extracomment>What the contrast line is, for a screen reader; the line itself is its text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contraste del color elegido</translation>
     </message>
     <message>
         <source>Use the nearest color that passes</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el color más cercano con contraste suficiente</translation>
     </message>
     <message>
         <source>Selected color, %1</source>
         <extracomment>The preview&apos;s name for a screen reader: %1 the colour in words and its hex text (&quot;dark red, #800000&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Color elegido, %1</translation>
     </message>
     <message>
         <source>Nearest that passes: %1</source>
         <extracomment>What the Use Nearest button sets: %1 the colour in words and its hex text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Más cercano con contraste suficiente: %1</translation>
     </message>
     <message>
         <source>No shade of this hue passes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún tono de este matiz tiene contraste suficiente</translation>
     </message>
 </context>
 <context>
@@ -885,9 +885,9 @@ Más información en la página de manual velumark(1).
     <message numerus="yes">
         <source>Generate was cancelled after %Ln of %L1 pages.</source>
         <extracomment>Ends the failure list of a gallery run that the user cancelled after %n of %1 pages. %n is the number that the plural forms follow.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La generación se canceló tras %Ln de %L1 páginas.</numerusform>
+            <numerusform>La generación se canceló tras %Ln de %L1 páginas.</numerusform>
         </translation>
     </message>
 </context>
@@ -1060,17 +1060,17 @@ Más información en la página de manual velumark(1).
     <message>
         <source>Page sample</source>
         <extracomment>The page sample&apos;s name for a screen reader; its description tells how the colours read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Muestra de la página</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>One colour of the page sample for a screen reader: %1 its heading, %2 the colour in words and hex.</extracomment>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1. %2</source>
         <extracomment>The page sample&apos;s description: %1 its colours, %2 how they read.</extracomment>
-        <translation type="unfinished">%1, %2 {1.?}</translation>
+        <translation>%1. %2</translation>
     </message>
 </context>
 </TS>

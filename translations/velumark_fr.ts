@@ -88,83 +88,83 @@
     <name>ColorName</name>
     <message>
         <source>black</source>
-        <translation type="unfinished"></translation>
+        <translation>noir</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>bleu</translation>
     </message>
     <message>
         <source>brown</source>
-        <translation type="unfinished"></translation>
+        <translation>marron</translation>
     </message>
     <message>
         <source>cream</source>
-        <translation type="unfinished"></translation>
+        <translation>crème</translation>
     </message>
     <message>
         <source>cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>cyan</translation>
     </message>
     <message>
         <source>dark blue</source>
-        <translation type="unfinished"></translation>
+        <translation>bleu foncé</translation>
     </message>
     <message>
         <source>dark gray</source>
-        <translation type="unfinished"></translation>
+        <translation>gris foncé</translation>
     </message>
     <message>
         <source>dark green</source>
-        <translation type="unfinished"></translation>
+        <translation>vert foncé</translation>
     </message>
     <message>
         <source>dark purple</source>
-        <translation type="unfinished"></translation>
+        <translation>violet foncé</translation>
     </message>
     <message>
         <source>dark red</source>
-        <translation type="unfinished"></translation>
+        <translation>rouge foncé</translation>
     </message>
     <message>
         <source>dark yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>jaune foncé</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>vert</translation>
     </message>
     <message>
         <source>light gray</source>
-        <translation type="unfinished"></translation>
+        <translation>gris clair</translation>
     </message>
     <message>
         <source>light green</source>
-        <translation type="unfinished"></translation>
+        <translation>vert clair</translation>
     </message>
     <message>
         <source>magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>magenta</translation>
     </message>
     <message>
         <source>medium gray</source>
-        <translation type="unfinished"></translation>
+        <translation>gris moyen</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rouge</translation>
     </message>
     <message>
         <source>sky blue</source>
-        <translation type="unfinished"></translation>
+        <translation>bleu ciel</translation>
     </message>
     <message>
         <source>white</source>
-        <translation type="unfinished"></translation>
+        <translation>blanc</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>jaune</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -236,49 +236,49 @@ Plus d&apos;informations dans la page de manuel velumark(1).
     <message>
         <source>passes AAA (7:1)</source>
         <extracomment>The contrast meets WCAG level AAA (7:1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>conforme AAA (7:1)</translation>
     </message>
     <message>
         <source>passes AA (4.5:1)</source>
         <extracomment>The contrast meets WCAG level AA (4.5:1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>conforme AA (4,5:1)</translation>
     </message>
     <message>
         <source>passes (3:1)</source>
         <extracomment>The contrast meets what links need against the text (3:1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>conforme (3:1)</translation>
     </message>
     <message>
         <source>Too low: %1 against %2, %3 needed</source>
         <extracomment>%1 the ratio (&quot;3.99:1&quot;), %2 a colour&apos;s heading, %3 the ratio it needs (&quot;4.5:1&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trop faible&#xa0;: %1 par rapport à la %2, %3 requis</translation>
     </message>
     <message>
         <source>%1 against %2: %3</source>
         <extracomment>%1 the ratio (&quot;4.54:1&quot;), %2 a colour&apos;s heading, %3 the level it meets (&quot;passes AA (4.5:1)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 par rapport à la %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 on %2 is %3, %4 needed (%5 short)</source>
         <extracomment>One pair that falls short: %1 and %2 colour headings, %3 the ratio (&quot;3.99:1&quot;), %4 the ratio needed (&quot;4.5:1&quot;), %5 how much is missing (&quot;0.51&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2&#xa0;: %3, %4 requis (il manque %5)</translation>
     </message>
     <message>
         <source>Hard to read: %1.</source>
         <extracomment>%1 the pairs that fall short, separated by semicolons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Difficile à lire&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Reads well: text and links stand 7:1 or more from the background (AAA), and links 3:1 from the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne lisibilité&#xa0;: le texte et les liens contrastent d&apos;au moins 7:1 avec le fond (AAA), et les liens d&apos;au moins 3:1 avec le texte.</translation>
     </message>
     <message>
         <source>Reads well: text and links stand 4.5:1 or more from the background (AA), and links 3:1 from the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne lisibilité&#xa0;: le texte et les liens contrastent d&apos;au moins 4,5:1 avec le fond (AA), et les liens d&apos;au moins 3:1 avec le texte.</translation>
     </message>
     <message>
         <source>Measured against the background color only, not the background image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesuré par rapport à la couleur de fond uniquement, pas à l&apos;image de fond.</translation>
     </message>
 </context>
 <context>
@@ -407,63 +407,63 @@ Plus d&apos;informations dans la page de manuel velumark(1).
     <message>
         <source>in %1: %2</source>
         <extracomment>One place where a backup could not be made: the folder, then why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>it is append-only, so a backup could not be removed from it</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;accepte que les ajouts, si bien qu&apos;une copie de sauvegarde ne pourrait pas en être retirée</translation>
     </message>
     <message>
         <source>There is no room for a copy of %L1 bytes (%L2 bytes free)</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas assez de place pour une copie de %L1 octets (%L2 octets libres)</translation>
     </message>
     <message>
         <source>It was changed by another program while its old content was copied for a backup, so it was not written</source>
-        <translation type="unfinished"></translation>
+        <translation>Il a été modifié par un autre programme pendant la copie de son ancien contenu pour une sauvegarde, il n&apos;a donc pas été écrit</translation>
     </message>
     <message>
         <source>%1, and %2 was left behind (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, et %2 est resté sur le disque (%3)</translation>
     </message>
     <message>
         <source>%1 could not be removed (%2); it is not needed and can be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être retiré (%2)&#xa0;; il est inutile et peut être supprimé</translation>
     </message>
     <message>
         <source>A symbolic link appeared in its place while it was being saved, and it was not followed</source>
-        <translation type="unfinished"></translation>
+        <translation>Un lien symbolique est apparu à sa place pendant l&apos;enregistrement, et il n&apos;a pas été suivi</translation>
     </message>
     <message>
         <source>It is marked immutable, so no program may change it while that mark is on (chattr -i takes it off)</source>
-        <translation type="unfinished"></translation>
+        <translation>Il est marqué comme immuable, donc aucun programme ne peut le modifier tant que cette marque est présente (chattr -i la retire)</translation>
     </message>
     <message>
         <source>It is marked append-only, so it can only grow and cannot be saved over (chattr -a takes the mark off)</source>
-        <translation type="unfinished"></translation>
+        <translation>Il est marqué «&#xa0;ajout seul&#xa0;», il ne peut donc que s&apos;agrandir et ne peut pas être écrasé (chattr -a retire la marque)</translation>
     </message>
     <message>
         <source>its folder is append-only, so a new file could not take its name</source>
-        <translation type="unfinished"></translation>
+        <translation>son dossier n&apos;accepte que les ajouts, si bien qu&apos;un nouveau fichier ne pourrait pas prendre son nom</translation>
     </message>
     <message>
         <source>It has to be written in place, since %1, and that needs its old content read for a backup, but this user may only write it</source>
-        <translation type="unfinished"></translation>
+        <translation>Il doit être écrit sur place, car %1, et il faut pour cela lire son ancien contenu pour une sauvegarde, mais cet utilisateur peut seulement y écrire</translation>
     </message>
     <message>
         <source>Its old content could not be put back either (%1): the file may hold part of its old content and part of the new. The whole old content is kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son ancien contenu n&apos;a pas pu être rétabli non plus (%1)&#xa0;: le fichier peut contenir une partie de l&apos;ancien contenu et une partie du nouveau. L&apos;ancien contenu complet est conservé dans %2.</translation>
     </message>
     <message>
         <source>It has to be written in place, since %1, and its old content (%L2 bytes) is larger than the file-size limit of this program (%L3 bytes), so no copy of it could be made</source>
-        <translation type="unfinished"></translation>
+        <translation>Il doit être écrit sur place, car %1, et son ancien contenu (%L2 octets) dépasse la taille de fichier maximale de ce programme (%L3 octets), si bien qu&apos;aucune copie n&apos;a pu en être faite</translation>
     </message>
     <message>
         <source>The new content is in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau contenu est dans le fichier.</translation>
     </message>
     <message>
         <source>A file or link of that name appeared while it was being saved, and it was not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier ou un lien portant ce nom est apparu pendant l&apos;enregistrement, et il n&apos;a pas été remplacé</translation>
     </message>
 </context>
 <context>
@@ -488,22 +488,22 @@ Plus d&apos;informations dans la page de manuel velumark(1).
     <message numerus="yes">
         <source>%Ln of %L1 pages could not be written:</source>
         <extracomment>The first line of the failure list after a gallery run of %1 pages (at least 2), of which %n could not be written; the pages&apos; paths and reasons follow, one a line. %n is the number that the plural forms follow.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln page sur %L1 n&apos;a pas pu être écrite&#xa0;:</numerusform>
+            <numerusform>%Ln pages sur %L1 n&apos;ont pas pu être écrites&#xa0;:</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>One line of the list of pages that could not be written: %1 the page&apos;s path, %2 the reason (a sentence from the system, such as &quot;No space left on device&quot;).</extracomment>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <source>and %Ln more pages.</source>
         <extracomment>Ends the failure list when %n pages (at least 2) more failed than it lists.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>et %Ln autre page.</numerusform>
+            <numerusform>et %Ln autres pages.</numerusform>
         </translation>
     </message>
 </context>
@@ -525,9 +525,9 @@ Plus d&apos;informations dans la page de manuel velumark(1).
     <message numerus="yes">
         <source>%Ln of %L1 pages written.</source>
         <extracomment>The progress of a gallery run: %n pages written so far of %1 in all. %n is the number that the plural forms follow.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pages écrites&#xa0;: %Ln sur %L1.</numerusform>
+            <numerusform>Pages écrites&#xa0;: %Ln sur %L1.</numerusform>
         </translation>
     </message>
 </context>
@@ -573,18 +573,18 @@ Plus d&apos;informations dans la page de manuel velumark(1).
     </message>
     <message>
         <source>It belongs to another user and lies in a folder everyone may write to, and such a file is not written into</source>
-        <translation type="unfinished"></translation>
+        <translation>Il appartient à un autre utilisateur et se trouve dans un dossier où tout le monde peut écrire&#xa0;; on n&apos;écrit pas dans un tel fichier</translation>
     </message>
 </context>
 <context>
     <name>PageAppender</name>
     <message>
         <source>%1; the new file could not be removed again (%2) and holds part of the page</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;; le nouveau fichier n&apos;a pas pu être supprimé (%2) et contient une partie de la page</translation>
     </message>
     <message>
         <source>%1; the page could not be taken out again (%2), so the file holds its old content and part of the page</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;; la page n&apos;a pas pu être retirée (%2), le fichier contient donc son ancien contenu et une partie de la page</translation>
     </message>
 </context>
 <context>
@@ -592,22 +592,22 @@ Plus d&apos;informations dans la page de manuel velumark(1).
     <message>
         <source>Text</source>
         <extracomment>The page sample&apos;s line in the text colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Link</source>
         <extracomment>The page sample&apos;s line in the link colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lien</translation>
     </message>
     <message>
         <source>Visited</source>
         <extracomment>The page sample&apos;s line in the visited link colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Visité</translation>
     </message>
     <message>
         <source>Active</source>
         <extracomment>The page sample&apos;s line in the active link colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Actif</translation>
     </message>
 </context>
 <context>
@@ -715,30 +715,30 @@ Plus d&apos;informations dans la page de manuel velumark(1).
     </message>
     <message>
         <source>Use &amp;Nearest</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plus proche</translation>
     </message>
     <message>
         <source>Contrast of the selected color</source>
         <extracomment>What the contrast line is, for a screen reader; the line itself is its text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contraste de la couleur choisie</translation>
     </message>
     <message>
         <source>Use the nearest color that passes</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la couleur la plus proche au contraste suffisant</translation>
     </message>
     <message>
         <source>Selected color, %1</source>
         <extracomment>The preview&apos;s name for a screen reader: %1 the colour in words and its hex text (&quot;dark red, #800000&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Couleur choisie, %1</translation>
     </message>
     <message>
         <source>Nearest that passes: %1</source>
         <extracomment>What the Use Nearest button sets: %1 the colour in words and its hex text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La plus proche au contraste suffisant&#xa0;: %1</translation>
     </message>
     <message>
         <source>No shade of this hue passes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune nuance de cette teinte n&apos;a un contraste suffisant</translation>
     </message>
 </context>
 <context>
@@ -885,9 +885,9 @@ Plus d&apos;informations dans la page de manuel velumark(1).
     <message numerus="yes">
         <source>Generate was cancelled after %Ln of %L1 pages.</source>
         <extracomment>Ends the failure list of a gallery run that the user cancelled after %n of %1 pages. %n is the number that the plural forms follow.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La génération a été annulée après %Ln page sur %L1.</numerusform>
+            <numerusform>La génération a été annulée après %Ln pages sur %L1.</numerusform>
         </translation>
     </message>
 </context>
@@ -1060,17 +1060,17 @@ Plus d&apos;informations dans la page de manuel velumark(1).
     <message>
         <source>Page sample</source>
         <extracomment>The page sample&apos;s name for a screen reader; its description tells how the colours read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de la page</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>One colour of the page sample for a screen reader: %1 its heading, %2 the colour in words and hex.</extracomment>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1. %2</source>
         <extracomment>The page sample&apos;s description: %1 its colours, %2 how they read.</extracomment>
-        <translation type="unfinished">%1, %2 {1.?}</translation>
+        <translation>%1. %2</translation>
     </message>
 </context>
 </TS>

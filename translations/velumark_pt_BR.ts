@@ -88,83 +88,83 @@
     <name>ColorName</name>
     <message>
         <source>black</source>
-        <translation type="unfinished"></translation>
+        <translation>preto</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>azul</translation>
     </message>
     <message>
         <source>brown</source>
-        <translation type="unfinished"></translation>
+        <translation>marrom</translation>
     </message>
     <message>
         <source>cream</source>
-        <translation type="unfinished"></translation>
+        <translation>creme</translation>
     </message>
     <message>
         <source>cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>ciano</translation>
     </message>
     <message>
         <source>dark blue</source>
-        <translation type="unfinished"></translation>
+        <translation>azul-escuro</translation>
     </message>
     <message>
         <source>dark gray</source>
-        <translation type="unfinished"></translation>
+        <translation>cinza-escuro</translation>
     </message>
     <message>
         <source>dark green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde-escuro</translation>
     </message>
     <message>
         <source>dark purple</source>
-        <translation type="unfinished"></translation>
+        <translation>roxo-escuro</translation>
     </message>
     <message>
         <source>dark red</source>
-        <translation type="unfinished"></translation>
+        <translation>vermelho-escuro</translation>
     </message>
     <message>
         <source>dark yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>amarelo-escuro</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde</translation>
     </message>
     <message>
         <source>light gray</source>
-        <translation type="unfinished"></translation>
+        <translation>cinza-claro</translation>
     </message>
     <message>
         <source>light green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde-claro</translation>
     </message>
     <message>
         <source>magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>magenta</translation>
     </message>
     <message>
         <source>medium gray</source>
-        <translation type="unfinished"></translation>
+        <translation>cinza-médio</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>vermelho</translation>
     </message>
     <message>
         <source>sky blue</source>
-        <translation type="unfinished"></translation>
+        <translation>azul-celeste</translation>
     </message>
     <message>
         <source>white</source>
-        <translation type="unfinished"></translation>
+        <translation>branco</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>amarelo</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -236,49 +236,49 @@ Mais informações na página de manual velumark(1).
     <message>
         <source>passes AAA (7:1)</source>
         <extracomment>The contrast meets WCAG level AAA (7:1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>atende ao AAA (7:1)</translation>
     </message>
     <message>
         <source>passes AA (4.5:1)</source>
         <extracomment>The contrast meets WCAG level AA (4.5:1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>atende ao AA (4,5:1)</translation>
     </message>
     <message>
         <source>passes (3:1)</source>
         <extracomment>The contrast meets what links need against the text (3:1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>atende (3:1)</translation>
     </message>
     <message>
         <source>Too low: %1 against %2, %3 needed</source>
         <extracomment>%1 the ratio (&quot;3.99:1&quot;), %2 a colour&apos;s heading, %3 the ratio it needs (&quot;4.5:1&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Muito baixo: %1 em relação à %2, necessário %3</translation>
     </message>
     <message>
         <source>%1 against %2: %3</source>
         <extracomment>%1 the ratio (&quot;4.54:1&quot;), %2 a colour&apos;s heading, %3 the level it meets (&quot;passes AA (4.5:1)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 em relação à %2: %3</translation>
     </message>
     <message>
         <source>%1 on %2 is %3, %4 needed (%5 short)</source>
         <extracomment>One pair that falls short: %1 and %2 colour headings, %3 the ratio (&quot;3.99:1&quot;), %4 the ratio needed (&quot;4.5:1&quot;), %5 how much is missing (&quot;0.51&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sobre %2: %3, necessário %4 (faltam %5)</translation>
     </message>
     <message>
         <source>Hard to read: %1.</source>
         <extracomment>%1 the pairs that fall short, separated by semicolons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Difícil de ler: %1.</translation>
     </message>
     <message>
         <source>Reads well: text and links stand 7:1 or more from the background (AAA), and links 3:1 from the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boa legibilidade: o texto e os links têm contraste de 7:1 ou mais com o fundo (AAA), e os links, de 3:1 com o texto.</translation>
     </message>
     <message>
         <source>Reads well: text and links stand 4.5:1 or more from the background (AA), and links 3:1 from the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boa legibilidade: o texto e os links têm contraste de 4,5:1 ou mais com o fundo (AA), e os links, de 3:1 com o texto.</translation>
     </message>
     <message>
         <source>Measured against the background color only, not the background image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Medido apenas em relação à cor de fundo, não à imagem de fundo.</translation>
     </message>
 </context>
 <context>
@@ -407,63 +407,63 @@ Mais informações na página de manual velumark(1).
     <message>
         <source>in %1: %2</source>
         <extracomment>One place where a backup could not be made: the folder, then why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>em %1: %2</translation>
     </message>
     <message>
         <source>it is append-only, so a backup could not be removed from it</source>
-        <translation type="unfinished"></translation>
+        <translation>ela só permite acréscimos, então um backup não poderia ser removido dela</translation>
     </message>
     <message>
         <source>There is no room for a copy of %L1 bytes (%L2 bytes free)</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há espaço para uma cópia de %L1 bytes (%L2 bytes livres)</translation>
     </message>
     <message>
         <source>It was changed by another program while its old content was copied for a backup, so it was not written</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele foi alterado por outro programa enquanto o conteúdo antigo era copiado para um backup, então não foi gravado</translation>
     </message>
     <message>
         <source>%1, and %2 was left behind (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, e %2 ficou no disco (%3)</translation>
     </message>
     <message>
         <source>%1 could not be removed (%2); it is not needed and can be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível remover %1 (%2); ele não é necessário e pode ser excluído</translation>
     </message>
     <message>
         <source>A symbolic link appeared in its place while it was being saved, and it was not followed</source>
-        <translation type="unfinished"></translation>
+        <translation>Um link simbólico apareceu no lugar dele durante o salvamento, e não foi seguido</translation>
     </message>
     <message>
         <source>It is marked immutable, so no program may change it while that mark is on (chattr -i takes it off)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele está marcado como imutável, então nenhum programa pode alterá-lo enquanto essa marca estiver ativa (chattr -i a remove)</translation>
     </message>
     <message>
         <source>It is marked append-only, so it can only grow and cannot be saved over (chattr -a takes the mark off)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele está marcado como “somente acréscimo”, então só pode crescer e não pode ser sobrescrito (chattr -a remove a marca)</translation>
     </message>
     <message>
         <source>its folder is append-only, so a new file could not take its name</source>
-        <translation type="unfinished"></translation>
+        <translation>a pasta dele só permite acréscimos, então um novo arquivo não poderia assumir o nome dele</translation>
     </message>
     <message>
         <source>It has to be written in place, since %1, and that needs its old content read for a backup, but this user may only write it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele precisa ser gravado no próprio local, pois %1, e isso exige ler o conteúdo antigo para um backup, mas este usuário só pode gravá-lo</translation>
     </message>
     <message>
         <source>Its old content could not be put back either (%1): the file may hold part of its old content and part of the new. The whole old content is kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Também não foi possível restaurar o conteúdo antigo (%1): o arquivo pode conter parte do conteúdo antigo e parte do novo. O conteúdo antigo completo está guardado em %2.</translation>
     </message>
     <message>
         <source>It has to be written in place, since %1, and its old content (%L2 bytes) is larger than the file-size limit of this program (%L3 bytes), so no copy of it could be made</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele precisa ser gravado no próprio local, pois %1, e o conteúdo antigo (%L2 bytes) é maior que o limite de tamanho de arquivo deste programa (%L3 bytes), então não foi possível fazer uma cópia dele</translation>
     </message>
     <message>
         <source>The new content is in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>O novo conteúdo está no arquivo.</translation>
     </message>
     <message>
         <source>A file or link of that name appeared while it was being saved, and it was not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Um arquivo ou link com esse nome apareceu durante o salvamento, e não foi substituído</translation>
     </message>
 </context>
 <context>
@@ -488,22 +488,22 @@ Mais informações na página de manual velumark(1).
     <message numerus="yes">
         <source>%Ln of %L1 pages could not be written:</source>
         <extracomment>The first line of the failure list after a gallery run of %1 pages (at least 2), of which %n could not be written; the pages&apos; paths and reasons follow, one a line. %n is the number that the plural forms follow.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Não foi possível gravar %Ln de %L1 páginas:</numerusform>
+            <numerusform>Não foi possível gravar %Ln de %L1 páginas:</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>One line of the list of pages that could not be written: %1 the page&apos;s path, %2 the reason (a sentence from the system, such as &quot;No space left on device&quot;).</extracomment>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
         <source>and %Ln more pages.</source>
         <extracomment>Ends the failure list when %n pages (at least 2) more failed than it lists.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>e mais %Ln página.</numerusform>
+            <numerusform>e mais %Ln páginas.</numerusform>
         </translation>
     </message>
 </context>
@@ -525,9 +525,9 @@ Mais informações na página de manual velumark(1).
     <message numerus="yes">
         <source>%Ln of %L1 pages written.</source>
         <extracomment>The progress of a gallery run: %n pages written so far of %1 in all. %n is the number that the plural forms follow.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Páginas gravadas: %Ln de %L1.</numerusform>
+            <numerusform>Páginas gravadas: %Ln de %L1.</numerusform>
         </translation>
     </message>
 </context>
@@ -573,18 +573,18 @@ Mais informações na página de manual velumark(1).
     </message>
     <message>
         <source>It belongs to another user and lies in a folder everyone may write to, and such a file is not written into</source>
-        <translation type="unfinished"></translation>
+        <translation>Pertence a outro usuário e fica em uma pasta onde todos podem gravar, e não se grava em um arquivo assim</translation>
     </message>
 </context>
 <context>
     <name>PageAppender</name>
     <message>
         <source>%1; the new file could not be removed again (%2) and holds part of the page</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; não foi possível remover o novo arquivo (%2), e ele contém parte da página</translation>
     </message>
     <message>
         <source>%1; the page could not be taken out again (%2), so the file holds its old content and part of the page</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; não foi possível retirar a página (%2), então o arquivo contém o conteúdo antigo e parte da página</translation>
     </message>
 </context>
 <context>
@@ -592,22 +592,22 @@ Mais informações na página de manual velumark(1).
     <message>
         <source>Text</source>
         <extracomment>The page sample&apos;s line in the text colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Link</source>
         <extracomment>The page sample&apos;s line in the link colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Visited</source>
         <extracomment>The page sample&apos;s line in the visited link colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Visitado</translation>
     </message>
     <message>
         <source>Active</source>
         <extracomment>The page sample&apos;s line in the active link colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ativo</translation>
     </message>
 </context>
 <context>
@@ -715,30 +715,30 @@ Mais informações na página de manual velumark(1).
     </message>
     <message>
         <source>Use &amp;Nearest</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mais próxima</translation>
     </message>
     <message>
         <source>Contrast of the selected color</source>
         <extracomment>What the contrast line is, for a screen reader; the line itself is its text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contraste da cor selecionada</translation>
     </message>
     <message>
         <source>Use the nearest color that passes</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar a cor mais próxima com contraste suficiente</translation>
     </message>
     <message>
         <source>Selected color, %1</source>
         <extracomment>The preview&apos;s name for a screen reader: %1 the colour in words and its hex text (&quot;dark red, #800000&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cor selecionada, %1</translation>
     </message>
     <message>
         <source>Nearest that passes: %1</source>
         <extracomment>What the Use Nearest button sets: %1 the colour in words and its hex text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mais próxima com contraste suficiente: %1</translation>
     </message>
     <message>
         <source>No shade of this hue passes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum tom deste matiz tem contraste suficiente</translation>
     </message>
 </context>
 <context>
@@ -885,9 +885,9 @@ Mais informações na página de manual velumark(1).
     <message numerus="yes">
         <source>Generate was cancelled after %Ln of %L1 pages.</source>
         <extracomment>Ends the failure list of a gallery run that the user cancelled after %n of %1 pages. %n is the number that the plural forms follow.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A geração foi cancelada após %Ln de %L1 páginas.</numerusform>
+            <numerusform>A geração foi cancelada após %Ln de %L1 páginas.</numerusform>
         </translation>
     </message>
 </context>
@@ -1060,17 +1060,17 @@ Mais informações na página de manual velumark(1).
     <message>
         <source>Page sample</source>
         <extracomment>The page sample&apos;s name for a screen reader; its description tells how the colours read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Amostra da página</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>One colour of the page sample for a screen reader: %1 its heading, %2 the colour in words and hex.</extracomment>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1. %2</source>
         <extracomment>The page sample&apos;s description: %1 its colours, %2 how they read.</extracomment>
-        <translation type="unfinished">%1, %2 {1.?}</translation>
+        <translation>%1. %2</translation>
     </message>
 </context>
 </TS>
