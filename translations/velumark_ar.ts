@@ -88,83 +88,83 @@
     <name>ColorName</name>
     <message>
         <source>black</source>
-        <translation type="unfinished"></translation>
+        <translation>أسود</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>أزرق</translation>
     </message>
     <message>
         <source>brown</source>
-        <translation type="unfinished"></translation>
+        <translation>بني</translation>
     </message>
     <message>
         <source>cream</source>
-        <translation type="unfinished"></translation>
+        <translation>كريمي</translation>
     </message>
     <message>
         <source>cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>سماوي</translation>
     </message>
     <message>
         <source>dark blue</source>
-        <translation type="unfinished"></translation>
+        <translation>أزرق داكن</translation>
     </message>
     <message>
         <source>dark gray</source>
-        <translation type="unfinished"></translation>
+        <translation>رمادي داكن</translation>
     </message>
     <message>
         <source>dark green</source>
-        <translation type="unfinished"></translation>
+        <translation>أخضر داكن</translation>
     </message>
     <message>
         <source>dark purple</source>
-        <translation type="unfinished"></translation>
+        <translation>بنفسجي داكن</translation>
     </message>
     <message>
         <source>dark red</source>
-        <translation type="unfinished"></translation>
+        <translation>أحمر داكن</translation>
     </message>
     <message>
         <source>dark yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>أصفر داكن</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>أخضر</translation>
     </message>
     <message>
         <source>light gray</source>
-        <translation type="unfinished"></translation>
+        <translation>رمادي فاتح</translation>
     </message>
     <message>
         <source>light green</source>
-        <translation type="unfinished"></translation>
+        <translation>أخضر فاتح</translation>
     </message>
     <message>
         <source>magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>أرجواني</translation>
     </message>
     <message>
         <source>medium gray</source>
-        <translation type="unfinished"></translation>
+        <translation>رمادي متوسط</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>أحمر</translation>
     </message>
     <message>
         <source>sky blue</source>
-        <translation type="unfinished"></translation>
+        <translation>أزرق سماوي</translation>
     </message>
     <message>
         <source>white</source>
-        <translation type="unfinished"></translation>
+        <translation>أبيض</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>أصفر</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -236,49 +236,49 @@ More in the manual page velumark(1).
     <message>
         <source>passes AAA (7:1)</source>
         <extracomment>The contrast meets WCAG level AAA (7:1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يستوفي المستوى AAA (٧:١)</translation>
     </message>
     <message>
         <source>passes AA (4.5:1)</source>
         <extracomment>The contrast meets WCAG level AA (4.5:1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يستوفي المستوى AA (٤٫٥:١)</translation>
     </message>
     <message>
         <source>passes (3:1)</source>
         <extracomment>The contrast meets what links need against the text (3:1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يستوفي المطلوب (٣:١)</translation>
     </message>
     <message>
         <source>Too low: %1 against %2, %3 needed</source>
         <extracomment>%1 the ratio (&quot;3.99:1&quot;), %2 a colour&apos;s heading, %3 the ratio it needs (&quot;4.5:1&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>منخفض جدًا: %1 مقابل %2، والمطلوب %3</translation>
     </message>
     <message>
         <source>%1 against %2: %3</source>
         <extracomment>%1 the ratio (&quot;4.54:1&quot;), %2 a colour&apos;s heading, %3 the level it meets (&quot;passes AA (4.5:1)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>‏%1 مقابل %2: %3</translation>
     </message>
     <message>
         <source>%1 on %2 is %3, %4 needed (%5 short)</source>
         <extracomment>One pair that falls short: %1 and %2 colour headings, %3 the ratio (&quot;3.99:1&quot;), %4 the ratio needed (&quot;4.5:1&quot;), %5 how much is missing (&quot;0.51&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 على %2 نسبته %3، والمطلوب %4 (ينقصه %5)</translation>
     </message>
     <message>
         <source>Hard to read: %1.</source>
         <extracomment>%1 the pairs that fall short, separated by semicolons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>صعب القراءة: %1.</translation>
     </message>
     <message>
         <source>Reads well: text and links stand 7:1 or more from the background (AAA), and links 3:1 from the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>سهل القراءة: يتباين النص والروابط مع الخلفية بنسبة ٧:١ أو أكثر (AAA)، وتتباين الروابط مع النص بنسبة ٣:١.</translation>
     </message>
     <message>
         <source>Reads well: text and links stand 4.5:1 or more from the background (AA), and links 3:1 from the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>سهل القراءة: يتباين النص والروابط مع الخلفية بنسبة ٤٫٥:١ أو أكثر (AA)، وتتباين الروابط مع النص بنسبة ٣:١.</translation>
     </message>
     <message>
         <source>Measured against the background color only, not the background image.</source>
-        <translation type="unfinished"></translation>
+        <translation>التباين مقيس مقابل لون الخلفية فقط، لا مقابل صورة الخلفية.</translation>
     </message>
 </context>
 <context>
@@ -407,63 +407,63 @@ More in the manual page velumark(1).
     <message>
         <source>in %1: %2</source>
         <extracomment>One place where a backup could not be made: the folder, then why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>في %1: %2</translation>
     </message>
     <message>
         <source>it is append-only, so a backup could not be removed from it</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يسمح إلا بالإضافة إليه، لذا لا يمكن إزالة نسخة احتياطية منه</translation>
     </message>
     <message>
         <source>There is no room for a copy of %L1 bytes (%L2 bytes free)</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مساحة لنسخة حجمها %L1 بايت (المساحة الحرة %L2 بايت)</translation>
     </message>
     <message>
         <source>It was changed by another program while its old content was copied for a backup, so it was not written</source>
-        <translation type="unfinished"></translation>
+        <translation>غيّره برنامج آخر أثناء نسخ محتواه القديم إلى نسخة احتياطية، لذا لم تتم الكتابة فيه</translation>
     </message>
     <message>
         <source>%1, and %2 was left behind (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1، وبقي %2 (%3)</translation>
     </message>
     <message>
         <source>%1 could not be removed (%2); it is not needed and can be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت إزالة %1 (%2)؛ لا حاجة إليه ويمكن حذفه</translation>
     </message>
     <message>
         <source>A symbolic link appeared in its place while it was being saved, and it was not followed</source>
-        <translation type="unfinished"></translation>
+        <translation>ظهر رابط رمزي مكانه أثناء حفظه، ولم يُتبع هذا الرابط</translation>
     </message>
     <message>
         <source>It is marked immutable, so no program may change it while that mark is on (chattr -i takes it off)</source>
-        <translation type="unfinished"></translation>
+        <translation>إنه موسوم بأنه غير قابل للتغيير، لذا لا يجوز لأي برنامج تغييره ما دام هذا الوسم قائمًا (يزيله الأمر chattr -i)</translation>
     </message>
     <message>
         <source>It is marked append-only, so it can only grow and cannot be saved over (chattr -a takes the mark off)</source>
-        <translation type="unfinished"></translation>
+        <translation>إنه موسوم بأنه للإضافة فقط، لذا لا يمكن إلا أن يكبر ولا يمكن الحفظ فوقه (يزيل الأمر chattr -a هذا الوسم)</translation>
     </message>
     <message>
         <source>its folder is append-only, so a new file could not take its name</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلده لا يسمح إلا بالإضافة إليه، فلا يمكن لملف جديد أن يأخذ اسمه</translation>
     </message>
     <message>
         <source>It has to be written in place, since %1, and that needs its old content read for a backup, but this user may only write it</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يُكتب في مكانه، إذ %1، وهذا يتطلب قراءة محتواه القديم لعمل نسخة احتياطية، لكن هذا المستخدم لا يملك إلا صلاحية الكتابة فيه</translation>
     </message>
     <message>
         <source>Its old content could not be put back either (%1): the file may hold part of its old content and part of the new. The whole old content is kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت أيضًا إعادة محتواه القديم (%1): قد يحتوي الملف على جزء من محتواه القديم وجزء من الجديد. المحتوى القديم كاملًا محفوظ في %2.</translation>
     </message>
     <message>
         <source>It has to be written in place, since %1, and its old content (%L2 bytes) is larger than the file-size limit of this program (%L3 bytes), so no copy of it could be made</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يُكتب في مكانه، إذ %1، ومحتواه القديم (%L2 بايت) أكبر من حد حجم الملفات في هذا البرنامج (%L3 بايت)، لذا تعذّر عمل نسخة منه</translation>
     </message>
     <message>
         <source>The new content is in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>المحتوى الجديد في الملف.</translation>
     </message>
     <message>
         <source>A file or link of that name appeared while it was being saved, and it was not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>ظهر ملف أو رابط بالاسم نفسه أثناء الحفظ، ولم يُستبدل</translation>
     </message>
 </context>
 <context>
@@ -488,30 +488,30 @@ More in the manual page velumark(1).
     <message numerus="yes">
         <source>%Ln of %L1 pages could not be written:</source>
         <extracomment>The first line of the failure list after a gallery run of %1 pages (at least 2), of which %n could not be written; the pages&apos; paths and reasons follow, one a line. %n is the number that the plural forms follow.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تعذّرت كتابة %Ln صفحة من أصل %L1:</numerusform>
+            <numerusform>تعذّرت كتابة %Ln صفحة من أصل %L1:</numerusform>
+            <numerusform>تعذّرت كتابة %Ln صفحتين من أصل %L1:</numerusform>
+            <numerusform>تعذّرت كتابة %Ln صفحات من أصل %L1:</numerusform>
+            <numerusform>تعذّرت كتابة %Ln صفحة من أصل %L1:</numerusform>
+            <numerusform>تعذّرت كتابة %Ln صفحة من أصل %L1:</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>One line of the list of pages that could not be written: %1 the page&apos;s path, %2 the reason (a sentence from the system, such as &quot;No space left on device&quot;).</extracomment>
-        <translation type="unfinished">%1، %2 {1:?}</translation>
+        <translation>‏%1: %2</translation>
     </message>
     <message numerus="yes">
         <source>and %Ln more pages.</source>
         <extracomment>Ends the failure list when %n pages (at least 2) more failed than it lists.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>و%Ln صفحة أخرى.</numerusform>
+            <numerusform>و%Ln صفحة أخرى.</numerusform>
+            <numerusform>و%Ln صفحتان أخريان.</numerusform>
+            <numerusform>و%Ln صفحات أخرى.</numerusform>
+            <numerusform>و%Ln صفحة أخرى.</numerusform>
+            <numerusform>و%Ln صفحة أخرى.</numerusform>
         </translation>
     </message>
 </context>
@@ -533,13 +533,13 @@ More in the manual page velumark(1).
     <message numerus="yes">
         <source>%Ln of %L1 pages written.</source>
         <extracomment>The progress of a gallery run: %n pages written so far of %1 in all. %n is the number that the plural forms follow.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>كُتبت %Ln صفحة من أصل %L1.</numerusform>
+            <numerusform>كُتبت %Ln صفحة من أصل %L1.</numerusform>
+            <numerusform>كُتبت %Ln صفحتان من أصل %L1.</numerusform>
+            <numerusform>كُتبت %Ln صفحات من أصل %L1.</numerusform>
+            <numerusform>كُتبت %Ln صفحة من أصل %L1.</numerusform>
+            <numerusform>كُتبت %Ln صفحة من أصل %L1.</numerusform>
         </translation>
     </message>
 </context>
@@ -585,18 +585,18 @@ More in the manual page velumark(1).
     </message>
     <message>
         <source>It belongs to another user and lies in a folder everyone may write to, and such a file is not written into</source>
-        <translation type="unfinished"></translation>
+        <translation>يملكه مستخدم آخر ويقع في مجلد يمكن للجميع الكتابة فيه، ولا يُكتب في مثل هذا الملف</translation>
     </message>
 </context>
 <context>
     <name>PageAppender</name>
     <message>
         <source>%1; the new file could not be removed again (%2) and holds part of the page</source>
-        <translation type="unfinished"></translation>
+        <translation>%1؛ تعذّرت إزالة الملف الجديد مرة أخرى (%2)، وهو يحتوي على جزء من الصفحة</translation>
     </message>
     <message>
         <source>%1; the page could not be taken out again (%2), so the file holds its old content and part of the page</source>
-        <translation type="unfinished"></translation>
+        <translation>%1؛ تعذّر إخراج الصفحة منه مرة أخرى (%2)، لذا يحتوي الملف على محتواه القديم وجزء من الصفحة</translation>
     </message>
 </context>
 <context>
@@ -604,22 +604,22 @@ More in the manual page velumark(1).
     <message>
         <source>Text</source>
         <extracomment>The page sample&apos;s line in the text colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نص</translation>
     </message>
     <message>
         <source>Link</source>
         <extracomment>The page sample&apos;s line in the link colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>رابط</translation>
     </message>
     <message>
         <source>Visited</source>
         <extracomment>The page sample&apos;s line in the visited link colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>رابط مُزار</translation>
     </message>
     <message>
         <source>Active</source>
         <extracomment>The page sample&apos;s line in the active link colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>رابط نشط</translation>
     </message>
 </context>
 <context>
@@ -727,30 +727,30 @@ More in the manual page velumark(1).
     </message>
     <message>
         <source>Use &amp;Nearest</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم الأ&amp;قرب</translation>
     </message>
     <message>
         <source>Contrast of the selected color</source>
         <extracomment>What the contrast line is, for a screen reader; the line itself is its text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تباين اللون المختار</translation>
     </message>
     <message>
         <source>Use the nearest color that passes</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم أقرب لون يستوفي المطلوب</translation>
     </message>
     <message>
         <source>Selected color, %1</source>
         <extracomment>The preview&apos;s name for a screen reader: %1 the colour in words and its hex text (&quot;dark red, #800000&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اللون المختار، %1</translation>
     </message>
     <message>
         <source>Nearest that passes: %1</source>
         <extracomment>What the Use Nearest button sets: %1 the colour in words and its hex text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أقرب لون يستوفي المطلوب: %1</translation>
     </message>
     <message>
         <source>No shade of this hue passes</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد درجة من هذا اللون تستوفي المطلوب</translation>
     </message>
 </context>
 <context>
@@ -897,13 +897,13 @@ More in the manual page velumark(1).
     <message numerus="yes">
         <source>Generate was cancelled after %Ln of %L1 pages.</source>
         <extracomment>Ends the failure list of a gallery run that the user cancelled after %n of %1 pages. %n is the number that the plural forms follow.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>أُلغي الإنشاء بعد %Ln صفحة من أصل %L1.</numerusform>
+            <numerusform>أُلغي الإنشاء بعد %Ln صفحة من أصل %L1.</numerusform>
+            <numerusform>أُلغي الإنشاء بعد %Ln صفحتين من أصل %L1.</numerusform>
+            <numerusform>أُلغي الإنشاء بعد %Ln صفحات من أصل %L1.</numerusform>
+            <numerusform>أُلغي الإنشاء بعد %Ln صفحة من أصل %L1.</numerusform>
+            <numerusform>أُلغي الإنشاء بعد %Ln صفحة من أصل %L1.</numerusform>
         </translation>
     </message>
 </context>
@@ -1076,17 +1076,17 @@ More in the manual page velumark(1).
     <message>
         <source>Page sample</source>
         <extracomment>The page sample&apos;s name for a screen reader; its description tells how the colours read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عيّنة الصفحة</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>One colour of the page sample for a screen reader: %1 its heading, %2 the colour in words and hex.</extracomment>
-        <translation type="unfinished">%1، %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1. %2</source>
         <extracomment>The page sample&apos;s description: %1 its colours, %2 how they read.</extracomment>
-        <translation type="unfinished">%1، %2 {1.?}</translation>
+        <translation>%1. %2</translation>
     </message>
 </context>
 </TS>

@@ -88,83 +88,83 @@
     <name>ColorName</name>
     <message>
         <source>black</source>
-        <translation type="unfinished"></translation>
+        <translation>黒</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>青</translation>
     </message>
     <message>
         <source>brown</source>
-        <translation type="unfinished"></translation>
+        <translation>茶色</translation>
     </message>
     <message>
         <source>cream</source>
-        <translation type="unfinished"></translation>
+        <translation>クリーム色</translation>
     </message>
     <message>
         <source>cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>シアン</translation>
     </message>
     <message>
         <source>dark blue</source>
-        <translation type="unfinished"></translation>
+        <translation>濃い青</translation>
     </message>
     <message>
         <source>dark gray</source>
-        <translation type="unfinished"></translation>
+        <translation>濃い灰色</translation>
     </message>
     <message>
         <source>dark green</source>
-        <translation type="unfinished"></translation>
+        <translation>濃い緑</translation>
     </message>
     <message>
         <source>dark purple</source>
-        <translation type="unfinished"></translation>
+        <translation>濃い紫</translation>
     </message>
     <message>
         <source>dark red</source>
-        <translation type="unfinished"></translation>
+        <translation>濃い赤</translation>
     </message>
     <message>
         <source>dark yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>暗い黄色</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>緑</translation>
     </message>
     <message>
         <source>light gray</source>
-        <translation type="unfinished"></translation>
+        <translation>薄い灰色</translation>
     </message>
     <message>
         <source>light green</source>
-        <translation type="unfinished"></translation>
+        <translation>薄い緑</translation>
     </message>
     <message>
         <source>magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>マゼンタ</translation>
     </message>
     <message>
         <source>medium gray</source>
-        <translation type="unfinished"></translation>
+        <translation>灰色</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>赤</translation>
     </message>
     <message>
         <source>sky blue</source>
-        <translation type="unfinished"></translation>
+        <translation>空色</translation>
     </message>
     <message>
         <source>white</source>
-        <translation type="unfinished"></translation>
+        <translation>白</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>黄色</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -236,49 +236,49 @@ Velumark にはディスプレイが必要です。xvfb-run velumark で仮想�
     <message>
         <source>passes AAA (7:1)</source>
         <extracomment>The contrast meets WCAG level AAA (7:1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AAA に適合 (7:1)</translation>
     </message>
     <message>
         <source>passes AA (4.5:1)</source>
         <extracomment>The contrast meets WCAG level AA (4.5:1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AA に適合 (4.5:1)</translation>
     </message>
     <message>
         <source>passes (3:1)</source>
         <extracomment>The contrast meets what links need against the text (3:1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>適合 (3:1)</translation>
     </message>
     <message>
         <source>Too low: %1 against %2, %3 needed</source>
         <extracomment>%1 the ratio (&quot;3.99:1&quot;), %2 a colour&apos;s heading, %3 the ratio it needs (&quot;4.5:1&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>低すぎます: %2に対して %1 (%3 が必要)</translation>
     </message>
     <message>
         <source>%1 against %2: %3</source>
         <extracomment>%1 the ratio (&quot;4.54:1&quot;), %2 a colour&apos;s heading, %3 the level it meets (&quot;passes AA (4.5:1)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2に対して %1: %3</translation>
     </message>
     <message>
         <source>%1 on %2 is %3, %4 needed (%5 short)</source>
         <extracomment>One pair that falls short: %1 and %2 colour headings, %3 the ratio (&quot;3.99:1&quot;), %4 the ratio needed (&quot;4.5:1&quot;), %5 how much is missing (&quot;0.51&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2上の%1は %3 (%4 が必要、%5 不足)</translation>
     </message>
     <message>
         <source>Hard to read: %1.</source>
         <extracomment>%1 the pairs that fall short, separated by semicolons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>読みにくい組み合わせ: %1。</translation>
     </message>
     <message>
         <source>Reads well: text and links stand 7:1 or more from the background (AAA), and links 3:1 from the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>読みやすい配色です: テキストとリンクは背景に対して 7:1 以上 (AAA)、リンクはテキストに対して 3:1 以上のコントラストがあります。</translation>
     </message>
     <message>
         <source>Reads well: text and links stand 4.5:1 or more from the background (AA), and links 3:1 from the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>読みやすい配色です: テキストとリンクは背景に対して 4.5:1 以上 (AA)、リンクはテキストに対して 3:1 以上のコントラストがあります。</translation>
     </message>
     <message>
         <source>Measured against the background color only, not the background image.</source>
-        <translation type="unfinished"></translation>
+        <translation>背景画像ではなく、背景色に対してのみ測定しています。</translation>
     </message>
 </context>
 <context>
@@ -407,63 +407,63 @@ Velumark にはディスプレイが必要です。xvfb-run velumark で仮想�
     <message>
         <source>in %1: %2</source>
         <extracomment>One place where a backup could not be made: the folder, then why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 内: %2</translation>
     </message>
     <message>
         <source>it is append-only, so a backup could not be removed from it</source>
-        <translation type="unfinished"></translation>
+        <translation>追加専用のため、バックアップを作成しても削除できません</translation>
     </message>
     <message>
         <source>There is no room for a copy of %L1 bytes (%L2 bytes free)</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 バイトのコピーを置く空き容量がありません (空き %L2 バイト)</translation>
     </message>
     <message>
         <source>It was changed by another program while its old content was copied for a backup, so it was not written</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ用に古い内容をコピーしている間にほかのプログラムによって変更されたため、書き込みませんでした</translation>
     </message>
     <message>
         <source>%1, and %2 was left behind (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1。また、%2 が残っています (%3)</translation>
     </message>
     <message>
         <source>%1 could not be removed (%2); it is not needed and can be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を削除できませんでした (%2)。このファイルは不要なので削除してかまいません</translation>
     </message>
     <message>
         <source>A symbolic link appeared in its place while it was being saved, and it was not followed</source>
-        <translation type="unfinished"></translation>
+        <translation>保存中にその場所にシンボリックリンクが現れました。このリンクはたどりませんでした</translation>
     </message>
     <message>
         <source>It is marked immutable, so no program may change it while that mark is on (chattr -i takes it off)</source>
-        <translation type="unfinished"></translation>
+        <translation>変更不可のマークが付いているため、マークが付いている間はどのプログラムも変更できません (chattr -i でマークを外せます)</translation>
     </message>
     <message>
         <source>It is marked append-only, so it can only grow and cannot be saved over (chattr -a takes the mark off)</source>
-        <translation type="unfinished"></translation>
+        <translation>追加専用のマークが付いているため、内容を追加することしかできず、上書き保存できません (chattr -a でマークを外せます)</translation>
     </message>
     <message>
         <source>its folder is append-only, so a new file could not take its name</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダが追加専用で、新しいファイルがその名前を引き継げない</translation>
     </message>
     <message>
         <source>It has to be written in place, since %1, and that needs its old content read for a backup, but this user may only write it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1ため、ファイルを直接書き換える必要があり、そのためにはバックアップ用に古い内容を読み取る必要がありますが、このユーザーには書き込みの権限しかありません</translation>
     </message>
     <message>
         <source>Its old content could not be put back either (%1): the file may hold part of its old content and part of the new. The whole old content is kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>古い内容を元に戻すこともできませんでした (%1)。ファイルには古い内容の一部と新しい内容の一部が混在している可能性があります。古い内容全体は %2 に保存されています。</translation>
     </message>
     <message>
         <source>It has to be written in place, since %1, and its old content (%L2 bytes) is larger than the file-size limit of this program (%L3 bytes), so no copy of it could be made</source>
-        <translation type="unfinished"></translation>
+        <translation>%1ため、ファイルを直接書き換える必要がありますが、古い内容 (%L2 バイト) がこのプログラムのファイルサイズの上限 (%L3 バイト) を超えているため、コピーを作成できませんでした</translation>
     </message>
     <message>
         <source>The new content is in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい内容はファイルに書き込まれました。</translation>
     </message>
     <message>
         <source>A file or link of that name appeared while it was being saved, and it was not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>保存中に同じ名前のファイルまたはリンクが現れました。これは置き換えませんでした</translation>
     </message>
 </context>
 <context>
@@ -488,20 +488,20 @@ Velumark にはディスプレイが必要です。xvfb-run velumark で仮想�
     <message numerus="yes">
         <source>%Ln of %L1 pages could not be written:</source>
         <extracomment>The first line of the failure list after a gallery run of %1 pages (at least 2), of which %n could not be written; the pages&apos; paths and reasons follow, one a line. %n is the number that the plural forms follow.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 ページ中 %Ln ページを書き込めませんでした:</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>One line of the list of pages that could not be written: %1 the page&apos;s path, %2 the reason (a sentence from the system, such as &quot;No space left on device&quot;).</extracomment>
-        <translation type="unfinished">%1、%2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
         <source>and %Ln more pages.</source>
         <extracomment>Ends the failure list when %n pages (at least 2) more failed than it lists.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ほか %Ln ページ。</numerusform>
         </translation>
     </message>
 </context>
@@ -523,8 +523,8 @@ Velumark にはディスプレイが必要です。xvfb-run velumark で仮想�
     <message numerus="yes">
         <source>%Ln of %L1 pages written.</source>
         <extracomment>The progress of a gallery run: %n pages written so far of %1 in all. %n is the number that the plural forms follow.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 ページ中 %Ln ページを書き込みました。</numerusform>
         </translation>
     </message>
 </context>
@@ -570,18 +570,18 @@ Velumark にはディスプレイが必要です。xvfb-run velumark で仮想�
     </message>
     <message>
         <source>It belongs to another user and lies in a folder everyone may write to, and such a file is not written into</source>
-        <translation type="unfinished"></translation>
+        <translation>誰でも書き込めるフォルダにある、ほかのユーザーが所有するファイルです。このようなファイルには書き込みません</translation>
     </message>
 </context>
 <context>
     <name>PageAppender</name>
     <message>
         <source>%1; the new file could not be removed again (%2) and holds part of the page</source>
-        <translation type="unfinished"></translation>
+        <translation>%1。新しいファイルを削除できず (%2)、ファイルにはページの一部が残っています</translation>
     </message>
     <message>
         <source>%1; the page could not be taken out again (%2), so the file holds its old content and part of the page</source>
-        <translation type="unfinished"></translation>
+        <translation>%1。追加したページを取り除けなかったため (%2)、ファイルには古い内容とページの一部が含まれています</translation>
     </message>
 </context>
 <context>
@@ -589,22 +589,22 @@ Velumark にはディスプレイが必要です。xvfb-run velumark で仮想�
     <message>
         <source>Text</source>
         <extracomment>The page sample&apos;s line in the text colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>テキスト</translation>
     </message>
     <message>
         <source>Link</source>
         <extracomment>The page sample&apos;s line in the link colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>リンク</translation>
     </message>
     <message>
         <source>Visited</source>
         <extracomment>The page sample&apos;s line in the visited link colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>訪問済み</translation>
     </message>
     <message>
         <source>Active</source>
         <extracomment>The page sample&apos;s line in the active link colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>アクティブ</translation>
     </message>
 </context>
 <context>
@@ -712,30 +712,30 @@ Velumark にはディスプレイが必要です。xvfb-run velumark で仮想�
     </message>
     <message>
         <source>Use &amp;Nearest</source>
-        <translation type="unfinished"></translation>
+        <translation>最も近い色(&amp;N)</translation>
     </message>
     <message>
         <source>Contrast of the selected color</source>
         <extracomment>What the contrast line is, for a screen reader; the line itself is its text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>選択した色のコントラスト</translation>
     </message>
     <message>
         <source>Use the nearest color that passes</source>
-        <translation type="unfinished"></translation>
+        <translation>適合する最も近い色を使用します</translation>
     </message>
     <message>
         <source>Selected color, %1</source>
         <extracomment>The preview&apos;s name for a screen reader: %1 the colour in words and its hex text (&quot;dark red, #800000&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>選択した色、%1</translation>
     </message>
     <message>
         <source>Nearest that passes: %1</source>
         <extracomment>What the Use Nearest button sets: %1 the colour in words and its hex text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>適合する最も近い色: %1</translation>
     </message>
     <message>
         <source>No shade of this hue passes</source>
-        <translation type="unfinished"></translation>
+        <translation>この色相には適合する濃淡がありません</translation>
     </message>
 </context>
 <context>
@@ -882,8 +882,8 @@ Velumark にはディスプレイが必要です。xvfb-run velumark で仮想�
     <message numerus="yes">
         <source>Generate was cancelled after %Ln of %L1 pages.</source>
         <extracomment>Ends the failure list of a gallery run that the user cancelled after %n of %1 pages. %n is the number that the plural forms follow.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 ページ中 %Ln ページで生成がキャンセルされました。</numerusform>
         </translation>
     </message>
 </context>
@@ -1056,17 +1056,17 @@ Velumark にはディスプレイが必要です。xvfb-run velumark で仮想�
     <message>
         <source>Page sample</source>
         <extracomment>The page sample&apos;s name for a screen reader; its description tells how the colours read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ページの見本</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>One colour of the page sample for a screen reader: %1 its heading, %2 the colour in words and hex.</extracomment>
-        <translation type="unfinished">%1、%2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1. %2</source>
         <extracomment>The page sample&apos;s description: %1 its colours, %2 how they read.</extracomment>
-        <translation type="unfinished">%1、%2 {1.?}</translation>
+        <translation>%1。%2</translation>
     </message>
 </context>
 </TS>
