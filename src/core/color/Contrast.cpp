@@ -115,8 +115,9 @@ double shownRatio(double ratio)
 
 QString ratioText(double ratio)
 {
-    // In the user's language: "4,54:1" in German.
-    return QStringLiteral("%1:1").arg(QLocale().toString(shownRatio(ratio), 'f', 2));
+    // In the user's language and digits: "4,54:1" in German, "٤٫٥٤:١" in Arabic.
+    const QLocale locale;
+    return QStringLiteral("%1:%2").arg(locale.toString(shownRatio(ratio), 'f', 2), locale.toString(1));
 }
 
 std::vector<double> ratios(const Channels &color, const std::vector<Need> &needs)

@@ -12,7 +12,8 @@ namespace {
 
 QString threshold(double minimum)
 {
-    return QStringLiteral("%1:1").arg(QLocale().toString(minimum));
+    const QLocale locale;
+    return QStringLiteral("%1:%2").arg(locale.toString(minimum), locale.toString(1));
 }
 
 QString level(double ratio, double minimum)

@@ -27,6 +27,8 @@ private slots:
     void ratioOfKnownPairs();
     void ratioTextNeverRoundsUp_data();
     void ratioTextNeverRoundsUp();
+    void ratioTextInTheLocalesDigits_data();
+    void ratioTextInTheLocalesDigits();
     void nearestPassingShade_data();
     void nearestPassingShade();
 };
@@ -104,6 +106,27 @@ void TestContrast::nearestPassingShade()
     QVERIFY(shade);
     QCOMPARE(*shade, expected);
     QVERIFY(Contrast::meetsAll(*shade, needs));
+}
+
+// The whole ratio is written as the user's locale writes numbers, its ":1" included.
+void TestContrast::ratioTextInTheLocalesDigits_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("German") << "de_DE" << QStringLiteral("4,54:1");
+    QTest::newRow("Arabic") << "ar_EG" << QStringLiteral("\u0664\u066B\u0665\u0664:\u0661");
+}
+
+void TestContrast::ratioTextInTheLocalesDigits()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const QString shown = Contrast::ratioText(Contrast::ratio(hex("767676"), white));
+    QLocale::setDefault(before);
+    QCOMPARE(shown, text);
 }
 
 QTEST_GUILESS_MAIN(TestContrast)
