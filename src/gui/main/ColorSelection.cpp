@@ -2,6 +2,7 @@
 
 #include "core/page/PageModel.h"
 #include "gui/color/frmColorPicker.h"
+#include "gui/shell/Accessibility.h"
 
 #include <QCoreApplication>
 
@@ -13,8 +14,8 @@ void openForSlot(PageModel &page, OwnedWindow<frmColorPicker> &dialog, SlotId sl
     frmColorPicker *picker = dialog.get();
     // The caption stays "Color Selection"; a screen reader learns from the description which colour it sets.
     //: The colour dialog's description for a screen reader; %1 is a colour's heading ("Background Color").
-    picker->setAccessibleDescription(
-        QCoreApplication::translate("ColorSelection", "Sets the %1").arg(slotInfo(slot).shownHeading()));
+    picker->setAccessibleDescription(QCoreApplication::translate("ColorSelection", "Sets the %1")
+                                         .arg(Accessibility::spoken(slotInfo(slot).shownHeading())));
     if (const std::optional<Channels> chosen = picker->choose(page.channels(slot)))
         page.setChannels(slot, *chosen);
 }

@@ -10,6 +10,7 @@
 #include "gui/color/frmColorPicker.h"
 #include "gui/gallery/frmDirectories.h"
 #include "gui/gallery/frmImageTool.h"
+#include "gui/shell/Accessibility.h"
 #include "gui/shell/Controls.h"
 #include "gui/shell/FormLayout.h"
 
@@ -154,7 +155,7 @@ void frmVelumarkMain::createControls()
     // A hex label reads its caption; what the caption is of goes into its description.
     for (const SlotInfo &info : slotTable())
         //: What a hex label shows, for a screen reader: %1 is a colour's heading.
-        hexLabel(info.id)->setAccessibleDescription(tr("%1 hex value").arg(info.shownHeading()));
+        hexLabel(info.id)->setAccessibleDescription(tr("%1 hex value").arg(Accessibility::spoken(info.shownHeading())));
 }
 
 void frmVelumarkMain::setFocusOrder()
@@ -201,7 +202,7 @@ void frmVelumarkMain::showSlotColor(SlotId slot)
     ColorLabel *label = swatch(slot);
     label->setColor(QColor(channels.red, channels.green, channels.blue));
     //: A colour label's name for a screen reader: the colour's heading and its hex value (#FFFFFF).
-    label->setAccessibleName(tr("%1, %2").arg(slotInfo(slot).shownHeading(), hex));
+    label->setAccessibleName(tr("%1, %2").arg(Accessibility::spoken(slotInfo(slot).shownHeading()), hex));
 }
 
 void frmVelumarkMain::chkBgImageClick()
