@@ -656,6 +656,10 @@ More in the manual page velumark(1).
         <source>The file could not be written</source>
         <translation>تعذّرت كتابة الملف</translation>
     </message>
+    <message>
+        <source>The file was written, but something was left behind</source>
+        <translation>تمت كتابة الملف، لكن بقيت ملفات زائدة</translation>
+    </message>
 </context>
 <context>
     <name>frmColorPicker</name>
@@ -751,6 +755,23 @@ More in the manual page velumark(1).
     <message>
         <source>No shade of this hue passes</source>
         <translation>لا توجد درجة من هذا اللون تستوفي المطلوب</translation>
+    </message>
+    <message>
+        <source>Not a number, so the value is 0.</source>
+        <translation>ليس عددًا، لذا فالقيمة 0.</translation>
+    </message>
+    <message>
+        <source>Below 0, so the value is 0.</source>
+        <translation>أقل من 0، لذا فالقيمة 0.</translation>
+    </message>
+    <message>
+        <source>Above 255, so the value is 255.</source>
+        <translation>أكبر من 255، لذا فالقيمة 255.</translation>
+    </message>
+    <message>
+        <source>A number from 0 to 255.</source>
+        <extracomment>A colour field&apos;s description for a screen reader.</extracomment>
+        <translation>عدد من 0 إلى 255.</translation>
     </message>
 </context>
 <context>

@@ -744,6 +744,23 @@ Mehr in der Handbuchseite velumark(1).
         <source>No shade of this hue passes</source>
         <translation>Keine Abstufung dieses Farbtons besteht</translation>
     </message>
+    <message>
+        <source>Not a number, so the value is 0.</source>
+        <translation>Keine Zahl, daher ist der Wert 0.</translation>
+    </message>
+    <message>
+        <source>Below 0, so the value is 0.</source>
+        <translation>Kleiner als 0, daher ist der Wert 0.</translation>
+    </message>
+    <message>
+        <source>Above 255, so the value is 255.</source>
+        <translation>Größer als 255, daher ist der Wert 255.</translation>
+    </message>
+    <message>
+        <source>A number from 0 to 255.</source>
+        <extracomment>A colour field&apos;s description for a screen reader.</extracomment>
+        <translation>Eine Zahl von 0 bis 255.</translation>
+    </message>
 </context>
 <context>
     <name>frmDirectories</name>

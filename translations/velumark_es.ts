@@ -644,6 +644,10 @@ Más información en la página de manual velumark(1).
         <source>The file could not be written</source>
         <translation>No se pudo escribir el fichero</translation>
     </message>
+    <message>
+        <source>The file was written, but something was left behind</source>
+        <translation>Se escribió el fichero, pero quedaron restos en el disco</translation>
+    </message>
 </context>
 <context>
     <name>frmColorPicker</name>
@@ -739,6 +743,23 @@ Más información en la página de manual velumark(1).
     <message>
         <source>No shade of this hue passes</source>
         <translation>Ningún tono de este matiz tiene contraste suficiente</translation>
+    </message>
+    <message>
+        <source>Not a number, so the value is 0.</source>
+        <translation>No es un número, así que el valor es 0.</translation>
+    </message>
+    <message>
+        <source>Below 0, so the value is 0.</source>
+        <translation>Menor que 0, así que el valor es 0.</translation>
+    </message>
+    <message>
+        <source>Above 255, so the value is 255.</source>
+        <translation>Mayor que 255, así que el valor es 255.</translation>
+    </message>
+    <message>
+        <source>A number from 0 to 255.</source>
+        <extracomment>A colour field&apos;s description for a screen reader.</extracomment>
+        <translation>Un número de 0 a 255.</translation>
     </message>
 </context>
 <context>

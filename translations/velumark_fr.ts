@@ -644,6 +644,10 @@ Plus d&apos;informations dans la page de manuel velumark(1).
         <source>The file could not be written</source>
         <translation>Impossible d&apos;écrire le fichier</translation>
     </message>
+    <message>
+        <source>The file was written, but something was left behind</source>
+        <translation>Le fichier a été écrit, mais quelque chose est resté sur le disque</translation>
+    </message>
 </context>
 <context>
     <name>frmColorPicker</name>
@@ -739,6 +743,23 @@ Plus d&apos;informations dans la page de manuel velumark(1).
     <message>
         <source>No shade of this hue passes</source>
         <translation>Aucune nuance de cette teinte n&apos;a un contraste suffisant</translation>
+    </message>
+    <message>
+        <source>Not a number, so the value is 0.</source>
+        <translation>Ce n&apos;est pas un nombre&#xa0;: la valeur est donc 0.</translation>
+    </message>
+    <message>
+        <source>Below 0, so the value is 0.</source>
+        <translation>Inférieur à 0&#xa0;: la valeur est donc 0.</translation>
+    </message>
+    <message>
+        <source>Above 255, so the value is 255.</source>
+        <translation>Supérieur à 255&#xa0;: la valeur est donc 255.</translation>
+    </message>
+    <message>
+        <source>A number from 0 to 255.</source>
+        <extracomment>A colour field&apos;s description for a screen reader.</extracomment>
+        <translation>Un nombre de 0 à 255.</translation>
     </message>
 </context>
 <context>

@@ -641,6 +641,10 @@ Velumark にはディスプレイが必要です。xvfb-run velumark で仮想�
         <source>The file could not be written</source>
         <translation>ファイルを書き込めませんでした</translation>
     </message>
+    <message>
+        <source>The file was written, but something was left behind</source>
+        <translation>ファイルは書き込まれましたが、不要なファイルが残りました</translation>
+    </message>
 </context>
 <context>
     <name>frmColorPicker</name>
@@ -736,6 +740,23 @@ Velumark にはディスプレイが必要です。xvfb-run velumark で仮想�
     <message>
         <source>No shade of this hue passes</source>
         <translation>この色相には適合する濃淡がありません</translation>
+    </message>
+    <message>
+        <source>Not a number, so the value is 0.</source>
+        <translation>数値ではないため、値は 0 です。</translation>
+    </message>
+    <message>
+        <source>Below 0, so the value is 0.</source>
+        <translation>0 未満のため、値は 0 です。</translation>
+    </message>
+    <message>
+        <source>Above 255, so the value is 255.</source>
+        <translation>255 を超えるため、値は 255 です。</translation>
+    </message>
+    <message>
+        <source>A number from 0 to 255.</source>
+        <extracomment>A colour field&apos;s description for a screen reader.</extracomment>
+        <translation>0 から 255 までの数値です。</translation>
     </message>
 </context>
 <context>

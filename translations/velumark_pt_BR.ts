@@ -644,6 +644,10 @@ Mais informações na página de manual velumark(1).
         <source>The file could not be written</source>
         <translation>Não foi possível gravar o arquivo</translation>
     </message>
+    <message>
+        <source>The file was written, but something was left behind</source>
+        <translation>O arquivo foi gravado, mas algo ficou no disco</translation>
+    </message>
 </context>
 <context>
     <name>frmColorPicker</name>
@@ -739,6 +743,23 @@ Mais informações na página de manual velumark(1).
     <message>
         <source>No shade of this hue passes</source>
         <translation>Nenhum tom deste matiz tem contraste suficiente</translation>
+    </message>
+    <message>
+        <source>Not a number, so the value is 0.</source>
+        <translation>Não é um número, então o valor é 0.</translation>
+    </message>
+    <message>
+        <source>Below 0, so the value is 0.</source>
+        <translation>Menor que 0, então o valor é 0.</translation>
+    </message>
+    <message>
+        <source>Above 255, so the value is 255.</source>
+        <translation>Maior que 255, então o valor é 255.</translation>
+    </message>
+    <message>
+        <source>A number from 0 to 255.</source>
+        <extracomment>A colour field&apos;s description for a screen reader.</extracomment>
+        <translation>Um número de 0 a 255.</translation>
     </message>
 </context>
 <context>

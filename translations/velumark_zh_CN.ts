@@ -641,6 +641,10 @@ Velumark 需要显示服务；xvfb-run velumark 可在虚拟显示上运行它�
         <source>The file could not be written</source>
         <translation>无法写入文件</translation>
     </message>
+    <message>
+        <source>The file was written, but something was left behind</source>
+        <translation>文件已写入，但留下了多余的文件</translation>
+    </message>
 </context>
 <context>
     <name>frmColorPicker</name>
@@ -736,6 +740,23 @@ Velumark 需要显示服务；xvfb-run velumark 可在虚拟显示上运行它�
     <message>
         <source>No shade of this hue passes</source>
         <translation>此色相没有符合要求的深浅</translation>
+    </message>
+    <message>
+        <source>Not a number, so the value is 0.</source>
+        <translation>不是数字，因此值为 0。</translation>
+    </message>
+    <message>
+        <source>Below 0, so the value is 0.</source>
+        <translation>小于 0，因此值为 0。</translation>
+    </message>
+    <message>
+        <source>Above 255, so the value is 255.</source>
+        <translation>大于 255，因此值为 255。</translation>
+    </message>
+    <message>
+        <source>A number from 0 to 255.</source>
+        <extracomment>A colour field&apos;s description for a screen reader.</extracomment>
+        <translation>0 到 255 之间的数字。</translation>
     </message>
 </context>
 <context>

@@ -383,6 +383,175 @@ def check_removed_text(main):
         events.stop()
 
 
+class Changes(Events):
+    """Every text change and caret move of one control, in order."""
+
+    KINDS = ("object:text-changed:insert", "object:text-changed:delete", "object:text-caret-moved")
+
+    def changes(self):
+        return [(kind.split(":")[-1], offset, str(data)) for kind, offset, _, data in self.seen
+                if kind.startswith("object:text-changed")]
+
+    def carets(self):
+        return [offset for kind, offset, _, _ in self.seen if kind == "object:text-caret-moved"]
+
+
+def replay(text, changes):
+    """The text a reader holds after hearing the changes (offsets in characters)."""
+    for kind, offset, data in changes:
+        if kind == "insert":
+            text = text[:offset] + data + text[offset:]
+        elif text[offset:offset + len(data)] != data:
+            raise Failed("a deletion of %r at %d from %r tells text the box did not hold" % (data, offset, text))
+        else:
+            text = text[:offset] + text[offset + len(data):]
+    return text
+
+
+def check_characters(main):
+    """Offsets count characters, as readers do, after emoji and other pairs; the caret's place at
+    the end of the text and the character under a point are told as a magnifier needs them."""
+    title = find(main, "text", "Page Title")
+    text = "a\U0001F600b\U0001D49Cc e\u0301f \U0001F1E9\U0001F1EA x"
+    ask("setting the title", Atspi.EditableText.set_text_contents, title, text)
+    count = ask("the title's length", Atspi.Text.get_character_count, title)
+    if count != len(text):
+        fail("the title holding %r counts %d characters, not %d" % (text, count, len(text)))
+    whole = ask("the title's text", Atspi.Text.get_text, title, 0, -1)
+    if whole != text:
+        fail("the title's text reads %r, not %r" % (whole, text))
+    for i in range(len(text)):
+        one = ask("a character of the title", Atspi.Text.get_text, title, i, i + 1)
+        if one != text[i]:
+            fail("character %d of the title reads %r, not %r" % (i, one, text[i]))
+    ask("moving the title's caret", Atspi.Text.set_caret_offset, title, 3)
+    caret = ask("the title's caret", Atspi.Text.get_caret_offset, title)
+    if caret != 3:
+        fail("the caret set after the emoji is told at %d, not 3" % caret)
+    events = Changes(title)
+    # The length is the text's in UTF-8 bytes, as libatspi documents it.
+    ask("inserting into the title", Atspi.EditableText.insert_text, title, 2, "\U0001F600", 4)
+    pump(0.5)
+    events.stop()
+    # The position counts characters; the text is what libatspi makes of the bridge's event.
+    told = events.changes()
+    if [(kind, offset) for kind, offset, _ in told] != [("insert", 2)] or not told[0][2].startswith("\U0001F600"):
+        fail("an emoji inserted after 'a\U0001F600' is told as %r" % told)
+    # A magnifier follows the caret at the end of the text, and reads the character under a point.
+    ask("setting the title", Atspi.EditableText.set_text_contents, title, "WMi")
+    end = ask("the place at the title's end", Atspi.Text.get_character_extents, title, 3, Atspi.CoordType.SCREEN)
+    last = ask("the place of the title's last character", Atspi.Text.get_character_extents, title, 2,
+               Atspi.CoordType.SCREEN)
+    if end.width <= 0 or end.height <= 0 or abs(end.x - (last.x + last.width)) > 1:
+        fail("the caret's place at the title's end is told as %d,%d %dx%d (the last character ends at %d)" %
+             (end.x, end.y, end.width, end.height, last.x + last.width))
+    for i in range(3):
+        place = ask("a character's place", Atspi.Text.get_character_extents, title, i, Atspi.CoordType.SCREEN)
+        for x in (place.x, place.x + place.width // 2, place.x + place.width - 1):
+            got = ask("the character at a point", Atspi.Text.get_offset_at_point, title, x,
+                      place.y + place.height // 2, Atspi.CoordType.SCREEN)
+            if got != i:
+                fail("the point %d,%d in character %d of 'WMi' is told as character %d" %
+                     (x, place.y + place.height // 2, i, got))
+
+
+def check_correction_and_undo(app, main):
+    """A colour field's range rule and an undo are each told once, as the box ends up."""
+    press(find(main, "push button", "Background Color, #FFFFFF"))
+    dialog = wait_for("the colour dialog", lambda: window(app, "Color Selection"))
+    field = find(dialog, "text", "Red value")
+    if "Value" not in ask("the interfaces", field.get_interfaces):
+        fail("the Red value field offers no Value interface")
+    else:
+        ask("setting the red value", Atspi.Value.set_current_value, field, 300)
+        pump(0.3)
+        value = ask("the red value", Atspi.Value.get_current_value, field)
+        if value != 255:
+            fail("the red value set to 300 is told as %s, not 255" % value)
+    ask("setting the red field", Atspi.EditableText.set_text_contents, field, "77")
+    ask("focusing the red field", Atspi.Component.grab_focus, field)
+    wait_for("the focus on the red field", lambda: "focused" in states(field))
+    ask("moving the red field's caret", Atspi.Text.set_caret_offset, field, 2)
+    pump(0.3)
+    events = Changes(field)
+    Atspi.generate_keyboard_event(0, "9", Atspi.KeySynthType.STRING)
+    wait_for("the corrected red value", lambda: ask("the red text", Atspi.Text.get_text, field, 0, -1) == "255")
+    pump(0.5)
+    events.stop()
+    if events.changes() != [("delete", 0, "77"), ("insert", 0, "255")]:
+        fail("typing 9 after 77 in the red field is told as %r" % events.changes())
+    if events.carets() != [3]:
+        fail("typing 9 after 77 in the red field moved the caret, told as %s" % events.carets())
+    description = ask("the red field's description", field.get_description)
+    if "255" not in description:
+        fail("the red field does not tell why 779 became 255: %r" % description)
+    press(find(dialog, "push button", "Cancel"))
+    wait_for("the colour dialog to close", lambda: not window(app, "Color Selection"))
+
+    title = find(main, "text", "Page Title")
+    ask("setting the title", Atspi.EditableText.set_text_contents, title, "")
+    # With no window manager, only a click activates the main window again after the dialog.
+    box = ask("the title's place", Atspi.Component.get_extents, title, Atspi.CoordType.SCREEN)
+    Atspi.generate_mouse_event(box.x + box.width // 2, box.y + box.height // 2, "b1c")
+    ask("focusing the title", Atspi.Component.grab_focus, title)
+    wait_for("the focus on the title", lambda: "focused" in states(title))
+    Atspi.generate_keyboard_event(0, "undo me", Atspi.KeySynthType.STRING)
+    wait_for("the typed title", lambda: ask("the title's text", Atspi.Text.get_text, title, 0, -1) == "undo me")
+    pump(0.3)
+    events = Changes(title)
+    control = 1 << 2  # the Control modifier
+    Atspi.generate_keyboard_event(control, None, Atspi.KeySynthType.LOCKMODIFIERS)
+    Atspi.generate_keyboard_event(0x7A, None, Atspi.KeySynthType.SYM)  # z
+    Atspi.generate_keyboard_event(control, None, Atspi.KeySynthType.UNLOCKMODIFIERS)
+    pump(0.8)
+    events.stop()
+    now = ask("the title's text", Atspi.Text.get_text, title, 0, -1)
+    if now == "undo me":
+        fail("Ctrl+Z in the title changed nothing")
+    elif not events.changes():
+        fail("Ctrl+Z in the title was told with no text event")
+    elif replay("undo me", events.changes()) != now:
+        fail("Ctrl+Z in the title, from 'undo me' to %r, was told as %r" % (now, events.changes()))
+    caret = ask("the title's caret", Atspi.Text.get_caret_offset, title)
+    if events.carets()[-1:] != [caret]:
+        fail("Ctrl+Z in the title put the caret at %d, told as %s" % (caret, events.carets()))
+
+
+def check_filtered_edits(app, main, folder):
+    """A reader's set and insert reach the page as the boxes show them."""
+    title = find(main, "text", "Page Title")
+    ask("setting the title", Atspi.EditableText.set_text_contents, title, "Home")
+    keywords = find(main, "text", "Page Keywords")
+    ask("setting the keywords", Atspi.EditableText.set_text_contents, keywords, "k1\ufdd0k2\x01")
+    shown = ask("the keywords", Atspi.Text.get_text, keywords, 0, -1)
+    if shown != "k1\ufffdk2":
+        fail("the keywords set to 'k1\\ufdd0k2\\x01' hold %r" % shown)
+    description = find(main, "text", "Short Page Description")
+    ask("setting the description", Atspi.EditableText.set_text_contents, description, "ab")
+    ask("inserting into the description", Atspi.EditableText.insert_text, description, 1, "\x02\u2028\ufdd1", 3)
+    ask("setting HTTP-EQUIV", Atspi.EditableText.set_text_contents, find(main, "text", "HTTP-EQUIV"), "refresh")
+    content = find(main, "text", "CONTENT")
+    ask("setting CONTENT", Atspi.EditableText.set_text_contents, content, "c")
+    ask("inserting into CONTENT", Atspi.EditableText.insert_text, content, 1, "1\r\n2\x00", 5)
+    path = os.path.join(folder, "filtered.htm")
+    press(find(main, "push button", "Generate File"))
+    save = wait_for("the Save As dialog", lambda: window(app, "Save As"))
+    name_box = wait_for("the focused file name box", lambda: next(
+        (node for node in walk(save) if role(node) == "text" and "focused" in states(node)), None))
+    ask("naming the page", Atspi.EditableText.set_text_contents, name_box, path)
+    Atspi.generate_keyboard_event(0xFF0D, None, Atspi.KeySynthType.SYM)  # Return
+    wait_for("the page on disk", lambda: os.path.exists(path) and os.path.getsize(path) > 0)
+    wait_for("the Save As dialog to close", lambda: not window(app, "Save As"))
+    with open(path, "rb") as page:
+        written = page.read().decode("utf-8-sig")
+    for expected in ('CONTENT="k1\ufffdk2"', "a\r\n\ufffdb", 'CONTENT="c1 2"'):
+        if expected not in written:
+            fail("the page written after a reader's edits lacks %r:\n%s" % (expected, written))
+    for stray in ("\x00", "\x01", "\x02", "\u2028", "\ufdd0", "\ufdd1"):
+        if stray in written:
+            fail("the page written after a reader's edits holds %r" % stray)
+
+
 def check_buttons_not_default(main):
     for button_name in ("About", "Generate File"):
         button = find(main, "push button", button_name)
@@ -445,6 +614,9 @@ def main():
         check_reading(main_window)
         check_removed_text(main_window)
         check_buttons_not_default(main_window)
+        check_characters(main_window)
+        check_correction_and_undo(app, main_window)
+        check_filtered_edits(app, main_window, work.name)
         check_text_questions(main_window)
 
         press(find(main_window, "push button", "Image Gallery Tool"))

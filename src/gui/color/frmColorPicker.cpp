@@ -9,6 +9,7 @@
 #include "gui/shell/Beeper.h"
 #include "gui/shell/Controls.h"
 #include "gui/shell/FormLayout.h"
+#include "gui/shell/TextFieldAccessible.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 #include <utility>
@@ -116,6 +118,8 @@ void frmColorPicker::createControls()
              std::tuple { hsbBlue, txtBlue, tr("Blue"), tr("Blue value") } }) {
         bar->setAccessibleName(name);
         box->setAccessibleName(value);
+        TextFieldAccessible::setNumberRange(box, 0, ChannelText::maxChannel);
+        explain(box, QString());
     }
 }
 
@@ -227,17 +231,33 @@ void frmColorPicker::fieldChanged(Channel channel)
     const ChannelText::FieldVerdict verdict = ChannelText::judgeField(box->text());
     if (verdict.beep) {
         Beeper::beep();
+        explain(box, tr("Not a number, so the value is 0."));
         // The nested run for "0" moves the slider and refreshes; nothing is left to do here.
+        const QScopedValueRollback correcting(m_correcting, true);
         box->setText(verdict.replacement);
         return;
     }
-    if (!verdict.replacement.isEmpty())
+    if (!verdict.replacement.isEmpty()) {
+        explain(box, verdict.channel == 0 ? tr("Below 0, so the value is 0.") : tr("Above 255, so the value is 255."));
+        const QScopedValueRollback correcting(m_correcting, true);
         box->setText(verdict.replacement); // runs this handler again, nested, for the corrected text
+    } else if (!m_correcting) {
+        explain(box, QString());
+    }
 
     // A slider already at the value raises nothing: that ends the cascade that began in the
     // slider handler.
     slider(channel)->setValue(verdict.channel);
     RefreshResult();
+}
+
+void frmColorPicker::explain(QLineEdit *box, const QString &why)
+{
+    //: A colour field's description for a screen reader.
+    const QString range = tr("A number from 0 to 255.");
+    const QString description = why.isEmpty() ? range : why + QLatin1Char(' ') + range;
+    if (box->accessibleDescription() != description)
+        box->setAccessibleDescription(description);
 }
 
 void frmColorPicker::ApplyBasicColor()

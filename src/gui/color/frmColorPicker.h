@@ -89,10 +89,14 @@ private:
     void load();
     void sliderChanged(Channel channel);
     void fieldChanged(Channel channel);
+    // Tells a screen reader why a field's number was changed (why empty: it was taken as typed).
+    void explain(QLineEdit *box, const QString &why);
     void cmdOKClick();
     void cmdCancelClick();
 
     std::optional<Channels> m_chosen;
     std::vector<PageContrast::Need> m_needs;
     std::optional<Channels> m_suggestion;
+    // While a field's handler writes its correction back.
+    bool m_correcting = false;
 };

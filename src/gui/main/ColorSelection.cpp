@@ -3,6 +3,7 @@
 #include "core/page/PageContrast.h"
 #include "core/page/PageModel.h"
 #include "gui/color/frmColorPicker.h"
+#include "gui/shell/Accessibility.h"
 
 #include <QCoreApplication>
 
@@ -15,7 +16,7 @@ void openForSlot(PageModel &page, OwnedWindow<frmColorPicker> &dialog, SlotId sl
     // The caption stays "Color Selection"; a screen reader learns from the description which colour it sets.
     //: The colour dialog's description for a screen reader; %1 is a colour's heading ("Background Color").
     picker->setAccessibleDescription(
-        QCoreApplication::translate("ColorSelection", "Sets the %1").arg(slotInfo(slot).shownHeading()));
+        QCoreApplication::translate("ColorSelection", "Sets the %1").arg(Accessibility::spoken(slotInfo(slot).shownHeading())));
     PageContrast::PageColors colors;
     for (SlotId each : allSlots)
         colors[static_cast<std::size_t>(each)] = page.channels(each);

@@ -14,6 +14,7 @@
 #include "gui/color/frmColorPicker.h"
 #include "gui/gallery/frmDirectories.h"
 #include "gui/gallery/frmImageTool.h"
+#include "gui/shell/Accessibility.h"
 #include "gui/shell/Controls.h"
 #include "gui/shell/FormLayout.h"
 
@@ -177,7 +178,7 @@ void frmVelumarkMain::createControls()
     // A hex label reads its caption; what the caption is of goes into its description.
     for (const SlotInfo &info : slotTable())
         //: What a hex label shows, for a screen reader: %1 is a colour's heading.
-        hexLabel(info.id)->setAccessibleDescription(tr("%1 hex value").arg(info.shownHeading()));
+        hexLabel(info.id)->setAccessibleDescription(tr("%1 hex value").arg(Accessibility::spoken(info.shownHeading())));
 }
 
 void frmVelumarkMain::setFocusOrder()
@@ -225,7 +226,7 @@ void frmVelumarkMain::showSlotColor(SlotId slot)
     label->setColor(QColor(channels.red, channels.green, channels.blue));
     //: A colour label's name for a screen reader: the colour's heading and the colour in words with its hex
     //: value ("white, #FFFFFF").
-    label->setAccessibleName(tr("%1, %2").arg(slotInfo(slot).shownHeading(), ColorName::spoken(channels)));
+    label->setAccessibleName(tr("%1, %2").arg(Accessibility::spoken(slotInfo(slot).shownHeading()), ColorName::spoken(channels)));
     showReadability();
 }
 
@@ -240,7 +241,7 @@ void frmVelumarkMain::showReadability()
     QStringList words;
     for (const SlotInfo &info : slotTable())
         //: One colour of the page sample for a screen reader: %1 its heading, %2 the colour in words and hex.
-        words << tr("%1: %2").arg(info.shownHeading(), ColorName::spoken(m_page.channels(info.id)));
+        words << tr("%1: %2").arg(Accessibility::spoken(info.shownHeading()), ColorName::spoken(m_page.channels(info.id)));
     //: The page sample's description: %1 its colours, %2 how they read.
     const QString verdict = tr("%1. %2").arg(words.join(QStringLiteral("; ")),
         ContrastVerdict::forPage(pairs, checkState(chkBgImage) == CheckState::Checked));

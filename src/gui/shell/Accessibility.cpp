@@ -4,6 +4,7 @@
 #include "ColorLabelAccessible.h"
 #include "ComboBoxAccessible.h"
 #include "FormWindow.h"
+#include "TextChangeTeller.h"
 #include "TextFieldAccessible.h"
 
 #include <QAccessible>
@@ -48,6 +49,27 @@ void install()
     installed = true;
     // Factories installed later are asked first, so these come before Qt's own.
     QAccessible::installFactory(interfaceFor);
+    // Our text boxes tell readers of their changes themselves (see TextChangeTeller).
+    if (QT_VERSION < TextFieldAccessible::neededBefore)
+        TextChangeTeller::holdQtEvents();
+}
+
+QString spoken(const QString &caption)
+{
+    QString out;
+    out.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const QChar c = caption.at(i);
+        if (c == QChar(0x00AD))
+            continue;
+        if (c == QLatin1Char('&')) {
+            if (i + 1 < caption.size() && caption.at(i + 1) == QLatin1Char('&'))
+                out += caption.at(++i);
+            continue;
+        }
+        out += c;
+    }
+    return out;
 }
 
 } // namespace Accessibility

@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include "Accessibility.h"
 #include "OneLineText.h"
 #include "core/files/FileName.h"
 
@@ -15,7 +16,10 @@ namespace Controls {
 
 Frame *frame(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height)
 {
-    return placed(new Frame(caption, parent), name, left, top, width, height);
+    auto *frame = placed(new Frame(caption, parent), name, left, top, width, height);
+    if (caption.contains(QChar(0x00AD)))
+        frame->setAccessibleName(Accessibility::spoken(caption));
+    return frame;
 }
 
 QLabel *label(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height)
@@ -24,6 +28,9 @@ QLabel *label(QWidget *parent, const char *name, const QString &caption, int lef
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
+    // A soft hyphen shows where a long word may break; a reader should not spell it.
+    if (caption.contains(QChar(0x00AD)))
+        label->setAccessibleName(Accessibility::spoken(caption));
     return label;
 }
 
@@ -45,6 +52,8 @@ MultiLineTextBox *multiLineTextBox(QWidget *parent, const char *name, MultiLineT
 QPushButton *button(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height)
 {
     auto *button = placed(new QPushButton(caption, parent), name, left, top, width, height);
+    if (caption.contains(QChar(0x00AD)))
+        button->setAccessibleName(Accessibility::spoken(caption));
     // No button is a window's default button: in a QDialog an auto-default one would become it. A
     // focused button still takes Enter (FormWindow::keyPressEvent).
     button->setAutoDefault(false);
@@ -53,7 +62,10 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, i
 
 QCheckBox *checkBox(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height)
 {
-    return placed(new QCheckBox(caption, parent), name, left, top, width, height);
+    auto *box = placed(new QCheckBox(caption, parent), name, left, top, width, height);
+    if (caption.contains(QChar(0x00AD)))
+        box->setAccessibleName(Accessibility::spoken(caption));
+    return box;
 }
 
 QComboBox *dropDownList(

@@ -1,7 +1,6 @@
 #include "MultiLineTextBox.h"
 
-#include "TextFieldAccessible.h"
-
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPlainTextDocumentLayout>
@@ -26,11 +25,9 @@ constexpr QTextOption::WrapMode usualWrap = QTextOption::WrapAtWordBoundaryOrAny
 MultiLineTextBox::MultiLineTextBox(ScrollBars scrollBars, QWidget *parent)
     : QPlainTextEdit(parent)
 {
-    // A document of our own, to hear of each change before Qt's text control does (which tells
-    // readers of it without the removed text) as well as after.
+    // A document of our own, to hear of each change before Qt's text control lays it out.
     auto *document = new QTextDocument(this);
     document->setDocumentLayout(new QPlainTextDocumentLayout(document));
-    connect(document, &QTextDocument::contentsChange, this, [this] { TextFieldAccessible::holdQtEvents(this); });
     setDocument(document);
     setTabChangesFocus(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -79,18 +76,35 @@ QString MultiLineTextBox::showable(const QString &text)
 {
     QString out;
     out.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == QChar::LineSeparator || u == QChar::ParagraphSeparator)
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text.at(i).unicode();
+        if (u == u'\r' && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            continue; // CR LF is one line break
+        if (u == u'\r' || u == QChar::LineSeparator || u == QChar::ParagraphSeparator)
             out += QLatin1Char('\n');
         else if (u == 0xFDD0 || u == 0xFDD1)
             out += QChar::ReplacementCharacter;
-        else if ((u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || (u >= 0x7F && u <= 0x9F))
+        else if ((u < 0x20 && u != u'\t' && u != u'\n') || (u >= 0x7F && u <= 0x9F))
             continue;
         else
-            out += c;
+            out += text.at(i);
     }
     return out;
+}
+
+// Text an input method commits comes in as a paste does.
+void MultiLineTextBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    const QString commit = event->commitString();
+    const QString shown = showable(commit);
+    if (shown == commit) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(shown, event->replacementStart(), event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&filtered);
+    event->setAccepted(filtered.isAccepted());
 }
 
 void MultiLineTextBox::insertFromMimeData(const QMimeData *source)
@@ -104,30 +118,8 @@ void MultiLineTextBox::insertFromMimeData(const QMimeData *source)
     QPlainTextEdit::insertFromMimeData(&shown);
 }
 
-void MultiLineTextBox::tellReaders(int position, int removed, int added)
-{
-    const int length = document()->characterCount() - 1;
-    // A change of the whole document counts its last paragraph's end, which is no character.
-    removed = qBound(0, removed, int(m_told.size()) - position);
-    added = qBound(0, added, length - position);
-    QString addedText;
-    if (added > 0) {
-        QTextCursor cursor(document());
-        cursor.setPosition(position);
-        cursor.setPosition(position + added, QTextCursor::KeepAnchor);
-        addedText = cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    }
-    const QString removedText = m_told.mid(position, removed);
-    m_told.replace(position, removed, addedText);
-    if (m_told.size() != length)
-        m_told = TextFieldAccessible::plainText(this);
-    TextFieldAccessible::tellChange(this, position, removedText, addedText);
-}
-
 void MultiLineTextBox::contentsChanged(int position, int removed, int added)
 {
-    tellReaders(position, removed, added);
-
     // A run that an edit makes long passes through the edit, so only the edit and a run's length
     // either side of it are read. A paragraph that held a long run is read whole when that run
     // may have gone, as may a paragraph that a deletion joined to another.

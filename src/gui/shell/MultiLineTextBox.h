@@ -14,12 +14,12 @@
 // keeps its shaped glyphs between paints, so the caret's blink does not shape it anew each time
 // (with 1 MB: 15 ms of CPU in 5 idle seconds instead of about 0.4-1 s; bench/bench_textbox).
 //
-// What the box shows is what the page gets. A paste or a drop is taken as the box can show it: a
-// line or paragraph separator (U+2028, U+2029) starts a new line as Enter does; control characters
-// other than Tab and line breaks (NUL, the C0 and C1 controls, DEL), which the box cannot show, are
-// left out; U+FDD0 and U+FDD1, which Qt's text document keeps for itself as frame marks and cannot
-// hold as characters, come in as U+FFFD (the replacement character), so the box and the page show
-// that something was there. Other noncharacters stay as they are.
+// What the box shows is what the page gets. Whatever the user brings in (a paste or a drop, an
+// input method's text, a screen reader's insert or set) is taken as the box can show it: a line or paragraph separator
+// (U+2028, U+2029) starts a new line as Enter does; control characters other than Tab and line breaks (NUL, the C0 and
+// C1 controls, DEL), which the box cannot show, are left out; U+FDD0 and U+FDD1, which Qt's text document keeps for
+// itself as frame marks and cannot hold as characters, come in as U+FFFD (the replacement character), so the box and
+// the page show that something was there. Other noncharacters stay as they are.
 class MultiLineTextBox : public QPlainTextEdit {
     Q_OBJECT
 
@@ -38,22 +38,18 @@ public:
     // what came before. Setting the text the box holds changes nothing.
     void setText(const QString &text);
 
-    // A pasted or dropped text as the box takes it (see above).
+    // A text as the box takes it (see above), with "\n" between lines (CR LF, CR, LF, U+2028
+    // and U+2029 each start one).
     static QString showable(const QString &text);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
     void contentsChanged(int position, int removed, int added);
-    // Tells screen readers of a change, with the text it removed.
-    void tellReaders(int position, int removed, int added);
     // Whether the text holds a run longer than longRun where no line may break.
     static bool holdsLongRun(QStringView text);
     void wrapAnywhere(bool anywhere);
-
-    // The text as readers count it (a line break as "\n"), as it was before the latest change: Qt
-    // keeps no copy of what a change removes.
-    QString m_told;
 };

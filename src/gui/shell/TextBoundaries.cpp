@@ -157,6 +157,42 @@ Range cluster(QStringView text, int position)
     return clusterAt(text, position);
 }
 
+namespace {
+
+bool pairAt(QStringView text, qsizetype i)
+{
+    return text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+}
+
+} // namespace
+
+int toUnits(QStringView text, int characters)
+{
+    if (characters <= 0)
+        return characters;
+    qsizetype unit = 0;
+    int counted = 0;
+    while (counted < characters && unit < text.size()) {
+        unit += pairAt(text, unit) ? 2 : 1;
+        ++counted;
+    }
+    return int(unit) + (characters - counted);
+}
+
+int toCharacters(QStringView text, int units)
+{
+    if (units <= 0)
+        return units;
+    const qsizetype end = qMin<qsizetype>(units, text.size());
+    int characters = 0;
+    for (qsizetype unit = 0; unit < end; ++unit) {
+        if (pairAt(text, unit))
+            ++unit;
+        ++characters;
+    }
+    return characters + (units > text.size() ? int(units - text.size()) : 0);
+}
+
 QString item(QStringView text, Side side, int offset, QAccessible::TextBoundaryType type, int *startOffset,
     int *endOffset, const LineAt &lineAt)
 {

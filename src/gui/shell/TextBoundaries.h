@@ -40,4 +40,12 @@ QString item(QStringView text, Side side, int offset, QAccessible::TextBoundaryT
 // The grapheme cluster holding position (0 <= position < length).
 Range cluster(QStringView text, int position);
 
+// Readers count offsets in characters (code points), QString in UTF-16 code units, where a
+// character beyond the Basic Multilingual Plane (an emoji, U+1D49C) takes two. toUnits gives the
+// code unit where a character offset begins, toCharacters the characters before a code unit (a
+// unit inside a pair counts its pair as before it). Offsets before 0 stay as they are; offsets
+// past the end stay as far past it in either count.
+int toUnits(QStringView text, int characters);
+int toCharacters(QStringView text, int units);
+
 } // namespace TextBoundaries

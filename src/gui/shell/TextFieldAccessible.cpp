@@ -1,6 +1,8 @@
 #include "TextFieldAccessible.h"
 
+#include "MultiLineTextBox.h"
 #include "TextBoundaries.h"
+#include "TextChangeTeller.h"
 
 #include <QGlyphRun>
 #include <QLineEdit>
@@ -9,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QValidator>
+#include <QVariant>
 
 #include <cmath>
 #include <limits>
@@ -16,6 +19,30 @@
 namespace {
 
 using TextBoundaries::Range;
+using TextBoundaries::toCharacters;
+using TextBoundaries::toUnits;
+
+// Where a number field keeps its range (setNumberRange).
+constexpr char minimumProperty[] = "velumarkMinimum";
+constexpr char maximumProperty[] = "velumarkMaximum";
+
+// A reader's text without the halves of surrogate pairs that stand alone (Qt's bridge cuts an
+// inserted text at a length in UTF-16 units, which may fall inside a pair): a box never holds one.
+QString wholeCharacters(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            out += c;
+            out += text.at(++i);
+        } else if (!c.isSurrogate()) {
+            out += c;
+        }
+    }
+    return out;
+}
 
 // Where the glyphs of characters [start, end) of a laid out text lie across: their leftmost and
 // rightmost edge in the layout's coordinates, from the glyphs Qt draws for them. Characters
@@ -41,63 +68,62 @@ std::pair<qreal, qreal> horizontalExtent(const QTextLayout &layout, int start, i
     return { left, right };
 }
 
-// The box whose change Qt's text control is telling of, while it does.
-QObject *heldBox = nullptr;
-bool boxSpeaks = false;
-// The handler before ours: none, which passes events on to the platform (the AT-SPI bridge), or
-// a test's.
-QAccessible::UpdateHandler previousHandler = nullptr;
-
-void passOnExceptHeld(QAccessibleEvent *event)
-{
-    switch (event->type()) {
-    case QAccessible::TextInserted:
-    case QAccessible::TextRemoved:
-    case QAccessible::TextUpdated:
-        if (event->object() == heldBox && !boxSpeaks)
-            return;
-        break;
-    default:
-        break;
-    }
-    QAccessible::installUpdateHandler(previousHandler);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(passOnExceptHeld);
-}
-
 } // namespace
-
-void TextFieldAccessible::holdQtEvents(QWidget *box)
-{
-    if (QT_VERSION >= neededBefore || !QAccessible::isActive())
-        return;
-    heldBox = box;
-    previousHandler = QAccessible::installUpdateHandler(passOnExceptHeld);
-}
-
-void TextFieldAccessible::tellChange(QWidget *box, int position, const QString &removed, const QString &added)
-{
-    if (heldBox != box)
-        return;
-    boxSpeaks = true;
-    if (removed.isEmpty()) {
-        QAccessibleTextInsertEvent event(box, position, added);
-        QAccessible::updateAccessibility(&event);
-    } else if (added.isEmpty()) {
-        QAccessibleTextRemoveEvent event(box, position, removed);
-        QAccessible::updateAccessibility(&event);
-    } else {
-        QAccessibleTextUpdateEvent event(box, position, removed, added);
-        QAccessible::updateAccessibility(&event);
-    }
-    boxSpeaks = false;
-    heldBox = nullptr;
-    QAccessible::installUpdateHandler(previousHandler);
-}
 
 TextFieldAccessible::TextFieldAccessible(QWidget *field)
     : QAccessibleWidget(field, QAccessible::EditableText)
 {
+    // Qt makes this interface also while no reader runs (a plain text box asks for it as it takes
+    // its document); the box's teller keeps its text only once one does.
+    TextChangeTeller::of(field)->keepText();
+}
+
+QString TextFieldAccessible::readable() const
+{
+    // A reader reads the box: from now on it is told of each change.
+    TextChangeTeller::of(widget())->keepText();
+    return heldText();
+}
+
+void TextFieldAccessible::setNumberRange(QLineEdit *field, int minimum, int maximum)
+{
+    field->setProperty(minimumProperty, minimum);
+    field->setProperty(maximumProperty, maximum);
+}
+
+bool TextFieldAccessible::holdsNumber(const QWidget *field)
+{
+    return qobject_cast<const QLineEdit *>(field) && field->property(maximumProperty).isValid();
+}
+
+QVariant TextFieldAccessible::currentValue() const
+{
+    bool ok = false;
+    const double value = lineEdit()->text().trimmed().toDouble(&ok);
+    return ok ? value : minimumValue().toDouble();
+}
+
+void TextFieldAccessible::setCurrentValue(const QVariant &value)
+{
+    if (lineEdit()->isReadOnly() || !lineEdit()->isEnabled())
+        return;
+    const int number = qBound(minimumValue().toInt(), qRound(value.toDouble()), maximumValue().toInt());
+    lineEdit()->setText(QString::number(number));
+}
+
+QVariant TextFieldAccessible::maximumValue() const
+{
+    return lineEdit()->property(maximumProperty);
+}
+
+QVariant TextFieldAccessible::minimumValue() const
+{
+    return lineEdit()->property(minimumProperty);
+}
+
+QVariant TextFieldAccessible::minimumStepSize() const
+{
+    return 1;
 }
 
 QLineEdit *TextFieldAccessible::lineEdit() const
@@ -117,7 +143,7 @@ QString TextFieldAccessible::plainText(const QPlainTextEdit *box)
     return text;
 }
 
-QString TextFieldAccessible::readable() const
+QString TextFieldAccessible::heldText() const
 {
     if (QLineEdit *line = lineEdit())
         return line->echoMode() == QLineEdit::Normal ? line->text() : QString();
@@ -150,13 +176,14 @@ void TextFieldAccessible::setText(QAccessible::Text t, const QString &text)
         QAccessibleWidget::setText(t, text);
         return;
     }
-    if (QPlainTextEdit *box = plainTextEdit()) {
-        box->setPlainText(text);
+    if (plainTextEdit()) {
+        replaceText(0, characterCount(), text);
         return;
     }
-    QString newText = text;
+    // The box's validator takes the text as it takes a paste.
+    QString newText = wholeCharacters(text);
     int position = 0;
-    if (lineEdit()->validator() && lineEdit()->validator()->validate(newText, position) != QValidator::Acceptable)
+    if (lineEdit()->validator() && lineEdit()->validator()->validate(newText, position) == QValidator::Invalid)
         return;
     lineEdit()->setText(newText);
 }
@@ -188,6 +215,8 @@ void *TextFieldAccessible::interface_cast(QAccessible::InterfaceType t)
         return static_cast<QAccessibleTextInterface *>(this);
     if (t == QAccessible::EditableTextInterface)
         return static_cast<QAccessibleEditableTextInterface *>(this);
+    if (t == QAccessible::ValueInterface && holdsNumber(widget()))
+        return static_cast<QAccessibleValueInterface *>(this);
     return QAccessibleWidget::interface_cast(t);
 }
 
@@ -198,31 +227,104 @@ void TextFieldAccessible::addSelection(int startOffset, int endOffset)
 
 QString TextFieldAccessible::attributes(int offset, int *startOffset, int *endOffset) const
 {
-    *startOffset = *endOffset = offset; // the whole text has one format
-    return QString();
+    // A box shows its whole text in one format: its font, in the direction of each paragraph. A
+    // run is the paragraph (a one-line box is one).
+    const QString text = readable();
+    const int count = toCharacters(text, int(text.size()));
+    if (offset == -2)
+        offset = cursorPosition();
+    if (offset == -1 || offset == count)
+        offset = qMax(0, count - 1);
+    if (offset < 0 || offset > count) {
+        *startOffset = *endOffset = -1;
+        return QString();
+    }
+    const int unit = toUnits(text, offset);
+    int start = 0;
+    int end = int(text.size());
+    Qt::LayoutDirection direction = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    if (QPlainTextEdit *box = plainTextEdit()) {
+        const QTextBlock block = box->document()->findBlock(unit);
+        if (block.isValid()) {
+            start = block.position();
+            end = qMin(int(text.size()), block.position() + block.length());
+            direction = block.text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        }
+    }
+    *startOffset = toCharacters(text, start);
+    *endOffset = toCharacters(text, end);
+
+    const QFont font = widget()->font();
+    QString family = font.family();
+    for (const QLatin1Char special :
+        { QLatin1Char('\\'), QLatin1Char(':'), QLatin1Char(','), QLatin1Char('='), QLatin1Char(';'), QLatin1Char('"') })
+        family.replace(special, QString(QLatin1Char('\\')) + special);
+    QString attributes;
+    const auto add = [&attributes](const char *name, const QString &value) {
+        attributes += QLatin1String(name) + QLatin1Char(':') + value + QLatin1Char(';');
+    };
+    // In the order of their names, as Qt's own text boxes give them.
+    add("font-family", QLatin1Char('"') + family + QLatin1Char('"'));
+    if (font.pointSize() > 0)
+        add("font-size", QStringLiteral("%1pt").arg(font.pointSize()));
+    add("font-style",
+        QLatin1String(font.style() == QFont::StyleItalic ? "italic"
+                : font.style() == QFont::StyleOblique    ? "oblique"
+                                                         : "normal"));
+    add("font-weight", QLatin1String(font.weight() > QFont::Normal ? "bold" : "normal"));
+    add("text-align", QLatin1String(direction == Qt::RightToLeft ? "right" : "left"));
+    add("text-position", QStringLiteral("baseline"));
+    if (direction == Qt::RightToLeft)
+        add("writing-mode", QStringLiteral("rl"));
+    return attributes;
 }
 
 int TextFieldAccessible::cursorPosition() const
 {
     if (QLineEdit *line = lineEdit())
-        return line->cursorPosition();
-    return plainTextEdit()->textCursor().position();
+        return toCharacters(line->text(), line->cursorPosition());
+    return toCharacters(readable(), plainTextEdit()->textCursor().position());
 }
 
 QRect TextFieldAccessible::characterRect(int offset) const
 {
+    const QString shown = lineEdit() ? lineEdit()->displayText() : readable();
+    const int unit = toUnits(shown, offset);
+    if (offset < 0 || unit > shown.size())
+        return QRect();
+    if (unit == shown.size())
+        return caretRect(); // where the caret stands after the last character, as a magnifier follows it
+    const Range cluster = TextBoundaries::cluster(shown, unit);
+    return lineEdit() ? lineEditCharacterRect(cluster.start, cluster.end)
+                      : plainTextCharacterRect(cluster.start, cluster.end);
+}
+
+// The caret's rectangle at the end of the text, one pixel wide, in screen coordinates.
+QRect TextFieldAccessible::caretRect() const
+{
     if (QLineEdit *line = lineEdit()) {
         const QString shown = line->displayText();
-        if (offset < 0 || offset >= shown.size())
+        QTextLayout layout(shown, line->font());
+        QTextOption option;
+        option.setTextDirection(shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine textLine = layout.createLine();
+        layout.endLayout();
+        if (!textLine.isValid())
             return QRect();
-        const Range cluster = TextBoundaries::cluster(shown, offset);
-        return lineEditCharacterRect(cluster.start, cluster.end);
+        const QRect caret = line->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const qreal caretX = caret.x() + caret.width() / 2;
+        const qreal origin = caretX - textLine.cursorToX(line->cursorPosition());
+        const int x = int(std::floor(origin + textLine.cursorToX(int(shown.size()))));
+        return QRect(line->mapToGlobal(QPoint(x, caret.y())), QSize(1, caret.height()));
     }
-    const QString text = plainText(plainTextEdit());
-    if (offset < 0 || offset >= text.size())
-        return QRect();
-    const Range cluster = TextBoundaries::cluster(text, offset);
-    return plainTextCharacterRect(cluster.start, cluster.end);
+    QPlainTextEdit *box = plainTextEdit();
+    QTextCursor cursor(box->document());
+    cursor.movePosition(QTextCursor::End);
+    const QRect caret = box->cursorRect(cursor);
+    return QRect(box->viewport()->mapToGlobal(caret.topLeft()), QSize(1, caret.height()));
 }
 
 // The line edit lays its text out in one line as this does (its font, the direction of its text,
@@ -247,8 +349,9 @@ QRect TextFieldAccessible::lineEditCharacterRect(int start, int end) const
     const qreal caretX = caret.x() + caret.width() / 2;
     const qreal origin = caretX - textLine.cursorToX(line->cursorPosition());
     const auto [left, right] = horizontalExtent(layout, start, end);
-    const int x = int(std::floor(origin + left));
-    const int width = qMax(1, int(std::ceil(origin + right)) - x);
+    // Rounded edges: neighbours meet without sharing a pixel, so a point lies in one of them.
+    const int x = qRound(origin + left);
+    const int width = qMax(1, qRound(origin + right) - x);
     return QRect(line->mapToGlobal(QPoint(x, caret.y())), QSize(width, caret.height()));
 }
 
@@ -270,8 +373,9 @@ QRect TextFieldAccessible::plainTextCharacterRect(int start, int end) const
     const QRect caret = box->cursorRect(cursor);
     const qreal origin = caret.x() - textLine.cursorToX(relative);
     const auto [left, right] = horizontalExtent(*layout, relative, qMin(end - block.position(), block.length() - 1));
-    const int x = int(std::floor(origin + left));
-    const int width = qMax(1, int(std::ceil(origin + right)) - x);
+    // Rounded edges: neighbours meet without sharing a pixel, so a point lies in one of them.
+    const int x = qRound(origin + left);
+    const int width = qMax(1, qRound(origin + right) - x);
     return QRect(box->viewport()->mapToGlobal(QPoint(x, caret.y())), QSize(width, caret.height()));
 }
 
@@ -284,13 +388,31 @@ int TextFieldAccessible::selectionCount() const
 
 int TextFieldAccessible::offsetAtPoint(const QPoint &point) const
 {
-    if (QLineEdit *line = lineEdit())
-        return line->cursorPositionAt(line->mapFromGlobal(point));
-    QPlainTextEdit *box = plainTextEdit();
-    const QPoint local = box->viewport()->mapFromGlobal(point);
-    if (!box->viewport()->rect().contains(local))
-        return -1;
-    return box->cursorForPosition(local).position();
+    // The character whose box holds the point: the layout names the one under it, or its
+    // neighbour where the point lies on their shared edge; none where no character is drawn.
+    const QString shown = lineEdit() ? lineEdit()->displayText() : readable();
+    int candidate = -1;
+    if (QLineEdit *line = lineEdit()) {
+        if (!line->rect().contains(line->mapFromGlobal(point)))
+            return -1;
+        candidate = line->cursorPositionAt(line->mapFromGlobal(point));
+    } else {
+        QPlainTextEdit *box = plainTextEdit();
+        const QPoint local = box->viewport()->mapFromGlobal(point);
+        if (!box->viewport()->rect().contains(local))
+            return -1;
+        candidate = box->cursorForPosition(local).position();
+    }
+    for (const int unit : { candidate, candidate - 1, candidate + 1 }) {
+        if (unit < 0 || unit >= shown.size())
+            continue;
+        const Range cluster = TextBoundaries::cluster(shown, unit);
+        const QRect box = lineEdit() ? lineEditCharacterRect(cluster.start, cluster.end)
+                                     : plainTextCharacterRect(cluster.start, cluster.end);
+        if (box.contains(point))
+            return toCharacters(shown, cluster.start);
+    }
+    return -1;
 }
 
 void TextFieldAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const
@@ -298,21 +420,30 @@ void TextFieldAccessible::selection(int selectionIndex, int *startOffset, int *e
     *startOffset = *endOffset = 0;
     if (selectionIndex != 0 || !selectionCount())
         return;
+    int start = 0;
+    int end = 0;
     if (QLineEdit *line = lineEdit()) {
-        *startOffset = line->selectionStart();
-        *endOffset = line->selectionEnd();
-        return;
+        start = line->selectionStart();
+        end = line->selectionEnd();
+    } else {
+        const QTextCursor cursor = plainTextEdit()->textCursor();
+        start = cursor.selectionStart();
+        end = cursor.selectionEnd();
     }
-    const QTextCursor cursor = plainTextEdit()->textCursor();
-    *startOffset = cursor.selectionStart();
-    *endOffset = cursor.selectionEnd();
+    const QString text = readable();
+    *startOffset = toCharacters(text, start);
+    *endOffset = toCharacters(text, end);
 }
 
 QString TextFieldAccessible::text(int startOffset, int endOffset) const
 {
-    if (startOffset > endOffset)
+    const QString text = readable();
+    if (endOffset == -1)
+        endOffset = toCharacters(text, int(text.size()));
+    if (startOffset < 0 || startOffset > endOffset)
         return QString();
-    return readable().mid(startOffset, endOffset - startOffset);
+    const int start = toUnits(text, startOffset);
+    return text.mid(start, toUnits(text, endOffset) - start);
 }
 
 QString TextFieldAccessible::textBeforeOffset(
@@ -343,6 +474,8 @@ QString TextFieldAccessible::item(
     if (offset == -2)
         offset = cursorPosition();
     const QString text = readable();
+    if (offset >= 0)
+        offset = toUnits(text, offset);
     TextBoundaries::LineAt lineAt;
     if (QPlainTextEdit *box = plainTextEdit()) {
         // The lines the box shows; a paragraph not laid out yet counts as one line.
@@ -360,14 +493,19 @@ QString TextFieldAccessible::item(
             return { start, last ? blockEnd : start + line.textLength() };
         };
     }
-    return TextBoundaries::item(text, TextBoundaries::Side(side), offset, boundaryType, startOffset, endOffset, lineAt);
+    const QString found
+        = TextBoundaries::item(text, TextBoundaries::Side(side), offset, boundaryType, startOffset, endOffset, lineAt);
+    if (*startOffset >= 0)
+        *startOffset = toCharacters(text, *startOffset);
+    if (*endOffset >= 0)
+        *endOffset = toCharacters(text, *endOffset);
+    return found;
 }
 
 int TextFieldAccessible::characterCount() const
 {
-    if (QLineEdit *line = lineEdit())
-        return int(line->text().size());
-    return plainTextEdit()->document()->characterCount() - 1;
+    const QString text = readable();
+    return toCharacters(text, int(text.size()));
 }
 
 void TextFieldAccessible::removeSelection(int selectionIndex)
@@ -385,12 +523,13 @@ void TextFieldAccessible::removeSelection(int selectionIndex)
 
 void TextFieldAccessible::setCursorPosition(int position)
 {
+    const int unit = toUnits(readable(), qBound(0, position, characterCount()));
     if (QLineEdit *line = lineEdit()) {
-        line->setCursorPosition(position);
+        line->setCursorPosition(unit);
         return;
     }
     QTextCursor cursor = plainTextEdit()->textCursor();
-    cursor.setPosition(qBound(0, position, characterCount()));
+    cursor.setPosition(unit);
     plainTextEdit()->setTextCursor(cursor);
 }
 
@@ -398,29 +537,29 @@ void TextFieldAccessible::setSelection(int selectionIndex, int startOffset, int 
 {
     if (selectionIndex != 0)
         return;
+    const QString text = readable();
+    const int count = toCharacters(text, int(text.size()));
+    const int start = toUnits(text, qBound(0, startOffset, count));
+    const int end = toUnits(text, qBound(0, endOffset == -1 ? count : endOffset, count));
     if (QLineEdit *line = lineEdit()) {
-        line->setSelection(startOffset, endOffset - startOffset);
+        line->setSelection(start, end - start);
         return;
     }
-    const int count = characterCount();
     QTextCursor cursor = plainTextEdit()->textCursor();
-    cursor.setPosition(qBound(0, startOffset, count));
-    cursor.setPosition(qBound(0, endOffset, count), QTextCursor::KeepAnchor);
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
     plainTextEdit()->setTextCursor(cursor);
 }
 
 void TextFieldAccessible::scrollToSubstring(int startIndex, int endIndex)
 {
-    if (QLineEdit *line = lineEdit()) {
-        // Moving the caret to each end scrolls both into view.
-        line->setCursorPosition(endIndex);
-        line->setCursorPosition(startIndex);
-        return;
-    }
+    // Moving the caret to each end scrolls both into view.
     setCursorPosition(endIndex);
-    plainTextEdit()->ensureCursorVisible();
+    if (QPlainTextEdit *box = plainTextEdit())
+        box->ensureCursorVisible();
     setCursorPosition(startIndex);
-    plainTextEdit()->ensureCursorVisible();
+    if (QPlainTextEdit *box = plainTextEdit())
+        box->ensureCursorVisible();
 }
 
 void TextFieldAccessible::deleteText(int startOffset, int endOffset)
@@ -433,16 +572,35 @@ void TextFieldAccessible::insertText(int offset, const QString &text)
     replaceText(offset, offset, text);
 }
 
-void TextFieldAccessible::replaceText(int startOffset, int endOffset, const QString &text)
+void TextFieldAccessible::replaceText(int startOffset, int endOffset, const QString &given)
 {
+    if (widget()->property("readOnly").toBool())
+        return;
+    const QString text = wholeCharacters(given);
+    const QString held = readable();
+    const int count = toCharacters(held, int(held.size()));
+    const int start = toUnits(held, qBound(0, startOffset, count));
+    const int end = toUnits(held, qBound(0, endOffset == -1 ? count : endOffset, count));
     if (QLineEdit *line = lineEdit()) {
-        line->setText(line->text().replace(startOffset, endOffset - startOffset, text));
+        // As an edit of the box's own: its validator takes the text as it takes a paste, Undo
+        // takes it back, and the caret ends after it.
+        // The user's caret keeps its place among the characters that stay.
+        const int caret = line->cursorPosition();
+        const int before = int(line->text().size());
+        line->setSelection(start, qMax(0, end - start));
+        line->insert(text);
+        const int inserted = line->cursorPosition();
+        if (caret <= start)
+            line->setCursorPosition(caret);
+        else if (caret >= end)
+            line->setCursorPosition(caret + int(line->text().size()) - before);
+        else
+            line->setCursorPosition(inserted);
         return;
     }
-    // As an edit of the box's own, which Undo takes back.
-    const int count = characterCount();
+    // As an edit of the box's own, which Undo takes back, filtered as a paste is.
     QTextCursor cursor(plainTextEdit()->document());
-    cursor.setPosition(qBound(0, startOffset, count));
-    cursor.setPosition(qBound(0, endOffset, count), QTextCursor::KeepAnchor);
-    cursor.insertText(text);
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    cursor.insertText(MultiLineTextBox::showable(text));
 }

@@ -17,15 +17,21 @@ class QString;
 //    mixed text is reported tens of pixels away from where it is drawn;
 //  - the plain text box answers "before" with the item at the offset, clamps offsets past the end
 //    to the last item, splits surrogate pairs, and its text-removed events carry blanks instead
-//    of the removed text (QWidgetTextControl does not keep it).
-// Boundaries come from TextBoundaries, character extents from Qt's own text layout of the box,
-// and removed text from the box (MultiLineTextBox keeps a copy of its text). This goes when the oldest
+//    of the removed text (QWidgetTextControl does not keep it);
+//  - both count offsets in UTF-16 code units, which the AT-SPI bridge passes on unconverted,
+//    where readers count characters (code points): after an emoji every offset is off by one;
+//  - neither places the end of the text (where the caret stands while typing), and offset-at-point
+//    gives the nearest caret position rather than the character under the point.
+// Here every offset a reader gives or gets is in characters. Boundaries come from TextBoundaries,
+// character extents from Qt's own text layout of the box, and the events that tell of changes
+// from TextChangeTeller (which keeps the text readers were told). This goes when the oldest
 // Qt the program builds with answers tst_textfieldaccessible with its own interfaces: the
 // factory installs it only below the version in TextFieldAccessible::neededBefore, so building
 // with a newer Qt runs those tests against Qt's interfaces; raise the version if they fail.
 class TextFieldAccessible : public QAccessibleWidget,
                             public QAccessibleTextInterface,
-                            public QAccessibleEditableTextInterface {
+                            public QAccessibleEditableTextInterface,
+                            public QAccessibleValueInterface {
 public:
     // The first Qt version that may no longer need this: tests decide (see above).
     static constexpr int neededBefore = QT_VERSION_CHECK(6, 5, 0);
@@ -64,23 +70,33 @@ public:
     void insertText(int offset, const QString &text) override;
     void replaceText(int startOffset, int endOffset, const QString &text) override;
 
-    // The text a plain text box holds as readers count it: one character per position of its
-    // caret, a line break as "\n".
-    static QString plainText(const QPlainTextEdit *box);
+    // QAccessibleValueInterface, for a field that holds a whole number (setNumberRange). Setting
+    // a value outside the range sets the nearest end of it.
+    QVariant currentValue() const override;
+    void setCurrentValue(const QVariant &value) override;
+    QVariant maximumValue() const override;
+    QVariant minimumValue() const override;
+    QVariant minimumStepSize() const override;
 
-    // A plain text box tells readers of its edits itself, with the text removed: it calls
-    // holdQtEvents before Qt's text control hears of a change of its document and tellChange
-    // after, which sends the events in place of Qt's.
-    static void holdQtEvents(QWidget *box);
-    static void tellChange(QWidget *box, int position, const QString &removed, const QString &added);
+    // Marks a one-line field as holding a whole number from minimum to maximum: readers then get
+    // its value (and may set it) besides its text.
+    static void setNumberRange(QLineEdit *field, int minimum, int maximum);
+    static bool holdsNumber(const QWidget *field);
+
+    // The text a plain text box holds: one UTF-16 code unit per position of its caret, a line
+    // break as "\n". Readers count it in characters (code points).
+    static QString plainText(const QPlainTextEdit *box);
 
 private:
     QLineEdit *lineEdit() const;
     QPlainTextEdit *plainTextEdit() const;
-    // The text as readers may read it: empty for a hidden (password) one.
+    // The text as readers may read it: empty for a hidden (password) one. readable() is what a
+    // reader asks for, heldText() what the box holds.
     QString readable() const;
+    QString heldText() const;
     QString item(
         int side, int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset, int *endOffset) const;
+    QRect caretRect() const;
     QRect lineEditCharacterRect(int start, int end) const;
     QRect plainTextCharacterRect(int start, int end) const;
 };

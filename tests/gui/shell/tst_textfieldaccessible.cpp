@@ -1,5 +1,6 @@
 #include "gui/shell/Accessibility.h"
 #include "gui/shell/MultiLineTextBox.h"
+#include "gui/shell/TextFieldAccessible.h"
 
 #include <QAccessible>
 #include <QFontMetrics>
@@ -29,6 +30,17 @@ private slots:
     void everyQuestionIsAnswered();
     void hiddenTextIsNotSpelt();
     void editsThroughTheInterface();
+    void offsetsInCharacters_data();
+    void offsetsInCharacters();
+    void extentsAtTheEnd_data();
+    void extentsAtTheEnd();
+    void offsetAtPoint_data();
+    void offsetAtPoint();
+    void textAttributes_data();
+    void textAttributes();
+    void numberField();
+    void spokenNames_data();
+    void spokenNames();
 };
 
 namespace {
@@ -165,20 +177,22 @@ void TestTextFieldAccessible::boundaries_data()
         { "rtl, sentence at 0", rtl, At, 0, sentence, rtl, 0, 7 },
         // Emoji: each is a word with the blank after it, and a character is the whole cluster.
         { "emoji, word at 0", emoji, At, 0, word, "a", 0, 1 },
-        { "emoji, word after 0", emoji, After, 0, word, QStringLiteral("\U0001F1E9\U0001F1EA"), 1, 5 },
-        { "emoji, word at the family", emoji, At, 13, word,
-            QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467 "), 12, 21 },
-        { "emoji, word before the family", emoji, Before, 13, word, QStringLiteral("\U0001F44D\U0001F3FD "), 7, 12 },
-        { "emoji, word after the family", emoji, After, 13, word, QStringLiteral("\u0915\u094D\u0937\u093F "), 21, 26 },
-        { "emoji, word at the end", emoji, At, 27, word, "x", 26, 27 },
-        { "emoji, word past the end", emoji, At, 28, word, "", -1, -1 },
-        { "emoji, the flag is one character", emoji, At, 2, character, QStringLiteral("\U0001F1E9\U0001F1EA"), 1, 5 },
-        { "emoji, inside a surrogate pair", emoji, At, 8, character, QStringLiteral("\U0001F44D\U0001F3FD"), 7, 11 },
-        { "emoji, before a surrogate pair's middle", emoji, Before, 8, character, " ", 6, 7 },
-        { "emoji, after a surrogate pair's middle", emoji, After, 8, character, " ", 11, 12 },
-        { "emoji, the family is one character", emoji, At, 14, character,
-            QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"), 12, 20 },
-        { "emoji, character before the end", emoji, Before, 27, character, "x", 26, 27 },
+        // Offsets count characters (code points), as readers do: the flag is two, the thumb with
+        // its skin tone two, the family five.
+        { "emoji, word after 0", emoji, After, 0, word, QStringLiteral("\U0001F1E9\U0001F1EA"), 1, 3 },
+        { "emoji, word at the family", emoji, At, 9, word,
+            QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467 "), 8, 14 },
+        { "emoji, word before the family", emoji, Before, 9, word, QStringLiteral("\U0001F44D\U0001F3FD "), 5, 8 },
+        { "emoji, word after the family", emoji, After, 9, word, QStringLiteral("\u0915\u094D\u0937\u093F "), 14, 19 },
+        { "emoji, word at the end", emoji, At, 20, word, "x", 19, 20 },
+        { "emoji, word past the end", emoji, At, 21, word, "", -1, -1 },
+        { "emoji, the flag is one character", emoji, At, 2, character, QStringLiteral("\U0001F1E9\U0001F1EA"), 1, 3 },
+        { "emoji, inside a cluster", emoji, At, 6, character, QStringLiteral("\U0001F44D\U0001F3FD"), 5, 7 },
+        { "emoji, before a cluster's middle", emoji, Before, 6, character, " ", 4, 5 },
+        { "emoji, after a cluster's middle", emoji, After, 6, character, " ", 7, 8 },
+        { "emoji, the family is one character", emoji, At, 10, character,
+            QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"), 8, 13 },
+        { "emoji, character before the end", emoji, Before, 20, character, "x", 19, 20 },
         // Mixed directions.
         { "mixed, word at the Hebrew", mixed, At, 4, word, QStringLiteral("\u05D0\u05D1\u05D2 "), 3, 7 },
         { "mixed, word before the Hebrew", mixed, Before, 4, word, "ab ", 0, 3 },
@@ -225,6 +239,9 @@ void TestTextFieldAccessible::boundaries_data()
         << int(MultiLine) << lines << int(After) << 12 << line << "" << 12 << 12;
     QTest::newRow("multi-line: paragraph at the end")
         << int(MultiLine) << lines << int(At) << 12 << int(QAccessible::ParagraphBoundary) << "world." << 6 << 12;
+    QTest::newRow("multi-line: a paragraph holds its line break")
+        << int(MultiLine) << lines << int(At) << 2 << int(QAccessible::ParagraphBoundary) << "Hello\n"
+        << 0 << 6;
     QTest::newRow("multi-line: the line break is a character")
         << int(MultiLine) << lines << int(At) << 5 << character << "\n"
         << 5 << 6;
@@ -397,7 +414,7 @@ void TestTextFieldAccessible::everyQuestionIsAnswered()
                     continue;
                 }
                 QVERIFY2(0 <= start && start <= end && end <= length, where);
-                QVERIFY2(item == whole.mid(start, end - start), where);
+                QVERIFY2(item.toUcs4() == whole.toUcs4().mid(start, end - start), where);
                 if (side == At && offset >= 0 && offset <= length)
                     QVERIFY2(start <= offset && offset <= end, where);
                 if (side == At && offset >= 0 && offset <= length && start < end) {
@@ -449,6 +466,229 @@ void TestTextFieldAccessible::editsThroughTheInterface()
     QCOMPARE(box.text(), QStringLiteral("goodbye"));
     iface->editableTextInterface()->insertText(0, QStringLiteral("oh, "));
     QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("oh, goodbye"));
+}
+
+// Readers count characters (code points), where QString counts UTF-16 units: the count, the
+// text, the caret and the selection agree in characters, one character at a time gives each
+// character whole, and no caret a reader sets lands inside a surrogate pair.
+void TestTextFieldAccessible::offsetsInCharacters_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("count");
+
+    for (int kind : { OneLine, MultiLine }) {
+        const char *k = kind == OneLine ? "one line" : "multi-line";
+        QTest::addRow("%s, ASCII", k) << kind << "abc" << 3;
+        QTest::addRow("%s, right to left", k) << kind << QStringLiteral("\u05D0\u05D1 \u05D2") << 4;
+        QTest::addRow("%s, emoji and U+1D49C", k) << kind << QStringLiteral("a\U0001F600b\U0001D49Cc") << 5;
+        QTest::addRow("%s, combining", k) << kind << QStringLiteral("e\u0301f") << 3;
+        QTest::addRow("%s, flags", k) << kind << QStringLiteral("\U0001F1E9\U0001F1EA x") << 4;
+        QTest::addRow("%s, all of them", k)
+            << kind << QStringLiteral("a\U0001F600b\U0001D49Cc e\u0301f \U0001F1E9\U0001F1EA x") << 14;
+    }
+}
+
+void TestTextFieldAccessible::offsetsInCharacters()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    QFETCH(int, count);
+
+    const std::unique_ptr<QWidget> box = makeBox(kind, text);
+    QAccessibleTextInterface *iface = QAccessible::queryAccessibleInterface(box.get())->textInterface();
+    QCOMPARE(iface->characterCount(), count);
+    QCOMPARE(iface->text(0, count), text);
+    QCOMPARE(iface->cursorPosition(), count); // at the end, as after typing
+    const QList<uint> characters = text.toUcs4();
+    for (int i = 0; i < count; ++i) {
+        QCOMPARE(iface->text(i, i + 1).toUcs4(), characters.mid(i, 1));
+        iface->setCursorPosition(i);
+        QCOMPARE(iface->cursorPosition(), i);
+        const int units = kind == OneLine ? static_cast<QLineEdit *>(box.get())->cursorPosition()
+                                          : static_cast<QPlainTextEdit *>(box.get())->textCursor().position();
+        QVERIFY2(units == text.size() || !text.at(units).isLowSurrogate(), "the caret is inside a pair");
+    }
+    iface->setSelection(0, 1, count);
+    int start = -9;
+    int end = -9;
+    iface->selection(0, &start, &end);
+    QCOMPARE(start, 1);
+    QCOMPARE(end, count);
+    const QString selected = kind == OneLine ? static_cast<QLineEdit *>(box.get())->selectedText()
+                                             : static_cast<QPlainTextEdit *>(box.get())->textCursor().selectedText();
+    QCOMPARE(selected.toUcs4(), characters.mid(1));
+}
+
+// At the end of the text, where the caret stands while typing, a magnifier is told the caret's
+// place: a thin rectangle right after the last character (before it, right to left), or at the
+// box's start when it is empty.
+void TestTextFieldAccessible::extentsAtTheEnd_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+
+    for (int kind : { OneLine, MultiLine }) {
+        const char *k = kind == OneLine ? "one line" : "multi-line";
+        QTest::addRow("%s, empty", k) << kind << "";
+        QTest::addRow("%s, ASCII", k) << kind << "Hello";
+        QTest::addRow("%s, emoji", k) << kind << QStringLiteral("a\U0001F600");
+        QTest::addRow("%s, right to left", k) << kind << QStringLiteral("\u05D0\u05D1\u05D2");
+    }
+}
+
+void TestTextFieldAccessible::extentsAtTheEnd()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+
+    const std::unique_ptr<QWidget> box = makeBox(kind, text);
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QAccessibleTextInterface *iface = QAccessible::queryAccessibleInterface(box.get())->textInterface();
+    const int count = iface->characterCount();
+    const QRect end = iface->characterRect(count);
+    QVERIFY2(end.width() > 0 && end.height() > 0, "no rectangle at the end");
+    QVERIFY(QRect(box->mapToGlobal(QPoint(0, 0)), box->size()).contains(end));
+    if (count == 0)
+        return;
+    const QRect last = iface->characterRect(count - 1);
+    QVERIFY(end.top() <= last.center().y() && last.center().y() <= end.bottom());
+    if (text.isRightToLeft())
+        QVERIFY2(qAbs(end.left() - last.left()) <= 1, "not where the caret stands");
+    else
+        QVERIFY2(qAbs(end.left() - last.right() - 1) <= 1, "not where the caret stands");
+    QVERIFY(iface->characterRect(count + 1).isEmpty());
+}
+
+// A point is told the character whose box holds it, at the box's left edge, centre and right
+// edge alike; a point where no character is drawn has none.
+void TestTextFieldAccessible::offsetAtPoint_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+
+    for (int kind : { OneLine, MultiLine }) {
+        const char *k = kind == OneLine ? "one line" : "multi-line";
+        QTest::addRow("%s, ASCII", k) << kind << "WMi";
+        QTest::addRow("%s, emoji", k) << kind << QStringLiteral("W\U0001D49Ci");
+        QTest::addRow("%s, right to left", k) << kind << QStringLiteral("\u05D0\u05D1\u05D2");
+    }
+}
+
+void TestTextFieldAccessible::offsetAtPoint()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+
+    const std::unique_ptr<QWidget> box = makeBox(kind, text);
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QAccessibleTextInterface *iface = QAccessible::queryAccessibleInterface(box.get())->textInterface();
+    for (int character = 0; character < 3; ++character) {
+        const QRect rect = iface->characterRect(character);
+        for (const int x : { rect.left(), rect.center().x(), rect.right() }) {
+            const QByteArray where = QByteArray::number(character) + " at x " + QByteArray::number(x);
+            const int got = iface->offsetAtPoint(QPoint(x, rect.center().y()));
+            QVERIFY2(got == character,
+                where + " gave " + QByteArray::number(got) + " rect " + QByteArray::number(rect.x()) + ","
+                    + QByteArray::number(rect.y()) + " " + QByteArray::number(rect.width()) + "x"
+                    + QByteArray::number(rect.height()));
+        }
+    }
+    // Beyond the text, inside the box.
+    const QRect last = iface->characterRect(text.isRightToLeft() ? 0 : 2);
+    const QPoint beyond = text.isRightToLeft() ? QPoint(box->mapToGlobal(QPoint(3, 0)).x(), last.center().y())
+                                               : QPoint(last.right() + 40, last.center().y());
+    QCOMPARE(iface->offsetAtPoint(beyond), -1);
+}
+
+// The text's format as a bare Qt box reports it: family, size, style, weight and alignment, over a
+// run that is the paragraph holding the offset (in characters).
+void TestTextFieldAccessible::textAttributes_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("align");
+
+    QTest::newRow("one line") << int(OneLine) << QStringLiteral("a\U0001F600b") << 2 << 0 << 3 << "left";
+    QTest::newRow("multi-line, first paragraph")
+        << int(MultiLine) << QStringLiteral("a\U0001F600\r\ncd") << 1 << 0 << 3 << "left";
+    QTest::newRow("multi-line, second paragraph")
+        << int(MultiLine) << QStringLiteral("a\U0001F600\r\ncd") << 4 << 3 << 5 << "left";
+    QTest::newRow("multi-line, at the end") << int(MultiLine) << QStringLiteral("ab\r\ncd") << 5 << 3 << 5 << "left";
+    QTest::newRow("multi-line, right to left")
+        << int(MultiLine) << QStringLiteral("ab\r\n\u05D0\u05D1") << 4 << 3 << 5 << "right";
+}
+
+void TestTextFieldAccessible::textAttributes()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    QFETCH(int, offset);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, align);
+
+    const std::unique_ptr<QWidget> box = makeBox(kind, text);
+    box->setFont(QFont(QStringLiteral("Liberation Sans"), 11));
+    QAccessibleTextInterface *iface = QAccessible::queryAccessibleInterface(box.get())->textInterface();
+    int gotStart = -9;
+    int gotEnd = -9;
+    const QString attributes = iface->attributes(offset, &gotStart, &gotEnd);
+    QCOMPARE(gotStart, start);
+    QCOMPARE(gotEnd, end);
+    for (const QString &expected : { QStringLiteral("font-family:\"Liberation Sans\";"),
+             QStringLiteral("font-size:11pt;"), QStringLiteral("font-style:normal;"),
+             QStringLiteral("font-weight:normal;"), QStringLiteral("text-align:%1;").arg(align) })
+        QVERIFY2(attributes.contains(expected), qPrintable(attributes));
+}
+
+// A field for a number from 0 to 255 offers its value as well as its text; a value set beyond its
+// range sets the range's end.
+void TestTextFieldAccessible::numberField()
+{
+    QLineEdit field(QStringLiteral("12"));
+    TextFieldAccessible::setNumberRange(&field, 0, 255);
+    QAccessibleValueInterface *value = QAccessible::queryAccessibleInterface(&field)->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), 12);
+    QCOMPARE(value->minimumValue().toInt(), 0);
+    QCOMPARE(value->maximumValue().toInt(), 255);
+    value->setCurrentValue(128);
+    QCOMPARE(field.text(), QStringLiteral("128"));
+    value->setCurrentValue(300);
+    QCOMPARE(field.text(), QStringLiteral("255"));
+    value->setCurrentValue(-4);
+    QCOMPARE(field.text(), QStringLiteral("0"));
+    QLineEdit plain(QStringLiteral("12"));
+    QVERIFY(!QAccessible::queryAccessibleInterface(&plain)->valueInterface());
+}
+
+// A name is spoken without the soft hyphens that mark where a word may break on screen and
+// without access-key marks.
+void TestTextFieldAccessible::spokenNames_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("soft hyphen") << QStringLiteral("Hintergrund\u00ADfarbe") << "Hintergrundfarbe";
+    QTest::newRow("access key") << "&Generate File"
+                                << "Generate File";
+    QTest::newRow("an ampersand") << "A && B"
+                                  << "A & B";
+    QTest::newRow("both") << QStringLiteral("&Farbe aktiver Verkn\u00FCp\u00ADfungen")
+                          << QStringLiteral("Farbe aktiver Verkn\u00FCpfungen");
+    QTest::newRow("plain") << "Text Color"
+                           << "Text Color";
+}
+
+void TestTextFieldAccessible::spokenNames()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, name);
+    QCOMPARE(Accessibility::spoken(caption), name);
 }
 
 QTEST_MAIN(TestTextFieldAccessible)

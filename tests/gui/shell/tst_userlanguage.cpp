@@ -16,6 +16,7 @@
 #include "gui/shell/UserLanguage.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,6 +43,7 @@ private slots:
     void cleanup();
     void captionsInGerman_data();
     void captionsInGerman();
+    void spokenNamesInGerman();
     void accessKeysDifferWithinAWindow_data();
     void accessKeysDifferWithinAWindow();
     void saveAsDialogInGerman();
@@ -151,6 +153,31 @@ void TestUserLanguage::captionsInGerman()
         QCOMPARE(frame->title(), caption);
     else
         QCOMPARE(found->property("text").toString(), caption);
+}
+
+// A screen reader speaks German names as words: no soft hyphen (where a caption may break on
+// screen, "Hintergrund\u00ADfarbe") and no access-key mark is spelt out.
+void TestUserLanguage::spokenNamesInGerman()
+{
+    const UserLanguage german(QLocale(QStringLiteral("de_DE")));
+    auto *main = new frmVelumarkMain;
+    main->show();
+    QCOMPARE(QAccessible::queryAccessibleInterface(main->findChild<QWidget *>(QStringLiteral("Label7_0")))
+                 ->text(QAccessible::Name),
+        QStringLiteral("Hintergrundfarbe"));
+    QVERIFY(QAccessible::queryAccessibleInterface(main->findChild<QWidget *>(QStringLiteral("lblBgColor")))
+                ->text(QAccessible::Name)
+                .startsWith(QStringLiteral("Hintergrundfarbe, #")));
+    const QList<QWidget *> controls = main->findChildren<QWidget *>();
+    for (QWidget *control : controls) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);
+        if (!iface)
+            continue;
+        for (const QAccessible::Text what : { QAccessible::Name, QAccessible::Description }) {
+            const QString spoken = iface->text(what);
+            QVERIFY2(!spoken.contains(QChar(0x00AD)), qPrintable(control->objectName() + QLatin1String(": ") + spoken));
+        }
+    }
 }
 
 void TestUserLanguage::accessKeysDifferWithinAWindow_data()
