@@ -150,7 +150,7 @@ Outcome Backup::make(const SavePlace &place, int file, const struct stat &old)
         tried << QStringLiteral("in %1: %2").arg(last.shown(), whyNot);
     }
     return Outcome::failure(QCoreApplication::translate("FileSaver", "No backup of its old content could be made (%1)")
-                                .arg(tried.join(QStringLiteral("; "))));
+            .arg(tried.join(QStringLiteral("; "))));
 }
 
 QString Backup::writeIn(const Folder &folder, const Naming &naming, int file, const struct stat &old)

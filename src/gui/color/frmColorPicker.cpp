@@ -26,7 +26,7 @@ const QString hexDigits = QStringLiteral("0123456789ABCDEF");
 
 frmColorPicker::frmColorPicker()
     : FormWindow(
-        QStringLiteral("frmColorPicker"), tr("Color Selection"), QPoint(1950, 2370), QSize(5550, 2610), Kind::Dialog)
+          QStringLiteral("frmColorPicker"), tr("Color Selection"), QPoint(1950, 2370), QSize(5550, 2610), Kind::Dialog)
 {
     createControls();
     // Room for every channel value in the fields and every colour in the caption.
