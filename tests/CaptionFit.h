@@ -41,11 +41,11 @@ inline QRect captionRect(const QWidget *widget, QStringList &faults)
         const QRect used = metrics.boundingRect(QRect(0, 0, inside.width(), 100000), flags, label->text());
         if (used.width() > inside.width() || used.height() > inside.height())
             fault(QStringLiteral("\"%1\" needs %2x%3, has %4x%5")
-                      .arg(label->text())
-                      .arg(used.width())
-                      .arg(used.height())
-                      .arg(inside.width())
-                      .arg(inside.height()));
+                    .arg(label->text())
+                    .arg(used.width())
+                    .arg(used.height())
+                    .arg(inside.width())
+                    .arg(inside.height()));
         return QStyle::alignedRect(label->layoutDirection(), label->alignment(), used.size(), inside);
     }
     if (const auto *box = qobject_cast<const QCheckBox *>(widget)) {
@@ -57,11 +57,11 @@ inline QRect captionRect(const QWidget *widget, QStringList &faults)
         const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
         if (used.width() > inside.width() || used.height() > inside.height() || !box->rect().contains(indicator))
             fault(QStringLiteral("\"%1\" needs %2x%3, has %4x%5")
-                      .arg(box->text())
-                      .arg(used.width())
-                      .arg(used.height())
-                      .arg(inside.width())
-                      .arg(inside.height()));
+                    .arg(box->text())
+                    .arg(used.width())
+                    .arg(used.height())
+                    .arg(inside.width())
+                    .arg(inside.height()));
         return QStyle::alignedRect(box->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter, used, inside) | indicator;
     }
     if (const auto *button = qobject_cast<const QPushButton *>(widget)) {
@@ -72,11 +72,11 @@ inline QRect captionRect(const QWidget *widget, QStringList &faults)
         const QSize used = metrics.size(Qt::TextShowMnemonic, button->text());
         if (used.width() > inside.width() || used.height() > inside.height())
             fault(QStringLiteral("\"%1\" needs %2x%3, has %4x%5")
-                      .arg(plain(button->text()))
-                      .arg(used.width())
-                      .arg(used.height())
-                      .arg(inside.width())
-                      .arg(inside.height()));
+                    .arg(plain(button->text()))
+                    .arg(used.width())
+                    .arg(used.height())
+                    .arg(inside.width())
+                    .arg(inside.height()));
         return {};
     }
     if (const auto *edit = qobject_cast<const QLineEdit *>(widget)) {
@@ -92,11 +92,11 @@ inline QRect captionRect(const QWidget *widget, QStringList &faults)
         const int width = metrics.horizontalAdvance(edit->text());
         if (width >= inside.width() || metrics.height() > inside.height())
             fault(QStringLiteral("\"%1\" needs %2x%3, has %4x%5")
-                      .arg(edit->text())
-                      .arg(width + 1)
-                      .arg(metrics.height())
-                      .arg(inside.width())
-                      .arg(inside.height()));
+                    .arg(edit->text())
+                    .arg(width + 1)
+                    .arg(metrics.height())
+                    .arg(inside.width())
+                    .arg(inside.height()));
         return {};
     }
     if (const auto *list = qobject_cast<const QComboBox *>(widget)) {
@@ -109,9 +109,9 @@ inline QRect captionRect(const QWidget *widget, QStringList &faults)
         for (int i = 0; i < list->count(); ++i) {
             if (metrics.horizontalAdvance(list->itemText(i)) > inside.width() || metrics.height() > inside.height())
                 fault(QStringLiteral("entry \"%1\" needs %2, has %3")
-                          .arg(list->itemText(i))
-                          .arg(metrics.horizontalAdvance(list->itemText(i)))
-                          .arg(inside.width()));
+                        .arg(list->itemText(i))
+                        .arg(metrics.horizontalAdvance(list->itemText(i)))
+                        .arg(inside.width()));
         }
         return {};
     }

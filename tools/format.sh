@@ -4,11 +4,12 @@
 #   tools/format.sh --fix   rewrite them in place
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-# Debian 12's formatter: another version formats some constructs differently.
-formatter=${VELUMARK_CLANG_FORMAT:-clang-format-14}
+# One version of the formatter on every release (Debian 12 and 13 both carry clang-format-19):
+# another version formats some constructs differently.
+formatter=${VELUMARK_CLANG_FORMAT:-clang-format-19}
 # Exit status 2 tells the test that the check could not run (ctest reports it skipped).
 if ! command -v "$formatter" >/dev/null; then
-    echo "format: $formatter not found (Debian: clang-format-14; tools/setup.sh test installs it)" >&2
+    echo "format: $formatter not found (Debian 12 and 13: clang-format-19; tools/setup.sh test installs it)" >&2
     exit 2
 fi
 cd "$root"

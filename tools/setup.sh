@@ -36,12 +36,36 @@ for package in "${packages[@]}"; do
         missing+=("$package")
     fi
 done
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
 if [ "${#missing[@]}" -gt 0 ]; then
     echo "Installing: ${missing[*]}"
-    sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     "${sudo[@]}" apt-get update
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The locales the tests run the program in are generated here, not assumed: a minimal system has
+# only C.UTF-8. They are enabled in /etc/locale.gen, so that a later locale-gen keeps them.
+if [ "${1:-}" = test ]; then
+    mapfile -t locales < <(grep -hv '^\s*#' "$root/tools/locales-test.txt" | grep -v '^\s*$')
+    generate=()
+    for name in "${locales[@]}"; do
+        # locale -a writes de_DE.utf8 for de_DE.UTF-8.
+        short=$(echo "$name" | sed 's/\.UTF-8$/.utf8/')
+        locale -a 2>/dev/null | grep -qx -e "$name" -e "$short" || generate+=("$name")
+    done
+    if [ "${#generate[@]}" -gt 0 ]; then
+        echo "Generating locales: ${generate[*]}"
+        for name in "${generate[@]}"; do
+            line="$name ${name##*.}"
+            if grep -q "^# *$line\$" /etc/locale.gen; then
+                "${sudo[@]}" sed -i "s/^# *$line\$/$line/" /etc/locale.gen
+            elif ! grep -q "^$line\$" /etc/locale.gen; then
+                echo "$line" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+            fi
+        done
+        "${sudo[@]}" locale-gen
+    fi
 fi
 
 cd "$root"
@@ -54,16 +78,16 @@ case "$preset" in
         ;;
     *)
         # Starting the program needs only the program; the test programs are configured and built
-        # for the tests alone (a build folder made for running gets them the first time the tests run).
+        # for the tests alone (a build folder made for running gets them the first time the tests
+        # run, and one made for the tests keeps them). It is configured on every run, so that
+        # VELUMARK_WERROR follows CI in a build folder made before (a few seconds).
         if [ "${1:-}" = test ]; then
-            if [ ! -f "$build/CMakeCache.txt" ] || grep -q '^BUILD_TESTING:BOOL=OFF' "$build/CMakeCache.txt"; then
-                cmake --preset "$preset" -DBUILD_TESTING=ON
-            fi
+            cmake --preset "$preset" -DBUILD_TESTING=ON >/dev/null
             cmake --build --preset "$preset" --parallel "$(nproc)"
         else
-            if [ ! -f "$build/CMakeCache.txt" ]; then
-                cmake --preset "$preset" -DBUILD_TESTING=OFF
-            fi
+            testing=OFF
+            ! grep -q '^BUILD_TESTING:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null || testing=ON
+            cmake --preset "$preset" -DBUILD_TESTING=$testing >/dev/null
             cmake --build --preset "$preset" --parallel "$(nproc)" --target velumark
         fi
         ;;

@@ -152,8 +152,42 @@ def wait_for(what, test, seconds=APPEAR_SECONDS):
     raise Failed("%s did not happen within %s s" % (what, seconds))
 
 
+def role_value(*names):
+    """A role's number; libatspi renames some roles (PUSH_BUTTON is BUTTON from 2.52 on), never
+    their numbers."""
+    for role_name in names:
+        if hasattr(Atspi.Role, role_name):
+            return int(getattr(Atspi.Role, role_name))
+    raise AttributeError("libatspi knows no role " + " or ".join(names))
+
+
+# The tables' names for the roles they use, by number: libatspi's own names change between versions
+# ("push button" is "button" in 2.56).
+ROLE_NAMES = {
+    role_value("TEXT"): "text",
+    role_value("PUSH_BUTTON", "BUTTON"): "push button",
+    role_value("CHECK_BOX"): "check box",
+    role_value("LABEL"): "label",
+    role_value("COMBO_BOX"): "combo box",
+    role_value("SCROLL_BAR"): "scroll bar",
+    role_value("IMAGE"): "image",
+    role_value("TREE"): "tree",
+    role_value("LIST"): "list",
+    role_value("TABLE"): "table",
+    role_value("TREE_TABLE"): "tree table",
+    role_value("UNKNOWN"): "unknown",
+    role_value("INVALID"): "invalid",
+    role_value("REDUNDANT_OBJECT"): "redundant object",
+}
+
+
 def role(node):
-    return ask("a role", node.get_role_name)
+    """The node's role under the tables' name for it; another role under libatspi's name and
+    number, which no table uses."""
+    value = int(ask("a role", node.get_role))
+    if value in ROLE_NAMES:
+        return ROLE_NAMES[value]
+    return "%s (role %d)" % (Atspi.role_get_name(value), value)
 
 
 def name(node):

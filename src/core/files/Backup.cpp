@@ -205,7 +205,7 @@ Outcome Backup::make(const SavePlace &place, int file)
         tried << triedIn(last.shown(), made.reason);
     }
     return Outcome::failure(QCoreApplication::translate("FileSaver", "No backup of its old content could be made (%1)")
-                                .arg(tried.join(QStringLiteral("; "))));
+            .arg(tried.join(QStringLiteral("; "))));
 }
 
 Outcome Backup::writeIn(const Folder &folder, const QByteArray &stem, bool record, const SavePlace &place, int file)

@@ -28,8 +28,8 @@ QWidget *messageParent(QWidget *fallback)
 } // namespace
 
 frmDirectories::frmDirectories()
-    : FormWindow(
-        QStringLiteral("frmDirectories"), tr("Select Directories"), QPoint(1230, 1545), QSize(5775, 6255), Kind::Dialog)
+    : FormWindow(QStringLiteral("frmDirectories"), tr("Select Directories"), QPoint(1230, 1545), QSize(5775, 6255),
+          Kind::Dialog)
 {
     createControls();
     setFocusOrder();

@@ -16,7 +16,7 @@
 
 frmImageTool::frmImageTool(OwnedWindow<frmDirectories> &directories)
     : FormWindow(
-        QStringLiteral("frmImageTool"), tr("Image Gallery Tool"), QPoint(855, 1110), QSize(8190, 6975), Kind::Dialog)
+          QStringLiteral("frmImageTool"), tr("Image Gallery Tool"), QPoint(855, 1110), QSize(8190, 6975), Kind::Dialog)
     , m_directories(directories)
 {
     createControls();

@@ -20,7 +20,7 @@ QLabel *centredLabel(QWidget *parent, const char *name, const QString &caption, 
 
 frmVelumarkAbout::frmVelumarkAbout()
     : FormWindow(
-        QStringLiteral("frmVelumarkAbout"), tr("About Velumark"), QPoint(1590, 1965), QSize(7680, 7470), Kind::Dialog)
+          QStringLiteral("frmVelumarkAbout"), tr("About Velumark"), QPoint(1590, 1965), QSize(7680, 7470), Kind::Dialog)
     , m_picture(ProgramIdentity::aboutPicture())
 {
     Label1 = centredLabel(

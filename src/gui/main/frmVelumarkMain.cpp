@@ -44,8 +44,8 @@ CheckState checkState(const QCheckBox *box)
 } // namespace
 
 frmVelumarkMain::frmVelumarkMain()
-    : FormWindow(
-        QStringLiteral("frmVelumarkMain"), QStringLiteral("Velumark"), QPoint(450, 675), QSize(8655, 4965), Kind::Main)
+    : FormWindow(QStringLiteral("frmVelumarkMain"), QStringLiteral("Velumark"), QPoint(450, 675), QSize(8655, 4965),
+          Kind::Main)
     , m_colorPicker([] { return new frmColorPicker; })
     , m_directories([] { return new frmDirectories; })
     // A tool made anew starts with the texts composed from the page as it is then.

@@ -31,8 +31,8 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
         return new ColorLabelAccessible(static_cast<ColorLabel *>(object));
     if (className == QLatin1String("QComboBox"))
         return new ComboBoxAccessible(static_cast<QComboBox *>(object));
-    // Workaround for Qt 6.4's text box interfaces (see TextFieldAccessible): on a newer Qt the
-    // tests tell whether Qt's own may serve.
+    // Workaround for the text box interfaces of Qt 6.4 to 6.8 (see TextFieldAccessible): on a
+    // newer Qt the tests tell whether Qt's own may serve.
     if (QT_VERSION < TextFieldAccessible::neededBefore
         && (className == QLatin1String("QLineEdit") || className == QLatin1String("QPlainTextEdit")))
         return new TextFieldAccessible(static_cast<QWidget *>(object));

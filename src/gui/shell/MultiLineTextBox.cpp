@@ -127,7 +127,7 @@ void MultiLineTextBox::contentsChanged(int position, int removed, int added)
     bool anyLong = false;
     bool shortened = removed > 0; // a removed paragraph may have held a long run
     for (QTextBlock block = document()->findBlock(position); block.isValid() && block.position() <= position + added;
-         block = block.next()) {
+        block = block.next()) {
         const int start = std::max(block.position(), position - longRun - 1);
         const int end = std::min(block.position() + block.length() - 1, position + added + longRun + 1);
         const QString text = block.text();

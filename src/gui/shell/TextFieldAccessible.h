@@ -7,7 +7,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QString;
 
-// Workaround for Qt 6.4 (checked against 6.4.2): one text interface for both kinds of text box,
+// Workaround for Qt 6.4 to 6.8 (checked against 6.4.2 and 6.8.2): one text interface for both kinds of text box,
 // the one-line QLineEdit and the multi-line QPlainTextEdit, as screen readers and magnifiers read
 // them. Qt's own interfaces for these boxes are private and cannot be extended; in Qt 6.4:
 //  - the line edit's word and sentence questions fall to QAccessibleTextInterface's default,
@@ -33,8 +33,10 @@ class TextFieldAccessible : public QAccessibleWidget,
                             public QAccessibleEditableTextInterface,
                             public QAccessibleValueInterface {
 public:
-    // The first Qt version that may no longer need this: tests decide (see above).
-    static constexpr int neededBefore = QT_VERSION_CHECK(6, 5, 0);
+    // The first Qt version that may no longer need this: tests decide (see above). Qt 6.4.2 and
+    // 6.8.2 both need it: Qt 6.8's own interfaces still give wrong items and hang at the end of a
+    // line edit's text (docs/text-access.md).
+    static constexpr int neededBefore = QT_VERSION_CHECK(6, 9, 0);
 
     // For a QLineEdit or a QPlainTextEdit.
     explicit TextFieldAccessible(QWidget *field);

@@ -74,7 +74,7 @@ QByteArray encoded(const QString &path)
 
 struct stat statOf(const QString &path)
 {
-    struct stat info { };
+    struct stat info {};
     ::stat(encoded(path).constData(), &info);
     return info;
 }
@@ -992,7 +992,7 @@ void TestFileSaver::noBackupNoWrite()
         if (result.reason
                 != QStringLiteral("No backup of its old content could be made (in %1: Permission denied; in %2: Not a "
                                   "directory)")
-                       .arg(folder, m_state->filePath(QStringLiteral("velumark")))
+                    .arg(folder, m_state->filePath(QStringLiteral("velumark")))
             || result.aftermath != kept)
             return 4;
         return 0;

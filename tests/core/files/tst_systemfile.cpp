@@ -84,7 +84,7 @@ void TestSystemFile::syncAsksTheSystem()
     QVERIFY(dir.isValid());
     const int fd = folder ? ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
                           : ::open(QFile::encodeName(dir.filePath(QStringLiteral("page"))).constData(),
-                              O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+                                O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     QVERIFY(fd >= 0);
     std::map<int, int> &counts = folder ? fullSyncs() : dataSyncs();
     const SystemFile::Call call = folder ? SystemFile::Call::SyncFolder : SystemFile::Call::SyncData;

@@ -49,7 +49,7 @@ void TestTemplateComposer::headLines_data()
     const QString endHead = QStringLiteral("</HEAD>");
     const QString titleHome = QStringLiteral("<TITLE>Home</TITLE>");
 
-    QTest::newRow("defaults") << Edit([](PageSettings &) {})
+    QTest::newRow("defaults") << Edit([](PageSettings &) { })
                               << QStringList { html, head, titleHome, endHead, bodyDefault };
     QTest::newRow("empty title") << Edit([](PageSettings &s) { s.title.clear(); })
                                  << QStringList { html, head, QStringLiteral("<TITLE></TITLE>"), endHead, bodyDefault };

@@ -431,8 +431,10 @@ void TestDirectories::escapeOnAnOpenListClosesOnlyTheList()
     bool listClosed = false;
     bool dialogStayed = false;
     QTimer::singleShot(0, dlg, [&] {
-        if (!QTest::qWaitForWindowActive(dlg))
-            QApplication::setActiveWindow(dlg);
+        if (!QTest::qWaitForWindowActive(dlg)) {
+            dlg->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(dlg));
+        }
         auto *box = dlg->findChild<QComboBox *>(list);
         QVERIFY(box);
         box->setFocus();

@@ -76,8 +76,8 @@ void TestGallerySequence::firstOpeningEmptiesThePlaceholderHref()
     QCOMPARE(hrefWhileShown, QString());
     QVERIFY(m_fixture.messages.isEmpty());
     QVERIFY(!control<MultiLineTextBox>(m_main->imageTool().get(), QStringLiteral("txtBefore"))
-                 ->text()
-                 .contains(QStringLiteral("BASE")));
+            ->text()
+            .contains(QStringLiteral("BASE")));
 }
 
 void TestGallerySequence::oldTitleStaysUntilTheToolIsClosedAgain()
@@ -112,8 +112,8 @@ void TestGallerySequence::editsDoNotSurviveAClosing()
     });
     frmImageTool *tool = m_main->imageTool().get();
     QVERIFY(control<MultiLineTextBox>(tool, QStringLiteral("txtBefore"))
-                ->text()
-                .contains(QStringLiteral("<TITLE>Home</TITLE>\r\n")));
+            ->text()
+            .contains(QStringLiteral("<TITLE>Home</TITLE>\r\n")));
     QVERIFY(
         control<MultiLineTextBox>(tool, QStringLiteral("txtBefore"))->text().startsWith(QStringLiteral("<HTML>\r\n")));
     QCOMPARE(control<MultiLineTextBox>(tool, QStringLiteral("txtAfter"))->text(), QStringLiteral("</BODY>\r\n</HTML>"));
@@ -138,8 +138,8 @@ void TestGallerySequence::closeBoxRecreatesTheToolHidden()
     QVERIFY(!tool->isVisible());
     QCOMPARE(control<QLineEdit>(tool, QStringLiteral("txtDirectory"))->text(), QString());
     QVERIFY(control<MultiLineTextBox>(tool, QStringLiteral("txtBefore"))
-                ->text()
-                .contains(QStringLiteral("<TITLE>Later</TITLE>")));
+            ->text()
+            .contains(QStringLiteral("<TITLE>Later</TITLE>")));
 }
 
 QTEST_MAIN(TestGallerySequence)

@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 using WindowControls::control;
 
@@ -110,7 +111,7 @@ void TestWriteTemplateFile::nothingIsWritten()
     m_main->findChild<QLineEdit *>(QStringLiteral("txtTitle"))->setText(title);
     m_main->findChild<QPushButton *>(QStringLiteral("cmdGenerate"))->click();
     QStringList texts;
-    for (const MessageBox::Message &message : qAsConst(m_messages)) {
+    for (const MessageBox::Message &message : std::as_const(m_messages)) {
         QCOMPARE(message.icon, QMessageBox::Warning);
         QCOMPARE(message.title, QStringLiteral("Error Message"));
         texts << message.text;

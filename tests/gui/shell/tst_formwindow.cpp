@@ -19,7 +19,7 @@ class frmProbe : public FormWindow {
 public:
     frmProbe()
         : FormWindow(
-            QStringLiteral("frmProbe"), QStringLiteral("Probe"), QPoint(1500, 1500), QSize(3000, 1500), Kind::Dialog)
+              QStringLiteral("frmProbe"), QStringLiteral("Probe"), QPoint(1500, 1500), QSize(3000, 1500), Kind::Dialog)
     {
         txtValue = Controls::textBox(this, "txtValue", QStringLiteral("start"), 120, 120, 1500, 285);
         cmdCancel = Controls::button(this, "cmdCancel", QStringLiteral("&Cancel"), 120, 600, 1095, 375);

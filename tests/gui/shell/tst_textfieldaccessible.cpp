@@ -203,6 +203,19 @@ void TestTextFieldAccessible::boundaries_data()
         { "leading blanks, word at 0", "  Hi there", At, 0, word, "  Hi ", 0, 5 },
         { "leading blanks, word at the first word", "  Hi there", At, 3, word, "  Hi ", 0, 5 },
         { "marks only", "..., !", At, 2, word, "..., !", 0, 6 },
+        // Qt 6.8's own interface for the one-line box never returns from a reader's word question
+        // right after typing ("hello world" at 11), nor from the rows "ascii, sentence at the end",
+        // "rtl, word at the end", "emoji, word at the end" and "leading blanks, word at 0"; and it
+        // gives "Hello" for the word at 0 of "Hello ". These rows ask next to those questions.
+        { "typed text, word at the end", "hello world", At, 11, word, "world", 6, 11 },
+        { "typed text, word before the end", "hello world", Before, 11, word, "hello ", 0, 6 },
+        { "typed text, sentence at the end", "hello world", At, 11, sentence, "hello world", 0, 11 },
+        { "trailing blank, word at 0", "Hello ", At, 0, word, "Hello ", 0, 6 },
+        { "trailing blank, word at the end", "Hello ", At, 6, word, "Hello ", 0, 6 },
+        { "rtl, sentence at the end", rtl, At, 7, sentence, rtl, 0, 7 },
+        { "emoji, sentence at the end", emoji, At, 27, sentence, emoji, 0, 27 },
+        { "leading blanks, word at the end", "  Hi there", At, 10, word, "there", 5, 10 },
+        { "leading blanks, sentence at 0", "  Hi there", At, 0, sentence, "  Hi there", 0, 10 },
         { "empty text, word", "", At, 0, word, "", 0, 0 },
         { "empty text, character", "", At, 0, character, "", 0, 0 },
         { "empty text, line", "", At, 0, line, "", 0, 0 },
