@@ -175,7 +175,7 @@ Outcome Backup::make(const SavePlace &place, int file)
     // crash left.
     Outcome made = place.keepsNames
         ? Outcome::failure(
-            QCoreApplication::translate("FileSaver", "it is append-only, so a backup could not be removed from it"))
+              QCoreApplication::translate("FileSaver", "it is append-only, so a backup could not be removed from it"))
         : writeIn(place.folder, stemOf(place.name), place.name.size() > maxStem, place, file);
     if (made.ok || m_changed)
         return made;

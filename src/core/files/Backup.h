@@ -53,7 +53,7 @@ private:
     QString m_recordShown;
     QString m_shown;
     Descriptor m_reader; // the copy, open for putting the old bytes back
-    struct stat m_copied { };
+    struct stat m_copied {};
     QStringList m_leftovers; // temporary names that stayed behind, said with why
     bool m_changed = false; // the file changed while it was copied: no other place is tried
 };

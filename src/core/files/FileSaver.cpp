@@ -135,7 +135,7 @@ FileSaver::Result replaceExisting(SavePlace &place, const QByteArray &content)
         return withLeftover(failed(Outcome::failure(QCoreApplication::translate("FileSaver",
                                        "It has to be written in place, since %1, and that needs its old content "
                                        "read for a backup, but this user may only write it")
-                                                        .arg(whyInPlace)),
+                                           .arg(whyInPlace)),
                                 keptAftermath()),
             leftover);
     }

@@ -44,9 +44,9 @@ FileSaver::Result writeInPlace(const SavePlace &place, Descriptor file, const st
                           "It has to be written in place, since %1, and its old content "
                           "(%L2 bytes) is larger than the file-size limit of this program "
                           "(%L3 bytes), so no copy of it could be made")
-                                           .arg(whyInPlace)
-                                           .arg(qint64(info.st_size))
-                                           .arg(qint64(limit.rlim_cur))),
+                              .arg(whyInPlace)
+                              .arg(qint64(info.st_size))
+                              .arg(qint64(limit.rlim_cur))),
             keptAftermath());
     }
     Backup backup;

@@ -73,7 +73,7 @@ Outcome wantedAttributes(int from, QList<QByteArray> &wanted)
         //: Why a file is written in place rather than replaced, completing "It has to be written in place,
         //: since %1" and the like; it refers to the file. %1 or %2 in brackets is the system's reason.
         return Outcome::failure(QCoreApplication::translate("FileSaver", "its extended attributes cannot be read (%1)")
-                                    .arg(reasonOf(error)));
+                .arg(reasonOf(error)));
     wanted = split(names);
     return {};
 }

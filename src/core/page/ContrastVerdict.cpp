@@ -75,11 +75,11 @@ QString forPage(const std::vector<PageContrast::Pair> &pairs, bool backgroundIma
             return pair.minimum < Contrast::textMinimum || pair.ratio >= Contrast::enhancedMinimum;
         });
         text = enhanced ? QCoreApplication::translate("ContrastVerdict",
-                   "Reads well: text and links stand 7:1 or more from the background (AAA), and links "
-                   "3:1 from the text.")
+                              "Reads well: text and links stand 7:1 or more from the background (AAA), and links "
+                              "3:1 from the text.")
                         : QCoreApplication::translate("ContrastVerdict",
-                            "Reads well: text and links stand 4.5:1 or more from the background (AA), and links "
-                            "3:1 from the text.");
+                              "Reads well: text and links stand 4.5:1 or more from the background (AA), and links "
+                              "3:1 from the text.");
     }
     if (backgroundImage)
         text += QLatin1Char(' ')

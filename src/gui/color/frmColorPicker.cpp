@@ -56,7 +56,7 @@ private:
 // The window grows by one row below the channels for the contrast line.
 frmColorPicker::frmColorPicker()
     : FormWindow(
-        QStringLiteral("frmColorPicker"), tr("Color Selection"), QPoint(1950, 2370), QSize(5550, 3090), Kind::Dialog)
+          QStringLiteral("frmColorPicker"), tr("Color Selection"), QPoint(1950, 2370), QSize(5550, 3090), Kind::Dialog)
 {
     createControls();
     // Room for every channel value in the fields and every colour in the caption.

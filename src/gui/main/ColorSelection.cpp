@@ -15,8 +15,8 @@ void openForSlot(PageModel &page, OwnedWindow<frmColorPicker> &dialog, SlotId sl
     frmColorPicker *picker = dialog.get();
     // The caption stays "Color Selection"; a screen reader learns from the description which colour it sets.
     //: The colour dialog's description for a screen reader; %1 is a colour's heading ("Background Color").
-    picker->setAccessibleDescription(
-        QCoreApplication::translate("ColorSelection", "Sets the %1").arg(Accessibility::spoken(slotInfo(slot).shownHeading())));
+    picker->setAccessibleDescription(QCoreApplication::translate("ColorSelection", "Sets the %1")
+            .arg(Accessibility::spoken(slotInfo(slot).shownHeading())));
     PageContrast::PageColors colors;
     for (SlotId each : allSlots)
         colors[static_cast<std::size_t>(each)] = page.channels(each);

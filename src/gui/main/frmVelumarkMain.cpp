@@ -226,7 +226,8 @@ void frmVelumarkMain::showSlotColor(SlotId slot)
     label->setColor(QColor(channels.red, channels.green, channels.blue));
     //: A colour label's name for a screen reader: the colour's heading and the colour in words with its hex
     //: value ("white, #FFFFFF").
-    label->setAccessibleName(tr("%1, %2").arg(Accessibility::spoken(slotInfo(slot).shownHeading()), ColorName::spoken(channels)));
+    label->setAccessibleName(
+        tr("%1, %2").arg(Accessibility::spoken(slotInfo(slot).shownHeading()), ColorName::spoken(channels)));
     showReadability();
 }
 
@@ -241,7 +242,8 @@ void frmVelumarkMain::showReadability()
     QStringList words;
     for (const SlotInfo &info : slotTable())
         //: One colour of the page sample for a screen reader: %1 its heading, %2 the colour in words and hex.
-        words << tr("%1: %2").arg(Accessibility::spoken(info.shownHeading()), ColorName::spoken(m_page.channels(info.id)));
+        words << tr("%1: %2").arg(
+            Accessibility::spoken(info.shownHeading()), ColorName::spoken(m_page.channels(info.id)));
     //: The page sample's description: %1 its colours, %2 how they read.
     const QString verdict = tr("%1. %2").arg(words.join(QStringLiteral("; ")),
         ContrastVerdict::forPage(pairs, checkState(chkBgImage) == CheckState::Checked));

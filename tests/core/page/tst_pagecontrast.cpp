@@ -189,7 +189,7 @@ void TestPageContrast::verdictForPage()
     const auto good = PageContrast::judgePage(page("FFFFFF", "000000", "B00000", "3366CC", "0B0080"));
     QVERIFY(ContrastVerdict::forPage(good, false).startsWith(QStringLiteral("Reads well")));
     QVERIFY(ContrastVerdict::forPage(good, true)
-                .endsWith(QStringLiteral("Measured against the background color only, not the background image.")));
+            .endsWith(QStringLiteral("Measured against the background color only, not the background image.")));
 }
 
 QTEST_GUILESS_MAIN(TestPageContrast)

@@ -166,8 +166,8 @@ void TestUserLanguage::spokenNamesInGerman()
                  ->text(QAccessible::Name),
         QStringLiteral("Hintergrundfarbe"));
     QVERIFY(QAccessible::queryAccessibleInterface(main->findChild<QWidget *>(QStringLiteral("lblBgColor")))
-                ->text(QAccessible::Name)
-                .startsWith(QStringLiteral("Hintergrundfarbe, #")));
+            ->text(QAccessible::Name)
+            .startsWith(QStringLiteral("Hintergrundfarbe, #")));
     const QList<QWidget *> controls = main->findChildren<QWidget *>();
     for (QWidget *control : controls) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);
