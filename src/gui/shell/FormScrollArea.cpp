@@ -19,7 +19,7 @@ FormScrollArea::FormScrollArea(QWidget *parent)
 
 bool FormScrollArea::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == window() && (event->type() == QEvent::Move || event->type() == QEvent::Show)) {
+    if (watched == window() && event->type() == QEvent::Move) {
         const QRect outer = window()->frameGeometry();
         const QRect inner = window()->geometry();
         const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
