@@ -1,13 +1,37 @@
 #include "frmVelumarkAbout.h"
 
 #include "gui/shell/Controls.h"
+#include "gui/shell/FormLayout.h"
 #include "gui/shell/ProgramIdentity.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 
 namespace {
+
+// The About picture over the window's whole width, above the labels: it grows with the window,
+// smoothly scaled.
+class Picture : public QWidget {
+public:
+    explicit Picture(QWidget *parent)
+        : QWidget(parent)
+        , m_picture(ProgramIdentity::aboutPicture())
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(rect(), m_picture);
+    }
+
+private:
+    QImage m_picture;
+};
 
 QLabel *centredLabel(QWidget *parent, const char *name, const QString &caption, int top)
 {
@@ -21,8 +45,9 @@ QLabel *centredLabel(QWidget *parent, const char *name, const QString &caption, 
 frmVelumarkAbout::frmVelumarkAbout()
     : FormWindow(
           QStringLiteral("frmVelumarkAbout"), tr("About Velumark"), QPoint(1590, 1965), QSize(7680, 7470), Kind::Dialog)
-    , m_picture(ProgramIdentity::aboutPicture())
 {
+    // At the design's scale the picture's 512 x 384 pixels, unscaled.
+    FormLayout::setDesign(new Picture(this), QRect(0, 0, 7680, 5760));
     Label1 = centredLabel(
         //: %1 is the program's name and version, "Velumark v0.92".
         this, "Label1", tr("%1 - © the Velumark developers").arg(ProgramIdentity::productName()), 5880);
@@ -34,14 +59,6 @@ frmVelumarkAbout::frmVelumarkAbout()
 
     // No cancel button: Esc leaves the window open.
     connect(Command1, &QPushButton::clicked, this, &QWidget::hide);
-}
-
-// The picture is the window's background, unscaled from the top-left corner; the rest of the
-// client area keeps the ordinary background that the window fills in before painting.
-void frmVelumarkAbout::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), m_picture);
 }
 
 void frmVelumarkAbout::showEvent(QShowEvent *event)

@@ -2,8 +2,6 @@
 
 #include "gui/shell/FormWindow.h"
 
-#include <QImage>
-
 class QLabel;
 class QPushButton;
 
@@ -16,7 +14,6 @@ public:
     frmVelumarkAbout();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -25,6 +22,4 @@ private:
     QLabel *Label3; // where to send comments
     QLabel *Label4; // "View readme.txt for more information."
     QPushButton *Command1; // "&OK"
-
-    QImage m_picture;
 };

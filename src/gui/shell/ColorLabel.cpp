@@ -1,24 +1,30 @@
 #include "ColorLabel.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 ColorLabel::ColorLabel(QWidget *parent)
     : QLabel(parent)
 {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
-    setAutoFillBackground(true);
     setColor(Qt::black);
 }
 
 void ColorLabel::setColor(const QColor &color)
 {
     m_color = color;
-    QPalette colors = palette();
-    colors.setColor(QPalette::Window, color);
-    // The border and the (absent) caption use the system's window-text colour.
-    colors.setColor(QPalette::WindowText, QPalette().color(QPalette::WindowText));
-    setPalette(colors);
+    update();
+}
+
+// The colour is the label's own, painted by the label itself: a palette entry would be replaced
+// by the desktop's whenever the font, style or palette changes while the program runs. The border
+// is the palette's window-text colour, as it is now.
+void ColorLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(contentsRect(), m_color);
+    drawFrame(&painter);
 }
 
 void ColorLabel::mousePressEvent(QMouseEvent *event)

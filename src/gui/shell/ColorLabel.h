@@ -3,7 +3,8 @@
 #include <QColor>
 #include <QLabel>
 
-// A label that shows a colour in a thin border and reports clicks.
+// A label that shows a colour in a thin border and reports clicks. The colour is the label's own
+// state, kept through every change of font, style, palette or direction.
 class ColorLabel : public QLabel {
     Q_OBJECT
 
@@ -30,6 +31,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QColor m_color;

@@ -75,6 +75,8 @@ QComboBox *dropDownList(
     list->setEditable(false);
     list->addItems(entries);
     list->setCurrentIndex(-1);
+    // The entries are the program's own: the window leaves room for each.
+    FormLayout::reserveTexts(list, entries);
     return list;
 }
 

@@ -17,8 +17,8 @@ class QPushButton;
 // relative to its parent, and gets the table's name as its object name.
 namespace Controls {
 
-// Names a control after its table row and puts it at its place, in twips within its parent; its
-// window places it again at the scale of the font in use (FormLayout).
+// Names a control after its table row and hands it, with its place in twips within its parent, to
+// its window's layout (TwipsLayout), which places it at the scale of the font in use.
 template <class W> W *placed(W *widget, const char *name, int left, int top, int width, int height)
 {
     widget->setObjectName(QLatin1String(name));

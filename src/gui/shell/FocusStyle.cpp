@@ -49,20 +49,77 @@ bool FocusStyle::edgesFaint(const QPalette &palette)
     return contrast(window, window.darker(140)) < 1.5;
 }
 
+double FocusStyle::contrastRatio(const QColor &one, const QColor &other)
+{
+    return contrast(one, other);
+}
+
+QColor FocusStyle::edgeColor(const QPalette &palette, bool enabled)
+{
+    const QPalette::ColorGroup group = enabled ? QPalette::Active : QPalette::Disabled;
+    const QColor window = palette.color(group, QPalette::Window);
+    const QColor base = palette.color(group, QPalette::Base);
+    const QColor text = palette.color(group, QPalette::WindowText);
+    if (!enabled)
+        return mixed(window, text, 0.45);
+    if (edgesFaint(palette))
+        return mixed(window, text, 0.75);
+    // A light palette: the lightest edge that still stands out 3:1 from the window and the field.
+    for (double part = 0.3; part < 1.0; part += 0.05) {
+        const QColor edge = mixed(window, text, part);
+        if (contrast(edge, window) >= 3.2 && contrast(edge, base) >= 3.2)
+            return edge;
+    }
+    return text;
+}
+
+QColor FocusStyle::focusColor(const QPalette &palette)
+{
+    const QColor window = palette.color(QPalette::Active, QPalette::Window);
+    const QColor base = palette.color(QPalette::Active, QPalette::Base);
+    const QColor button = palette.color(QPalette::Active, QPalette::Button);
+    // The highlight where it stands out 3:1 from every background the mark is drawn on; the text
+    // colour otherwise (a dark palette's blue on dark grey).
+    for (const QColor &mark : { palette.color(QPalette::Active, QPalette::Highlight),
+             palette.color(QPalette::Active, QPalette::WindowText) }) {
+        if (contrast(mark, window) >= 3.2 && contrast(mark, base) >= 3.2 && contrast(mark, button) >= 3.2)
+            return mark;
+    }
+    return palette.color(QPalette::Active, QPalette::WindowText);
+}
+
+int FocusStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
+{
+    if (metric == PM_DefaultFrameWidth && qobject_cast<const MultiLineTextBox *>(widget))
+        return 3;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
 void FocusStyle::drawPrimitive(
     PrimitiveElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
-    if ((element == PE_PanelLineEdit || element == PE_IndicatorCheckBox) && edgesFaint(option->palette))
+    if (element == PE_PanelLineEdit || element == PE_IndicatorCheckBox) {
         drawEdge(option, painter);
+        if (option->state & State_HasFocus)
+            drawFocusMark(option, painter);
+    }
 }
 
 void FocusStyle::drawComplexControl(
     ComplexControl control, const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const
 {
     QProxyStyle::drawComplexControl(control, option, painter, widget);
-    if ((control == CC_ScrollBar || control == CC_ComboBox || control == CC_Slider) && edgesFaint(option->palette))
+    if (control == CC_ScrollBar || control == CC_ComboBox || control == CC_Slider) {
         drawEdge(option, painter);
+        // The thumb stands out from its groove, whatever the palette.
+        if (control == CC_ScrollBar) {
+            QStyleOption thumb = *option;
+            thumb.rect = subControlRect(control, option, SC_ScrollBarSlider, widget);
+            if (thumb.rect.isValid())
+                drawEdge(&thumb, painter);
+        }
+    }
     if ((control == CC_ScrollBar || control == CC_ComboBox) && (option->state & State_HasFocus))
         drawFocusMark(option, painter);
 }
@@ -79,16 +136,19 @@ void FocusStyle::drawControl(
         if (shown.state & State_HasFocus)
             shown.features |= QStyleOptionButton::DefaultButton;
         QProxyStyle::drawControl(element, &shown, painter, widget);
+        drawEdge(option, painter);
+        if (shown.state & State_HasFocus)
+            drawFocusMark(option, painter);
         return;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
-    if (element == CE_ShapedFrame && edgesFaint(option->palette)
-        && (qobject_cast<const QAbstractItemView *>(widget) || qobject_cast<const MultiLineTextBox *>(widget)))
+    const bool framed
+        = qobject_cast<const QAbstractItemView *>(widget) || qobject_cast<const MultiLineTextBox *>(widget);
+    if (element == CE_ShapedFrame && framed)
         drawEdge(option, painter);
     // The frame of a folder or file list, or of a multi-line text box, whose caret alone is easy
     // to miss; what the frame holds is drawn inside it.
-    if (element == CE_ShapedFrame && (option->state & State_HasFocus)
-        && (qobject_cast<const QAbstractItemView *>(widget) || qobject_cast<const MultiLineTextBox *>(widget)))
+    if (element == CE_ShapedFrame && framed && (option->state & State_HasFocus))
         drawFocusMark(option, painter);
 }
 
@@ -97,22 +157,20 @@ void FocusStyle::drawFocusMark(const QStyleOption *option, QPainter *painter)
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setBrush(Qt::NoBrush);
-    painter->setPen(QPen(option->palette.color(QPalette::Active, QPalette::Highlight), 2));
-    // A two-pixel pen drawn along a rectangle one pixel inside the edge covers the outer two pixels.
-    painter->drawRect(QRectF(option->rect).adjusted(1, 1, -1, -1));
+    painter->setPen(QPen(focusColor(option->palette), 2));
+    // Two pixels wide, just inside the control's edge: a two-pixel pen along a rectangle two
+    // pixels inside covers the second and third pixels from the edge.
+    painter->drawRect(QRectF(option->rect).adjusted(2, 2, -2, -2));
     painter->restore();
 }
 
 void FocusStyle::drawEdge(const QStyleOption *option, QPainter *painter)
 {
     const bool enabled = option->state & State_Enabled;
-    const QPalette::ColorGroup group = enabled ? QPalette::Active : QPalette::Disabled;
-    const QColor window = option->palette.color(group, QPalette::Window);
-    const QColor text = option->palette.color(group, QPalette::WindowText);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setBrush(Qt::NoBrush);
-    painter->setPen(QPen(mixed(window, text, enabled ? 0.75 : 0.45), 1, enabled ? Qt::SolidLine : Qt::DashLine));
+    painter->setPen(QPen(edgeColor(option->palette, enabled), 1, enabled ? Qt::SolidLine : Qt::DashLine));
     painter->drawRect(QRect(option->rect).adjusted(0, 0, -1, -1));
     painter->restore();
 }
@@ -120,7 +178,7 @@ void FocusStyle::drawEdge(const QStyleOption *option, QPainter *painter)
 void FocusStyle::drawViewportFocusMark(QWidget *viewport)
 {
     QPainter painter(viewport);
-    painter.setPen(viewport->palette().color(QPalette::Active, QPalette::Highlight));
+    painter.setPen(QPen(focusColor(viewport->palette()), 2));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(viewport->rect().adjusted(0, 0, -1, -1));
+    painter.drawRect(QRectF(viewport->rect()).adjusted(1, 1, -1, -1));
 }

@@ -2,12 +2,13 @@
 
 #include <QProxyStyle>
 
-// The user's style with a focus mark that can be seen on every control: scroll bars, which the
-// base style draws the same with and without the focus, drop-down lists and item lists, whose
-// thin focus outline is hard to tell apart, get a two-pixel frame in the highlight colour. In a
-// dark or high-contrast palette, where the base style's edges (a shade darker than the window)
-// vanish, every text box, list, drop-down, check box and slider gets an edge drawn from the
-// palette's text colour: solid when enabled, dashed and dimmer when disabled.
+// The user's style with a focus mark and edges that can be seen in every palette. Every control
+// that takes the focus (buttons, text boxes, check boxes, drop-down lists, scroll bars, lists)
+// shows it with a two-pixel mark just inside its edge, in the highlight colour where that stands
+// out 3:1 from the window and the field, in the text colour otherwise. Every button, text box,
+// list, drop-down, check box and slider (and a slider's thumb) gets an edge of at least 3:1
+// against the window, mixed from the window and its text colour: solid when enabled, dashed and
+// dimmer when disabled.
 class FocusStyle : public QProxyStyle {
     Q_OBJECT
 
@@ -20,10 +21,20 @@ public:
         const QWidget *widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
         const QWidget *widget = nullptr) const override;
+    // A multi-line box's frame is three pixels wide: its edge and the focus mark inside it.
+    int pixelMetric(
+        PixelMetric metric, const QStyleOption *option = nullptr, const QWidget *widget = nullptr) const override;
 
     // Whether the edges a style draws a shade darker than the window are too faint to see in
     // `palette` (a black or dark window).
     static bool edgesFaint(const QPalette &palette);
+
+    // The contrast ratio of two colours, 1 (the same) to 21 (black and white).
+    static double contrastRatio(const QColor &one, const QColor &other);
+    // The colour of a control's edge in `palette`.
+    static QColor edgeColor(const QPalette &palette, bool enabled);
+    // The colour of the focus mark in `palette`.
+    static QColor focusColor(const QPalette &palette);
 
     // An item list's frame is one pixel wide, so its focus mark continues one pixel into the list's
     // viewport; item lists call this after painting their items while they have the focus.

@@ -2,6 +2,7 @@
 
 #include "MultiLineTextBox.h"
 #include "Twips.h"
+#include "TwipsLayout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,7 +12,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
-#include <QVariant>
 
 #include <algorithm>
 #include <functional>
@@ -19,11 +19,6 @@
 namespace FormLayout {
 
 namespace {
-
-const char *const designProperty = "velumarkTwips";
-const char *const reservedProperty = "velumarkReservedTexts";
-const char *const scaleProperty = "velumarkPixelsPerTwip";
-const char *const alignmentProperty = "velumarkAlignment";
 
 // Beyond this a window would be fifteen times its design: no font of a usual size asks for it.
 constexpr double largestScale = 1.0;
@@ -58,15 +53,11 @@ double smallestScale(const QRect &room, const Fits &fits)
 
 // The part of a control's rectangle that its text may use: a sibling placed over it from below
 // or from the right (a text box under its caption, overlapping it by a pixel) takes its part.
-QRect textRoom(const QWidget *control, const QRect &own)
+QRect textRoom(const TwipsLayout &layout, const QWidget *control, const QRect &own)
 {
     QRect room = own;
-    if (!control->parentWidget())
-        return room;
-    for (const QObject *object : control->parentWidget()->children()) {
-        const auto *sibling = qobject_cast<const QWidget *>(object);
-        const QRect other = sibling && sibling != control ? design(sibling) : QRect();
-        if (!other.isValid() || !room.intersects(other))
+    for (const auto &[sibling, other] : layout.controlsIn(control->parentWidget())) {
+        if (sibling == control || !room.intersects(other))
             continue;
         if (other.y() > room.y())
             room.setHeight(other.y() - room.y());
@@ -76,11 +67,12 @@ QRect textRoom(const QWidget *control, const QRect &own)
     return room;
 }
 
-QStringList textsOf(const QWidget *control, const QString &current)
+// A caption counts with its own text; every other control by the texts the program reserved.
+QStringList textsOf(const TwipsLayout &layout, const QWidget *control, const QString &caption = QString())
 {
-    QStringList texts = control->property(reservedProperty).toStringList();
-    if (!current.isEmpty())
-        texts.append(current);
+    QStringList texts = layout.reservedTexts(control);
+    if (!caption.isEmpty())
+        texts.append(caption);
     return texts;
 }
 
@@ -94,12 +86,12 @@ int widest(const QFontMetrics &metrics, const QStringList &texts, int flags = 0)
 
 // How each kind of control shows its text, as the test for a rectangle of pixels; none for a
 // control without text.
-Fits fitsFor(const QWidget *control)
+Fits fitsFor(const TwipsLayout &layout, const QWidget *control)
 {
     const QFontMetrics metrics(control->font());
     QStyle *style = control->style();
     if (const auto *label = qobject_cast<const QLabel *>(control)) {
-        const QStringList texts = textsOf(label, label->text());
+        const QStringList texts = textsOf(layout, label, label->text());
         if (texts.isEmpty())
             return {};
         const int flags = (label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine) | Qt::TextShowMnemonic;
@@ -143,7 +135,7 @@ Fits fitsFor(const QWidget *control)
     if (const auto *edit = qobject_cast<const QLineEdit *>(control)) {
         // What QLineEdit keeps free around its text line: two pixels at each side, one above and
         // below, and the text margins.
-        const int width = widest(metrics, textsOf(edit, edit->text())) + 2 * 2 + 1;
+        const int width = widest(metrics, textsOf(layout, edit)) + 2 * 2 + 1;
         const QMargins margins = edit->textMargins();
         QStyleOptionFrame option;
         option.initFrom(edit);
@@ -160,10 +152,7 @@ Fits fitsFor(const QWidget *control)
         };
     }
     if (const auto *list = qobject_cast<const QComboBox *>(control)) {
-        QStringList entries;
-        for (int i = 0; i < list->count(); ++i)
-            entries.append(list->itemText(i));
-        const int width = widest(metrics, entries) + 2;
+        const int width = widest(metrics, textsOf(layout, list)) + 2;
         const int height = metrics.height();
         QStyleOptionComboBox option;
         option.initFrom(list);
@@ -186,15 +175,13 @@ Fits fitsFor(const QWidget *control)
 
 // A frame's caption sits in its top border line, 90 twips from its leading edge; the controls
 // inside start below it.
-double frameScale(const QGroupBox *frame, const QRect &own)
+double frameScale(const TwipsLayout &layout, const QGroupBox *frame, const QRect &own)
 {
     const QFontMetrics metrics(frame->font());
     const int text = metrics.horizontalAdvance(frame->title()) + 4;
     int firstTop = own.height();
-    for (const QObject *object : frame->children()) {
-        if (const auto *child = qobject_cast<const QWidget *>(object); child && design(child).isValid())
-            firstTop = std::min(firstTop, design(child).y());
-    }
+    for (const auto &[child, twips] : layout.controlsIn(frame))
+        firstTop = std::min(firstTop, twips.y());
     const int height = metrics.height();
     // As a room: the frame's width, and the height above its first control.
     const QRect room(0, 0, own.width() - 2 * 90, firstTop);
@@ -207,17 +194,20 @@ double frameScale(const QGroupBox *frame, const QRect &own)
 
 void setDesign(QWidget *control, const QRect &twips)
 {
-    control->setProperty(designProperty, twips);
+    if (TwipsLayout *layout = TwipsLayout::of(control->parentWidget()))
+        layout->addControl(control, twips);
 }
 
 QRect design(const QWidget *control)
 {
-    return control->property(designProperty).toRect();
+    const TwipsLayout *layout = TwipsLayout::of(control);
+    return layout ? layout->design(control) : QRect();
 }
 
 void reserveTexts(QWidget *control, const QStringList &texts)
 {
-    control->setProperty(reservedProperty, texts);
+    if (TwipsLayout *layout = TwipsLayout::of(control))
+        layout->reserveTexts(control, texts);
 }
 
 QStringList repeatedTexts(const QString &prefix, const QString &characters, int length)
@@ -228,56 +218,26 @@ QStringList repeatedTexts(const QString &prefix, const QString &characters, int 
     return texts;
 }
 
-double fittingScale(const QWidget *window)
+double fittingScale(const TwipsLayout &layout)
 {
     double scale = Twips::designScale;
-    const QList<QWidget *> controls = window->findChildren<QWidget *>();
-    for (QWidget *control : controls) {
-        const QRect own = design(control);
-        if (!own.isValid())
-            continue;
+    const QList<QPair<QWidget *, QRect>> controls = layout.controlsIn(nullptr);
+    for (const auto &[control, own] : controls) {
         control->ensurePolished();
         if (const auto *frame = qobject_cast<const QGroupBox *>(control)) {
-            scale = std::max(scale, frameScale(frame, own));
+            scale = std::max(scale, frameScale(layout, frame, own));
             continue;
         }
-        if (const Fits fits = fitsFor(control))
-            scale = std::max(scale, smallestScale(textRoom(control, own), fits));
+        if (const Fits fits = fitsFor(layout, control))
+            scale = std::max(scale, smallestScale(textRoom(layout, control, own), fits));
     }
     return scale;
 }
 
-void place(QWidget *window, double scale)
-{
-    window->setProperty(scaleProperty, scale);
-    // Parents come before their children, so a container has its width when its controls are
-    // mirrored within it.
-    const QList<QWidget *> controls = window->findChildren<QWidget *>();
-    for (QWidget *control : controls) {
-        const QRect own = design(control);
-        if (!own.isValid())
-            continue;
-        QRect pixels = Twips::rect(own, scale);
-        if (control->isRightToLeft())
-            pixels.moveLeft(control->parentWidget()->width() - pixels.x() - pixels.width());
-        control->setGeometry(pixels);
-        // A caption reads from the window's leading edge: QLabel would align an English caption
-        // by the direction of its text, to the left of a mirrored window.
-        if (auto *label = qobject_cast<QLabel *>(control)) {
-            if (!label->property(alignmentProperty).isValid())
-                label->setProperty(alignmentProperty, int(label->alignment()));
-            const auto designed = Qt::Alignment(label->property(alignmentProperty).toInt());
-            label->setAlignment(label->isRightToLeft() && !(designed & Qt::AlignAbsolute)
-                    ? QStyle::visualAlignment(Qt::RightToLeft, designed) | Qt::AlignAbsolute
-                    : designed);
-        }
-    }
-}
-
 double scaleOf(const QWidget *widget)
 {
-    const QVariant scale = widget->window()->property(scaleProperty);
-    return scale.isValid() ? scale.toDouble() : Twips::designScale;
+    const TwipsLayout *layout = TwipsLayout::of(widget);
+    return layout ? layout->scale() : Twips::designScale;
 }
 
 } // namespace FormLayout

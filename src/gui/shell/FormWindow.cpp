@@ -2,7 +2,9 @@
 
 #include "Accessibility.h"
 #include "FormLayout.h"
+#include "FormScrollArea.h"
 #include "Twips.h"
+#include "TwipsLayout.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,6 +13,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
@@ -55,6 +58,9 @@ FormWindow::FormWindow(
     : m_kind(kind)
     , m_positionTwips(positionTwips)
     , m_clientTwips(clientTwips)
+    , m_form(new QWidget)
+    , m_layout(new TwipsLayout(m_form, clientTwips))
+    , m_scroll(new FormScrollArea(this))
 {
     Accessibility::install();
     setObjectName(formName);
@@ -63,7 +69,20 @@ FormWindow::FormWindow(
         = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     flags |= kind == Kind::Main ? Qt::Window : Qt::Dialog;
     setWindowFlags(flags);
+    // The controls are laid out in a form inside a scrolled area; the window takes the form's size
+    // where it fits its screen, and the size that fits where not. Qt keeps both current through
+    // every change of font, style, direction or screen.
+    m_form->setObjectName(QStringLiteral("form"));
+    m_scroll->setObjectName(QStringLiteral("formArea"));
+    m_scroll->setWidget(m_form);
+    // The scrolled area is no stop of Tab: the controls are.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     setFixedSize(Twips::size(clientTwips.width(), clientTwips.height()));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(m_scroll);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { showFocused(now); });
     if (platformPlacesWindows())
         move(Twips::point(positionTwips.x(), positionTwips.y()));
     allForms().append(this);
@@ -74,37 +93,35 @@ FormWindow::~FormWindow()
     allForms().removeOne(this);
 }
 
-void FormWindow::fitToFont()
+void FormWindow::showFocused(QWidget *focused)
 {
-    m_fitted = true;
-    const double scale = FormLayout::fittingScale(this);
-    setFixedSize(Twips::toPixels(m_clientTwips.width(), scale), Twips::toPixels(m_clientTwips.height(), scale));
-    FormLayout::place(this, scale);
+    if (focused && m_form->isAncestorOf(focused))
+        m_scroll->ensureWidgetVisible(focused, 8, 8);
 }
 
-bool FormWindow::event(QEvent *event)
+void FormWindow::resizeEvent(QResizeEvent *event)
 {
-    const bool handled = QDialog::event(event);
-    // Polished just before it is first shown: the controls exist and have their texts.
-    if (event->type() == QEvent::Polish)
-        fitToFont();
-    return handled;
-}
-
-void FormWindow::changeEvent(QEvent *event)
-{
-    QDialog::changeEvent(event);
-    switch (event->type()) {
-    case QEvent::FontChange:
-    case QEvent::StyleChange:
-    case QEvent::LayoutDirectionChange:
-        // The controls learn of it after the window: lay them out once they all have.
-        if (m_fitted)
-            QMetaObject::invokeMethod(this, &FormWindow::fitToFont, Qt::QueuedConnection);
-        break;
-    default:
-        break;
+    QDialog::resizeEvent(event);
+    // A window that grew while open (a larger font, a longer caption) stays inside its screen.
+    if (isVisible() && platformPlacesWindows()) {
+        if (const QPoint position = openingPosition(); position != pos())
+            moveFrameTo(position);
     }
+}
+
+void FormWindow::moveFrameTo(QPoint position)
+{
+    // One kind of position: where the frame goes. Before the window exists Qt takes a move as the
+    // frame's place; afterwards the client area is placed by the frame it has, or, where the
+    // window manager has not told it yet, by the main window's.
+    if (!testAttribute(Qt::WA_WState_Created)) {
+        move(position);
+        return;
+    }
+    QMargins frame = frameMargins(this);
+    if (frame.isNull() && mainForm())
+        frame = frameMargins(mainForm());
+    setGeometry(QRect(position + QPoint(frame.left(), frame.top()), size()));
 }
 
 void FormWindow::setVisible(bool visible)
@@ -116,15 +133,25 @@ void FormWindow::setVisible(bool visible)
             const QPoint position = openingPosition();
             if (QScreen *screen = QGuiApplication::screenAt(position))
                 setScreen(screen);
-            move(position);
+            // The size that fits the screen it opens on.
+            m_scroll->updateGeometry();
+            layout()->activate();
+            moveFrameTo(openingPosition());
         }
         m_shownBefore = true;
     }
     QDialog::setVisible(visible);
+    // On another screen the window takes the size that fits that one.
+    if (opening && !m_followsScreen && windowHandle()) {
+        m_followsScreen = true;
+        connect(windowHandle(), &QWindow::screenChanged, m_scroll, [this] { m_scroll->updateGeometry(); });
+    }
     // Shown, the window may know its frame: keep the frame, too, inside the screen.
     if (opening && platformPlacesWindows() && !frameMargins(this).isNull()) {
+        m_scroll->updateGeometry();
+        layout()->activate();
         if (const QPoint position = openingPosition(); position != pos())
-            move(position);
+            moveFrameTo(position);
     }
 }
 
@@ -134,7 +161,8 @@ QPoint FormWindow::openingPosition() const
     QScreen *screen = nullptr;
     QMargins frame = frameMargins(this);
     const FormWindow *main = mainForm();
-    if (m_kind == Kind::Main && m_shownBefore) {
+    if (isVisible() || (m_kind == Kind::Main && m_shownBefore)) {
+        // Where the user or the window manager left it.
         position = pos();
     } else if (m_kind == Kind::Dialog && main && main->isVisible()) {
         // The stored offset from the main window, grown as the main window grew with the font.

@@ -2,15 +2,17 @@
 
 #include <QDialog>
 
+class FormScrollArea;
 class QAbstractButton;
+class TwipsLayout;
 
 // A window of the program, with the behaviour every form relies on: a fixed client size and a
 // stored screen position in twips (the controls and the size grow with the font in use, see
-// FormLayout; a dialog opens at its stored offset from the main window, inside the main window's
-// screen), modal showing (QDialog's) that returns once the window hides
-// itself, Hide keeping the controls' contents, a title-bar close that discards the window (its
-// owner makes it anew at its next use), and Esc pressing the window's cancel button. The main
-// window is one too, shown without modality, whose Esc does nothing.
+// TwipsLayout; a window never grows past its screen, its controls scroll instead; a dialog opens at
+// its stored offset from the main window, inside the main window's screen), modal showing (QDialog's) that returns once
+// the window hides itself, Hide keeping the controls' contents, a title-bar close that discards the window (its owner
+// makes it anew at its next use), and Esc pressing the window's cancel button. The main window is one too, shown
+// without modality, whose Esc does nothing.
 class FormWindow : public QDialog {
     Q_OBJECT
 
@@ -45,28 +47,36 @@ public:
 
     // Where the window opens, frame included: the main window at its stored position, a dialog
     // at its stored offset from the main window's place, each moved inside the available area of
-    // its screen (the main window's screen for a dialog) where it would stick out.
+    // its screen (the main window's screen for a dialog) where it would stick out. For an open
+    // window: its place, moved inside its screen.
     QPoint openingPosition() const;
+
+    // The layout that places the window's controls (Controls::placed hands them to it).
+    TwipsLayout *controlLayout() const { return m_layout; }
 
 public slots:
     // Esc, through QDialog: the cancel button's click, or nothing in a window without one.
     void reject() override;
 
 protected:
-    bool event(QEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // Lays the controls out at the scale the font and the texts ask for; the window's size follows.
-    void fitToFont();
+    // Puts the window's frame at `position`, in screen coordinates.
+    void moveFrameTo(QPoint position);
+    // Shows the focused control whole where the controls scroll.
+    void showFocused(QWidget *focused);
 
     Kind m_kind;
     QPoint m_positionTwips;
     QSize m_clientTwips;
-    bool m_fitted = false;
+    QWidget *m_form;
+    TwipsLayout *m_layout;
+    FormScrollArea *m_scroll;
     bool m_shownBefore = false;
+    bool m_followsScreen = false;
     bool m_discarded = false;
     QAbstractButton *m_cancelButton = nullptr;
 };

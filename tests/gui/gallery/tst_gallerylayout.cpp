@@ -109,7 +109,9 @@ void TestGalleryLayout::controls()
     const QString name = QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char('.'), 1);
     auto *control = win->findChild<QWidget *>(name);
     QVERIFY2(control, qPrintable(name));
-    QCOMPARE(control->parentWidget()->objectName(), parent.isEmpty() ? form : parent);
+    // The window's own controls are in the form it scrolls when it does not fit its screen.
+    QCOMPARE(control->window()->objectName(), form);
+    QCOMPARE(control->parentWidget()->objectName(), parent.isEmpty() ? QStringLiteral("form") : parent);
     QCOMPARE(control->geometry(), Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()));
     if (auto *button = qobject_cast<QAbstractButton *>(control))
         QCOMPARE(button->text(), caption);

@@ -144,6 +144,8 @@ void TestFrmVelumarkAbout::controls()
 void TestFrmVelumarkAbout::pictureIsTheBackgroundUnscaled()
 {
     frmVelumarkAbout *about = abouts->get();
+    about->show();
+    QVERIFY(QTest::qWaitForWindowExposed(about));
     const QImage shot = about->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shot.size(), QSize(512, 498));
 

@@ -8,6 +8,7 @@
 #include "gui/shell/AppLook.h"
 #include "gui/shell/Controls.h"
 #include "gui/shell/FileDialog.h"
+#include "gui/shell/FocusStyle.h"
 #include "gui/shell/MultiLineTextBox.h"
 
 #include <QAccessible>
@@ -155,7 +156,8 @@ void TestMainWindow::slotsAtStart()
 
     QCOMPARE(control<QLabel>(m_main, hexLabel)->text(), hex);
     auto *label = control<ColorLabel>(m_main, swatch);
-    QCOMPARE(label->palette().color(QPalette::Window), color);
+    // The colour the label shows, drawn from its own state.
+    QCOMPARE(QColor(label->grab().toImage().pixel(label->rect().center())), color);
     QCOMPARE(label->color(), color);
     const ColorSlot read = m_main->page().settings().color(slot);
     QCOMPARE(read.hex(), hex);
@@ -262,7 +264,7 @@ void TestMainWindow::multiLineFrameShowsFocus_data()
 }
 
 // Not only the blinking caret: the box's frame shows the focus, on its left edge too, where no
-// text or scroll bar is drawn.
+// text or scroll bar is drawn: the mark just inside the edge.
 void TestMainWindow::multiLineFrameShowsFocus()
 {
     QFETCH(QString, box);
@@ -270,12 +272,12 @@ void TestMainWindow::multiLineFrameShowsFocus()
     QVERIFY(widget);
     control<QLineEdit>(m_main, QStringLiteral("txtTitle"))->setFocus();
     QTRY_VERIFY(control<QLineEdit>(m_main, QStringLiteral("txtTitle"))->hasFocus());
-    const QPoint edge(0, widget->height() / 2);
+    const QPoint edge(1, widget->height() / 2);
     const QColor without = widget->grab().toImage().pixelColor(edge);
     widget->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(widget->hasFocus());
     const QColor with = widget->grab().toImage().pixelColor(edge);
-    QCOMPARE(with, widget->palette().color(QPalette::Active, QPalette::Highlight));
+    QCOMPARE(with, FocusStyle::focusColor(widget->palette()));
     QVERIFY(without != with);
 }
 
@@ -437,8 +439,8 @@ void TestMainWindow::swatchAccessibleNameFollowsColour()
     QCOMPARE(control<ColorLabel>(m_main, QStringLiteral("lblBgColor"))->accessibleName(),
         QStringLiteral("Background Color, limegreen, #0AC800"));
     QCOMPARE(control<QLabel>(m_main, QStringLiteral("lblBgColorHex"))->text(), QStringLiteral("#0AC800"));
-    QCOMPARE(control<ColorLabel>(m_main, QStringLiteral("lblBgColor"))->palette().color(QPalette::Window),
-        QColor(10, 200, 0));
+    auto *swatch = control<ColorLabel>(m_main, QStringLiteral("lblBgColor"));
+    QCOMPARE(QColor(swatch->grab().toImage().pixel(swatch->rect().center())), QColor(10, 200, 0));
     QCOMPARE(m_main->page().settings().color(SlotId::BgColor).hex(), QStringLiteral("#0AC800"));
 }
 

@@ -1,5 +1,6 @@
 #include "FocusCheck.h"
 #include "GalleryFixture.h"
+#include "WindowControls.h"
 #include "gui/color/frmColorPicker.h"
 #include "gui/gallery/frmDirectories.h"
 #include "gui/main/frmVelumarkMain.h"
@@ -8,6 +9,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -29,6 +32,8 @@ private slots:
     void styleOverride();
     void highContrastEdges_data();
     void highContrastEdges();
+    void markAndEdgeContrast_data();
+    void markAndEdgeContrast();
 
 private:
     FormWindow *shown(const QString &form);
@@ -190,6 +195,130 @@ void TestFocusStyle::highContrastEdges()
         QVERIFY(brightest >= 180);
     else
         QVERIFY(brightest < 180);
+}
+
+namespace {
+
+QPalette darkPalette()
+{
+    QPalette dark(QColor(0xEE, 0xEE, 0xEE), QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    return dark;
+}
+
+QPalette contrastPalette()
+{
+    QPalette contrast(Qt::white, Qt::black, Qt::white, QColor(0xC0, 0xC0, 0xC0), QColor(0xC0, 0xC0, 0xC0), Qt::white,
+        Qt::white, Qt::black, Qt::black);
+    contrast.setColor(QPalette::Highlight, Qt::yellow);
+    return contrast;
+}
+
+// The pixels half-way along each side of `image`, `depth` pixels in from its edge.
+QList<QPoint> sideMiddles(const QImage &image, int depth)
+{
+    const int w = image.width();
+    const int h = image.height();
+    return { { depth, h / 2 }, { w - 1 - depth, h / 2 }, { w / 2, depth }, { w / 2, h - 1 - depth } };
+}
+
+} // namespace
+
+void TestFocusStyle::markAndEdgeContrast_data()
+{
+    QTest::addColumn<QString>("palette");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("control");
+
+    const QList<std::pair<const char *, const char *>> controls { { "frmVelumarkMain", "txtHttpEquiv" },
+        { "frmVelumarkMain", "txtKeywords" }, { "frmVelumarkMain", "cmdGenerate" }, { "frmVelumarkMain", "chkIsIndex" },
+        { "frmColorPicker", "cmbBasicColors" }, { "frmColorPicker", "hsbBlue" }, { "frmColorPicker", "txtBlue" },
+        { "frmDirectories", "dirExport" }, { "frmDirectories", "filImg" } };
+    for (const char *palette : { "light", "dark", "contrast" }) {
+        for (const auto &[form, control] : controls)
+            QTest::addRow("%s %s", palette, control) << palette << form << control;
+    }
+}
+
+// WCAG 2.2 from the grabbed pixels, under Fusion: the focus mark has 3:1 against the same pixels
+// without the focus and against the window; the control's edge 3:1 against the window; a slider's
+// thumb 3:1 against its groove.
+void TestFocusStyle::markAndEdgeContrast()
+{
+    QFETCH(QString, palette);
+    QFETCH(QString, form);
+    QFETCH(QString, control);
+
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    AppLook::apply(*qApp);
+    if (palette == QLatin1String("dark"))
+        QApplication::setPalette(darkPalette());
+    else if (palette == QLatin1String("contrast"))
+        QApplication::setPalette(contrastPalette());
+    else
+        QApplication::setPalette(QApplication::style()->standardPalette());
+    const QColor window = QApplication::palette().color(QPalette::Window);
+
+    FormWindow *shownWindow = shown(form);
+    QVERIFY(shownWindow);
+    QWidget *field = shownWindow->findChild<QWidget *>(control);
+    QVERIFY(field);
+    if (auto *bar = qobject_cast<QScrollBar *>(field))
+        bar->setValue(128);
+    // Another button takes the focus: a list's next in the focus chain may be its own part.
+    QWidget *elsewhere = nullptr;
+    for (QPushButton *button : shownWindow->findChildren<QPushButton *>()) {
+        if (button != field)
+            elsewhere = button;
+    }
+    QVERIFY(elsewhere);
+    elsewhere->setFocus();
+    QTRY_VERIFY(elsewhere->hasFocus());
+    QRect part = field->rect();
+    if (auto *box = qobject_cast<QCheckBox *>(field)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        part = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    }
+    const QImage without = field->grab().toImage().copy(part);
+    field->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(field->hasFocus());
+    const QImage with = field->grab().toImage().copy(part);
+
+    // Three sides of four at least: a list's selected row may reach one side in both looks.
+    QStringList faults;
+    for (const QPoint &at : sideMiddles(with, 1)) {
+        const QColor mark = with.pixel(at);
+        const double change = FocusStyle::contrastRatio(mark, without.pixel(at));
+        const double onWindow = FocusStyle::contrastRatio(mark, window);
+        if (change < 3 || onWindow < 3)
+            faults.append(QStringLiteral("%1 at %2,%3: %4:1 against no focus, %5:1 against the window")
+                    .arg(mark.name())
+                    .arg(at.x())
+                    .arg(at.y())
+                    .arg(change)
+                    .arg(onWindow));
+    }
+    QVERIFY2(faults.size() <= 1, qPrintable(faults.join(QLatin1String("; "))));
+    for (const QPoint &at : sideMiddles(without, 0)) {
+        const QColor edge = without.pixel(at);
+        QVERIFY2(FocusStyle::contrastRatio(edge, window) >= 3,
+            qPrintable(QStringLiteral("edge %1 at %2,%3 on window %4")
+                    .arg(edge.name())
+                    .arg(at.x())
+                    .arg(at.y())
+                    .arg(window.name())));
+    }
+    if (auto *bar = qobject_cast<QScrollBar *>(field)) {
+        const QRect thumb = WindowControls::scrollBarPart(bar, QStyle::SC_ScrollBarSlider);
+        const int y = thumb.center().y();
+        const QColor edge = without.pixel(thumb.left(), y);
+        const QColor groove = without.pixel(thumb.left() - 3, y);
+        QVERIFY2(
+            FocusStyle::contrastRatio(edge, groove) >= 3, qPrintable(edge.name() + QLatin1Char(' ') + groove.name()));
+    }
 }
 
 QTEST_MAIN(TestFocusStyle)

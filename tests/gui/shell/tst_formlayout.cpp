@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -78,7 +79,10 @@ FormWindow *TestFormLayout::window(const QString &form)
         shown = m_main->imageTool().get();
     else if (form == QLatin1String("frmVelumarkAbout"))
         shown = m_main->about().get();
+    // Laid out as just before it is shown.
     shown->ensurePolished();
+    shown->layout()->activate();
+    WindowControls::control<QWidget>(shown, QStringLiteral("form"))->layout()->activate();
     return shown;
 }
 

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -133,7 +134,10 @@ void TestPseudoTranslation::everyWindowIsTranslated()
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
     // Texts about 40% longer than the English ones still show whole: each window grows for them.
     if (auto *form = qobject_cast<FormWindow *>(shown)) {
+        // Laid out as just before it is shown.
         form->ensurePolished();
+        form->layout()->activate();
+        form->findChild<QWidget *>(QStringLiteral("form"))->layout()->activate();
         const QStringList cut = CaptionFit::faults(form);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
     }
