@@ -491,7 +491,7 @@ def check_characters(main):
 
 def check_correction_and_undo(app, main):
     """A colour field's range rule and an undo are each told once, as the box ends up."""
-    press(find(main, "push button", "Background Color, #FFFFFF"))
+    press(find(main, "push button", "Background Color, white, #FFFFFF"))
     dialog = wait_for("the colour dialog", lambda: window(app, "Color Selection"))
     field = find(dialog, "text", "Red value")
     if "Value" not in ask("the interfaces", field.get_interfaces):

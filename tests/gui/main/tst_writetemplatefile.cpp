@@ -274,6 +274,10 @@ void TestWriteTemplateFile::leftoverIsToldOfTheWrittenFile()
 {
     const QString path = m_dir->filePath(QStringLiteral("home.htm"));
     QVERIFY(TestFiles::writeFile(path, QByteArray(100, 'o')));
+    // A second name makes the save write in place, after a backup that it removes at the end.
+    QCOMPARE(::link(QFile::encodeName(path).constData(),
+                 QFile::encodeName(m_dir->filePath(QStringLiteral("second.htm"))).constData()),
+        0);
     answerWith(path);
     control<QLineEdit>(m_main, QStringLiteral("txtTitle"))->setText(QStringLiteral("Home"));
     bool refused = false;

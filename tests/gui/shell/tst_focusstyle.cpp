@@ -267,10 +267,11 @@ void TestFocusStyle::markAndEdgeContrast()
     QVERIFY(field);
     if (auto *bar = qobject_cast<QScrollBar *>(field))
         bar->setValue(128);
-    // Another button takes the focus: a list's next in the focus chain may be its own part.
+    // Another button takes the focus: a list's next in the focus chain may be its own part. (A
+    // button that is off at the moment, the colour dialog's nearest colour, cannot take it.)
     QWidget *elsewhere = nullptr;
     for (QPushButton *button : shownWindow->findChildren<QPushButton *>()) {
-        if (button != field)
+        if (button != field && button->isEnabled())
             elsewhere = button;
     }
     QVERIFY(elsewhere);

@@ -213,7 +213,7 @@ void TestTextFieldAccessible::boundaries_data()
         { "trailing blank, word at 0", "Hello ", At, 0, word, "Hello ", 0, 6 },
         { "trailing blank, word at the end", "Hello ", At, 6, word, "Hello ", 0, 6 },
         { "rtl, sentence at the end", rtl, At, 7, sentence, rtl, 0, 7 },
-        { "emoji, sentence at the end", emoji, At, 27, sentence, emoji, 0, 27 },
+        { "emoji, sentence at the end", emoji, At, 20, sentence, emoji, 0, 20 },
         { "leading blanks, word at the end", "  Hi there", At, 10, word, "there", 5, 10 },
         { "leading blanks, sentence at 0", "  Hi there", At, 0, sentence, "  Hi there", 0, 10 },
         { "empty text, word", "", At, 0, word, "", 0, 0 },

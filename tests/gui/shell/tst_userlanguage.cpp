@@ -167,7 +167,7 @@ void TestUserLanguage::spokenNamesInGerman()
         QStringLiteral("Hintergrundfarbe"));
     QVERIFY(QAccessible::queryAccessibleInterface(main->findChild<QWidget *>(QStringLiteral("lblBgColor")))
             ->text(QAccessible::Name)
-            .startsWith(QStringLiteral("Hintergrundfarbe, #")));
+            .startsWith(QStringLiteral("Hintergrundfarbe, wei\u00DF, #")));
     const QList<QWidget *> controls = main->findChildren<QWidget *>();
     for (QWidget *control : controls) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);
@@ -356,7 +356,10 @@ void TestUserLanguage::progressDialogMirrors_data()
     QTest::addColumn<bool>("rightToLeft");
     QTest::addColumn<QString>("text"); // with the digits grouped as the test's locale, C, groups them
     QTest::newRow("German") << "de_DE" << false << "18,721 von 50,000 Seiten geschrieben.";
-    QTest::newRow("Arabic") << "ar_EG" << true << "18,721 of 50,000 pages written.";
+    QTest::newRow("Arabic") << "ar_EG" << true
+                            << QStringLiteral(
+                                   "\u0643\u064F\u062A\u0628\u062A 18,721 \u0635\u0641\u062D\u0629 \u0645\u0646 "
+                                   "\u0623\u0635\u0644 50,000.");
 }
 
 // The progress dialog of a long gallery run is mirrored whole: its Cancel button on the trailing
