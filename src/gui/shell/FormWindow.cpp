@@ -107,9 +107,6 @@ void FormWindow::resizeEvent(QResizeEvent *event)
         if (const QPoint position = openingPosition(); position != pos())
             moveFrameTo(position);
     }
-    // A window that shrank to fit its screen (its frame became known after its showing) keeps the
-    // focused control in view.
-    showFocused(focusWidget());
 }
 
 void FormWindow::moveFrameTo(QPoint position)
