@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace WebColor {
 
 namespace {
@@ -49,8 +51,9 @@ std::optional<Channels> readName(const QString &text)
 
 bool isHexDigits(QStringView text)
 {
-    static const QRegularExpression hex(QRegularExpression::anchoredPattern(QStringLiteral("[0-9A-Fa-f]+")));
-    return hex.match(text).hasMatch();
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    });
 }
 
 std::optional<Channels> readMarked(const QString &text)
