@@ -82,7 +82,8 @@ FormWindow::FormWindow(
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(m_scroll);
     outer->setSizeConstraint(QLayout::SetFixedSize);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { showFocused(now); });
+    m_followFocus
+        = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { showFocused(now); });
     if (platformPlacesWindows())
         move(Twips::point(positionTwips.x(), positionTwips.y()));
     allForms().append(this);
@@ -90,6 +91,7 @@ FormWindow::FormWindow(
 
 FormWindow::~FormWindow()
 {
+    disconnect(m_followFocus);
     allForms().removeOne(this);
 }
 

@@ -75,6 +75,9 @@ private:
     QWidget *m_form;
     TwipsLayout *m_layout;
     FormScrollArea *m_scroll;
+    // Scrolls the focused control into view; cut in the destructor, since the focus moves while
+    // QWidget's destructor takes the controls away, when this is no longer a FormWindow.
+    QMetaObject::Connection m_followFocus;
     bool m_shownBefore = false;
     bool m_followsScreen = false;
     bool m_discarded = false;
