@@ -95,7 +95,7 @@ void TestStartup::answersWithoutDisplay_data()
                                          << QStringList { "LC_MESSAGES=de_DE.UTF-8", "LANG=en_US.UTF-8", "LC_ALL=" }
                                          << "Aufruf: velumark [Qt-Optionen]";
     QTest::newRow("--help, German with C")
-        << QStringList { "--help" } << QStringList { "LANGUAGE=de", "LANG=de_DE.UTF-8", "LC_ALL=C" }
+        << QStringList { "--help" } << QStringList { "LANGUAGE=de", "LANG=de_DE.UTF-8", "LC_ALL=C.UTF-8" }
         << "Usage: velumark [Qt options]";
 }
 
