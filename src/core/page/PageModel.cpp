@@ -19,6 +19,14 @@ void PageModel::setFieldReader(FieldReader read)
     m_read = std::move(read);
 }
 
+std::array<Channels, 5> PageModel::colors() const
+{
+    std::array<Channels, 5> all;
+    for (SlotId slot : allSlots)
+        all[static_cast<std::size_t>(slot)] = channels(slot);
+    return all;
+}
+
 void PageModel::setChannels(SlotId slot, const Channels &channels)
 {
     m_settings.color(slot).channels = channels;

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include <array>
 #include <functional>
 
 // The page's values for the whole run, and their one owner. The texts and check boxes live in
@@ -28,6 +29,8 @@ public:
 
     // A slot's colour, without reading the texts.
     const Channels &channels(SlotId slot) const { return m_settings.color(slot).channels; }
+    // The five colours, in the order of SlotId.
+    std::array<Channels, 5> colors() const;
     // The colour dialog's OK: the slot's hex text and preview follow from its channels.
     void setChannels(SlotId slot, const Channels &channels);
 

@@ -17,10 +17,7 @@ void openForSlot(PageModel &page, OwnedWindow<frmColorPicker> &dialog, SlotId sl
     //: The colour dialog's description for a screen reader; %1 is a colour's heading ("Background Color").
     picker->setAccessibleDescription(QCoreApplication::translate("ColorSelection", "Sets the %1")
             .arg(Accessibility::spoken(slotInfo(slot).shownHeading())));
-    PageContrast::PageColors colors;
-    for (SlotId each : allSlots)
-        colors[static_cast<std::size_t>(each)] = page.channels(each);
-    picker->setReadWith(PageContrast::needsFor(slot, colors));
+    picker->setReadWith(PageContrast::needsFor(slot, page.colors()));
     if (const std::optional<Channels> chosen = picker->choose(page.channels(slot)))
         page.setChannels(slot, *chosen);
 }

@@ -233,9 +233,7 @@ void frmVelumarkMain::showSlotColor(SlotId slot)
 
 void frmVelumarkMain::showReadability()
 {
-    PageContrast::PageColors colors;
-    for (SlotId slot : allSlots)
-        colors[static_cast<std::size_t>(slot)] = m_page.channels(slot);
+    const PageContrast::PageColors colors = m_page.colors();
     const std::vector<PageContrast::Pair> pairs = PageContrast::judgePage(colors);
     lblSample->setColors(colors, pairs);
 

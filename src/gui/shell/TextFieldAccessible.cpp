@@ -44,6 +44,35 @@ QString wholeCharacters(const QString &text)
     return out;
 }
 
+// A line edit's text laid out in one line as the line edit lays it out (its font, the direction of
+// its text, trailing blanks kept), and where the line edit draws that layout's origin: the caret,
+// which the line edit places itself, tells it.
+class LineEditLayout {
+public:
+    explicit LineEditLayout(const QLineEdit *line)
+        : layout(line->displayText(), line->font())
+    {
+        QTextOption option;
+        option.setTextDirection(layout.text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        textLine = layout.createLine();
+        layout.endLayout();
+        if (!textLine.isValid())
+            return;
+        // The caret rectangle is centred on the caret's place (Qt 6.4 widens it by a few pixels
+        // each side).
+        caret = line->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        origin = caret.x() + caret.width() / 2 - textLine.cursorToX(line->cursorPosition());
+    }
+
+    QTextLayout layout;
+    QTextLine textLine;
+    QRect caret;
+    qreal origin = 0;
+};
+
 // Where the glyphs of characters [start, end) of a laid out text lie across: their leftmost and
 // rightmost edge in the layout's coordinates, from the glyphs Qt draws for them. Characters
 // without a glyph (a line break) stand at the caret's place before them.
@@ -303,22 +332,11 @@ QRect TextFieldAccessible::characterRect(int offset) const
 QRect TextFieldAccessible::caretRect() const
 {
     if (QLineEdit *line = lineEdit()) {
-        const QString shown = line->displayText();
-        QTextLayout layout(shown, line->font());
-        QTextOption option;
-        option.setTextDirection(shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-        option.setFlags(QTextOption::IncludeTrailingSpaces);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        QTextLine textLine = layout.createLine();
-        layout.endLayout();
-        if (!textLine.isValid())
+        const LineEditLayout placed(line);
+        if (!placed.textLine.isValid())
             return QRect();
-        const QRect caret = line->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const qreal caretX = caret.x() + caret.width() / 2;
-        const qreal origin = caretX - textLine.cursorToX(line->cursorPosition());
-        const int x = int(std::floor(origin + textLine.cursorToX(int(shown.size()))));
-        return QRect(line->mapToGlobal(QPoint(x, caret.y())), QSize(1, caret.height()));
+        const int x = int(std::floor(placed.origin + placed.textLine.cursorToX(int(placed.layout.text().size()))));
+        return QRect(line->mapToGlobal(QPoint(x, placed.caret.y())), QSize(1, placed.caret.height()));
     }
     QPlainTextEdit *box = plainTextEdit();
     QTextCursor cursor(box->document());
@@ -327,32 +345,18 @@ QRect TextFieldAccessible::caretRect() const
     return QRect(box->viewport()->mapToGlobal(caret.topLeft()), QSize(1, caret.height()));
 }
 
-// The line edit lays its text out in one line as this does (its font, the direction of its text,
-// trailing blanks kept), and shows it scrolled and aligned; the caret, which the line edit places
-// itself, tells where the layout's origin is drawn.
+// The line edit shows its one-line layout scrolled and aligned; LineEditLayout finds where.
 QRect TextFieldAccessible::lineEditCharacterRect(int start, int end) const
 {
     QLineEdit *line = lineEdit();
-    const QString shown = line->displayText();
-    QTextLayout layout(shown, line->font());
-    QTextOption option;
-    option.setTextDirection(shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-    option.setFlags(QTextOption::IncludeTrailingSpaces);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine textLine = layout.createLine();
-    layout.endLayout();
-    if (!textLine.isValid())
+    const LineEditLayout placed(line);
+    if (!placed.textLine.isValid())
         return QRect();
-    // The caret rectangle is centred on the caret's place (Qt 6.4 widens it by a few pixels each side).
-    const QRect caret = line->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    const qreal caretX = caret.x() + caret.width() / 2;
-    const qreal origin = caretX - textLine.cursorToX(line->cursorPosition());
-    const auto [left, right] = horizontalExtent(layout, start, end);
+    const auto [left, right] = horizontalExtent(placed.layout, start, end);
     // Rounded edges: neighbours meet without sharing a pixel, so a point lies in one of them.
-    const int x = qRound(origin + left);
-    const int width = qMax(1, qRound(origin + right) - x);
-    return QRect(line->mapToGlobal(QPoint(x, caret.y())), QSize(width, caret.height()));
+    const int x = qRound(placed.origin + left);
+    const int width = qMax(1, qRound(placed.origin + right) - x);
+    return QRect(line->mapToGlobal(QPoint(x, placed.caret.y())), QSize(width, placed.caret.height()));
 }
 
 // Each paragraph of the plain text box has a layout of its own; the box's cursorRect tells where a
