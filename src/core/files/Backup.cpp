@@ -12,7 +12,6 @@
 #include <fcntl.h>
 #include <memory>
 #include <pwd.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -158,14 +157,6 @@ bool changedBetween(const struct stat &before, const struct stat &after)
         || !sameTime(before.st_ctim, after.st_ctim);
 }
 
-// The room this user may fill on the file system of the folder: root may use the blocks kept
-// back for it too.
-qint64 roomFor(const struct statvfs &space)
-{
-    const auto blocks = ::geteuid() == 0 ? space.f_bfree : space.f_bavail;
-    return qint64(blocks) * qint64(space.f_frsize);
-}
-
 } // namespace
 
 Outcome Backup::make(const SavePlace &place, int file)
@@ -210,45 +201,82 @@ Outcome Backup::make(const SavePlace &place, int file)
 
 Outcome Backup::writeIn(const Folder &folder, const QByteArray &stem, bool record, const SavePlace &place, int file)
 {
+    const qsizetype leftBefore = m_leftovers.size();
+    NewFile copy(folder.fd.get());
+    std::unique_ptr<NewFile> pathRecord;
+    // Removes a new file this made; a name of it that cannot go is kept, to be said.
+    const auto drop = [&](NewFile &made) {
+        const QByteArray name = made.currentName();
+        if (const int error = made.discard())
+            m_leftovers.append({ folder.shown(name), error });
+    };
+    // A failure: what this made goes again, and every name it left here is said after the reason.
+    const auto undone = [&](Outcome failed) {
+        const QByteArray copyName = copy.currentName();
+        if (const int error = copy.discard()) {
+            m_leftovers.append({ folder.shown(copyName), error });
+            // The record stays with the copy that it names.
+            if (pathRecord)
+                pathRecord->keep();
+        }
+        if (pathRecord)
+            drop(*pathRecord);
+        for (qsizetype i = leftBefore; i < m_leftovers.size(); ++i) {
+            failed.reason
+                = QCoreApplication::translate("FileSaver", "%1, and %2 was left behind (%3)")
+                      .arg(failed.reason, m_leftovers.at(i).shown, systemError(m_leftovers.at(i).error).reason);
+        }
+        return failed;
+    };
+
     struct stat before;
     if (::fstat(file, &before) != 0)
         return systemError(errno);
-    // What the copy takes on the disk is what the file takes (its holes take nothing).
-    struct statvfs space;
+    // What the copy takes on the disk is what the file takes (its holes take nothing). Where the
+    // system cannot tell the room, the copy is tried: a full disk then fails the copy itself.
     const qint64 needed = qint64(before.st_blocks) * 512;
-    if (::fstatvfs(folder.fd.get(), &space) == 0 && roomFor(space) < needed) {
+    qint64 room = 0;
+    if (SystemFile::room(folder.fd.get(), room) == 0 && room < needed) {
         return Outcome::failure(
             QCoreApplication::translate("FileSaver", "There is no room for a copy of %L1 bytes (%L2 bytes free)")
                 .arg(needed)
-                .arg(roomFor(space)));
+                .arg(room));
     }
-    NewFile copy(folder.fd.get());
     int error = copy.open(0600);
     if (error == 0)
         error = SystemFile::copyInto(file, copy.fd(), before.st_size);
     if (error == 0 || error == EIO) {
         // A cut or a write by another program meanwhile would make a copy of bytes the file never
-        // held together (a cut shows as the copy's end of file, EIO).
+        // held together (a cut shows as the copy's end of file, EIO). Its size and times tell most
+        // changes; a rewrite of the same size within one tick of the clock that stamps them
+        // (which is coarse on many systems) only the bytes tell, so they are compared too.
         struct stat after;
         if (::fstat(file, &after) != 0) {
             error = errno;
-        } else if (changedBetween(before, after)) {
-            m_changed = true;
-            return Outcome::failure(QCoreApplication::translate("FileSaver",
-                "It was changed by another program while its old content was copied for a backup, so it was "
-                "not written"));
+        } else {
+            bool same = !changedBetween(before, after);
+            if (same && error == 0)
+                error = SystemFile::compare(file, copy.fd(), before.st_size, same);
+            if (!same) {
+                m_changed = true;
+                return undone(Outcome::failure(QCoreApplication::translate("FileSaver",
+                    "It was changed by another program while its old content was copied for a backup, so it was "
+                    "not written")));
+            }
         }
     }
     if (error != 0)
-        return systemError(error);
+        return undone(systemError(error));
 
     // The record of the path takes its name first, so a backup never goes without it; a taken
-    // name of either tries the next tag.
-    std::unique_ptr<NewFile> pathRecord;
+    // name of either tries the next tag, and a record named for a tag whose backup name was taken
+    // goes again.
     QByteArray recordName;
     for (int attempt = 0; attempt < maxAttempts; ++attempt) {
         const QByteArray tag = attempt == 0 ? QByteArray() : '.' + randomTag();
         if (record) {
+            if (pathRecord)
+                drop(*pathRecord);
             pathRecord = std::make_unique<NewFile>(folder.fd.get());
             const QByteArray path = place.absolutePath() + '\0';
             recordName = stem + tag + recordSuffix;
@@ -260,7 +288,7 @@ Outcome Backup::writeIn(const Folder &folder, const QByteArray &stem, bool recor
             if (error == EEXIST)
                 continue;
             if (error != 0)
-                return systemError(error);
+                return undone(systemError(error));
         }
         error = copy.name(exactName(stem + tag + backupSuffix));
         if (error != EEXIST)
@@ -278,23 +306,13 @@ Outcome Backup::writeIn(const Folder &folder, const QByteArray &stem, bool recor
         error = copy.close();
     if (error == 0)
         error = SystemFile::syncFolder(folder.fd.get());
-    if (error != 0) {
-        // What this made goes again; what cannot go is named.
-        const int copyLeft = copy.discard();
-        const int recordLeft = pathRecord && copyLeft == 0 ? pathRecord->discard() : 0;
-        Outcome failed = systemError(error);
-        if (copyLeft != 0 || recordLeft != 0) {
-            failed.reason = QCoreApplication::translate("FileSaver", "%1, and %2 was left behind (%3)")
-                                .arg(failed.reason, folder.shown(copyLeft != 0 ? copy.currentName() : recordName),
-                                    systemError(copyLeft != 0 ? copyLeft : recordLeft).reason);
-        }
-        return failed;
-    }
+    if (error != 0)
+        return undone(systemError(error));
     // A temporary name that stayed when a file took its own is said once the save is done.
     if (!copy.leftover().isEmpty())
-        m_leftovers << SaveRoutes::leftBehind(folder, copy.leftover(), copy.leftoverError()).reason;
+        m_leftovers.append({ folder.shown(copy.leftover()), copy.leftoverError() });
     if (pathRecord && !pathRecord->leftover().isEmpty())
-        m_leftovers << SaveRoutes::leftBehind(folder, pathRecord->leftover(), pathRecord->leftoverError()).reason;
+        m_leftovers.append({ folder.shown(pathRecord->leftover()), pathRecord->leftoverError() });
     copy.keep();
     if (pathRecord) {
         pathRecord->keep();
@@ -327,13 +345,19 @@ Outcome Backup::remove()
         error = SystemFile::unlinkAt(m_folder, m_record.constData());
         left = m_recordShown;
     }
-    QStringList leftovers = m_leftovers;
-    if (error != 0) {
-        leftovers << QCoreApplication::translate(
+    if (error != 0)
+        m_leftovers.append({ left, error });
+    const QString said = leftBehind();
+    return said.isEmpty() ? Outcome() : Outcome::failure(said);
+}
+
+QString Backup::leftBehind() const
+{
+    QStringList said;
+    for (const Leftover &left : m_leftovers) {
+        said << QCoreApplication::translate(
             "FileSaver", "%1 could not be removed (%2); it is not needed and can be deleted")
-                         .arg(left, systemError(error).reason);
+                    .arg(left.shown, systemError(left.error).reason);
     }
-    if (leftovers.isEmpty())
-        return {};
-    return Outcome::failure(leftovers.join(QStringLiteral("; ")));
+    return said.join(QStringLiteral("; "));
 }

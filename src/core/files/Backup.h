@@ -6,8 +6,8 @@
 #include "SavePlace.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <sys/stat.h>
 
@@ -36,8 +36,12 @@ public:
     // 0 or the system's error.
     int restoreInto(int file) const;
     // Once the file holds whole bytes again, old or new, the copy is not needed: removed with its
-    // record of the path; what could not be removed, with why.
+    // record of the path; what could not be removed, with why, and every other name that making
+    // it left behind.
     Outcome remove();
+    // The names that making the copy left behind (a temporary name, a record whose backup name was
+    // taken) and could not remove, each with why, in the words of a message; empty when none.
+    QString leftBehind() const;
     // Its path, for a message.
     const QString &shown() const { return m_shown; }
     // The file's size and times when it was copied.
@@ -54,6 +58,10 @@ private:
     QString m_shown;
     Descriptor m_reader; // the copy, open for putting the old bytes back
     struct stat m_copied {};
-    QStringList m_leftovers; // temporary names that stayed behind, said with why
+    struct Leftover {
+        QString shown; // its path, for a message
+        int error = 0; // why it could not be removed
+    };
+    QList<Leftover> m_leftovers; // names that stayed behind
     bool m_changed = false; // the file changed while it was copied: no other place is tried
 };

@@ -16,11 +16,14 @@ namespace {
 FileSaver::Result rolledBack(int error, Backup &backup, int file)
 {
     if (const int restoreError = backup.restoreInto(file)) {
-        return failed(error,
+        FileSaver::Result result = failed(error,
             QCoreApplication::translate("FileSaver",
                 "Its old content could not be put back either (%1): the file may hold part of its old content and "
                 "part of the new. The whole old content is kept in %2.")
                 .arg(Outcome::systemError(restoreError).reason, backup.shown()));
+        if (const QString left = backup.leftBehind(); !left.isEmpty())
+            result.aftermath += QLatin1Char(' ') + left + QLatin1Char('.');
+        return result;
     }
     const Outcome gone = backup.remove();
     return failed(

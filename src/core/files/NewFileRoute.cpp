@@ -60,14 +60,19 @@ FileSaver::Result createNew(const SavePlace &place, const QByteArray &content)
         error = file.name(exactName(place.name));
     if (error == 0)
         error = file.close();
-    if (error == EEXIST) {
+    if (error != 0) {
         // Nothing was there when the save began; the name is never taken from what came meanwhile.
-        return failed(Outcome::failure(QCoreApplication::translate("FileSaver",
-                          "A file or link of that name appeared while it was being saved, and it was not replaced")),
-            untouchedAftermath());
+        FileSaver::Result result = error == EEXIST
+            ? failed(Outcome::failure(QCoreApplication::translate("FileSaver",
+                         "A file or link of that name appeared while it was being saved, and it was not replaced")),
+                  untouchedAftermath())
+            : failed(error, untouchedAftermath());
+        // What this made goes again; a name of it that cannot go is said.
+        const QByteArray name = file.currentName();
+        if (const int left = file.discard())
+            result.aftermath += QLatin1Char(' ') + leftBehind(place.folder, name, left).reason + QLatin1Char('.');
+        return result;
     }
-    if (error != 0)
-        return failed(error, untouchedAftermath());
     file.keep();
     const FileSaver::Result result = settled(place);
     if (result.ok && !file.leftover().isEmpty())

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -18,6 +19,12 @@ namespace {
 std::function<int(Call)> &watcher()
 {
     static std::function<int(Call)> instance;
+    return instance;
+}
+
+std::function<void(struct statvfs &)> &spaceReport()
+{
+    static std::function<void(struct statvfs &)> instance;
     return instance;
 }
 
@@ -211,6 +218,83 @@ int restoreData(int from, int to, qint64 size)
     return setLength(to, size);
 }
 
+// Reads size bytes at offset in full; got is less only where the file ends before.
+int readInFull(int fd, char *data, qint64 size, off_t offset, qint64 &got)
+{
+    got = 0;
+    while (got < size) {
+        const ssize_t read = ::pread(fd, data + got, static_cast<size_t>(size - got), offset + got);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            return errno;
+        if (read == 0)
+            break;
+        got += read;
+    }
+    return 0;
+}
+
+// Whether offset..offset+length of the two files hold the same bytes, read through buffers of 1 MiB.
+int sameRange(int a, int b, off_t offset, off_t length, bool &same)
+{
+    const qint64 bufferSize = std::min<qint64>(length, 1 << 20);
+    QByteArray first(bufferSize, Qt::Uninitialized);
+    QByteArray second(bufferSize, Qt::Uninitialized);
+    const off_t end = offset + length;
+    while (offset < end) {
+        const qint64 piece = std::min<qint64>(end - offset, bufferSize);
+        qint64 gotFirst = 0;
+        qint64 gotSecond = 0;
+        if (const int error = readInFull(a, first.data(), piece, offset, gotFirst))
+            return error;
+        if (const int error = readInFull(b, second.data(), piece, offset, gotSecond))
+            return error;
+        if (gotFirst != piece || gotSecond != piece
+            || std::memcmp(first.constData(), second.constData(), static_cast<size_t>(piece)) != 0) {
+            same = false;
+            return 0;
+        }
+        offset += piece;
+    }
+    return 0;
+}
+
+// The data ranges of either file compared, in the order of the files; a range that is a hole in
+// one and data in the other is read in both (the hole as zeros).
+int sameBytes(int a, int b, qint64 size, bool &same)
+{
+    same = true;
+    for (const int fd : { a, b }) {
+        struct stat info;
+        if (::fstat(fd, &info) != 0)
+            return errno;
+        if (info.st_size != size) {
+            same = false;
+            return 0;
+        }
+    }
+    off_t at = 0;
+    while (at < size && same) {
+        off_t dataA = 0;
+        off_t holeA = 0;
+        off_t dataB = 0;
+        off_t holeB = 0;
+        if (const int error = nextData(a, at, static_cast<off_t>(size), dataA, holeA))
+            return error;
+        if (const int error = nextData(b, at, static_cast<off_t>(size), dataB, holeB))
+            return error;
+        const off_t start = std::min(dataA, dataB);
+        if (start >= size)
+            break;
+        const off_t end = dataA <= dataB ? holeA : holeB;
+        if (const int error = sameRange(a, b, start, end - start, same))
+            return error;
+        at = end;
+    }
+    return 0;
+}
+
 } // namespace
 
 int writeAll(int fd, const char *data, qint64 size)
@@ -371,6 +455,27 @@ int copyBack(int from, int to, qint64 size)
     return restoreData(from, to, size);
 }
 
+int room(int folder, qint64 &bytes)
+{
+    if (const int error = takeFault(Call::Room))
+        return error;
+    struct statvfs space;
+    if (::fstatvfs(folder, &space) != 0)
+        return errno;
+    if (spaceReport())
+        spaceReport()(space);
+    const auto blocks = ::geteuid() == 0 ? space.f_bfree : space.f_bavail;
+    bytes = qint64(blocks) * qint64(space.f_frsize);
+    return 0;
+}
+
+int compare(int a, int b, qint64 size, bool &same)
+{
+    if (const int error = takeFault(Call::Compare))
+        return error;
+    return sameBytes(a, b, size, same);
+}
+
 int removeAttribute(int fd, const char *name)
 {
     if (const int error = takeFault(Call::RemoveAttribute))
@@ -451,6 +556,11 @@ int followLinks(QByteArray &path)
 void setWatcher(const std::function<int(Call)> &watcher)
 {
     SystemFile::watcher() = watcher;
+}
+
+void setSpaceReport(const std::function<void(struct statvfs &)> &edit)
+{
+    spaceReport() = edit;
 }
 
 void failNext(Call call, int error)

@@ -4,13 +4,15 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <sys/statvfs.h>
 #include <sys/types.h>
 
 // The system calls by which saving and the gallery change files and folders, each answering 0 or
 // the system's error number. A complete write retries short writes, so a size limit or a full
 // disk shows up as an error rather than as a silently shortened file. Every call that changes
-// something on disk goes through here, so that tests can make any of them fail, or stop the
-// program just before it.
+// something on disk goes through here, and so do the looks that decide whether a save may go on
+// (the room on the disk, the check of a backup's copy), so that tests can make any of them fail,
+// act just before it, or stop the program there.
 namespace SystemFile {
 
 int writeAll(int fd, const char *data, qint64 size);
@@ -67,6 +69,13 @@ int makeFolder(int folder, const char *name, mode_t mode);
 int copyInto(int from, int to, qint64 size);
 int copyBack(int from, int to, qint64 size);
 
+// The room on the file system of the folder that this user may fill, in bytes: what is free to
+// everyone, and for root also the blocks the file system keeps back for root (5% on ext4).
+int room(int folder, qint64 &bytes);
+// Whether two open files are both size bytes long and hold the same bytes (a hole reads as zeros);
+// ranges that are holes in both are not read. same is false too where either ends early.
+int compare(int a, int b, qint64 size, bool &same);
+
 // The symbolic links of a path followed to the name they finally lead to, which need not exist
 // yet: a link to a missing file makes that file. A chain that never ends fails as the system
 // would, with ELOOP. A link is followed only where the system itself would follow it with its
@@ -95,9 +104,14 @@ enum class Call {
     ChangeOwner,
     ChangeMode,
     MakeFolder,
-    Open
+    Open,
+    Room,
+    Compare
 };
 void setWatcher(const std::function<int(Call)> &watcher);
 void failNext(Call call, int error);
+// For tests: edits what the system reports of a file system's space before room() counts it
+// (an empty function reports it as it is).
+void setSpaceReport(const std::function<void(struct statvfs &)> &edit);
 
 } // namespace SystemFile

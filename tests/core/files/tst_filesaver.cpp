@@ -152,6 +152,12 @@ private slots:
     void fileChangedDuringBackup();
     void leftoversAreReported_data();
     void leftoversAreReported();
+    void leftoversAfterAFailure_data();
+    void leftoversAfterAFailure();
+    void roomForTheBackup_data();
+    void roomForTheBackup();
+    void sameSizeRewriteDuringBackup_data();
+    void sameSizeRewriteDuringBackup();
     void linkAppearingBeforeTheOpen();
     void nameAppearingDuringTheSave();
     void backupsNameTheirFile_data();
@@ -221,6 +227,7 @@ void TestFileSaver::init()
 void TestFileSaver::cleanup()
 {
     SystemFile::setWatcher(nullptr);
+    SystemFile::setSpaceReport(nullptr);
 }
 
 void TestFileSaver::createsNewFile()
@@ -711,9 +718,9 @@ void TestFileSaver::durableOrder_data()
                                                int(C::ChangeMode), int(C::SyncData), int(C::Link), int(C::Rename),
                                                int(C::SyncFolder) };
     QTest::newRow("written in place") << "hardlink"
-                                      << QList<int> { int(C::Open), int(C::OpenUnnamed), int(C::Write),
-                                             int(C::SyncData), int(C::Link), int(C::SyncFolder), int(C::WriteAt),
-                                             int(C::Truncate), int(C::SyncData), int(C::Unlink) };
+                                      << QList<int> { int(C::Open), int(C::Room), int(C::OpenUnnamed), int(C::Write),
+                                             int(C::Compare), int(C::SyncData), int(C::Link), int(C::SyncFolder),
+                                             int(C::WriteAt), int(C::Truncate), int(C::SyncData), int(C::Unlink) };
 }
 
 void TestFileSaver::durableOrder()
@@ -770,8 +777,12 @@ void TestFileSaver::killedAtEveryStep_data()
                                       << "tmp";
     QTest::newRow("rename: folder sync") << "rename" << int(C::SyncFolder) << 1 << "new"
                                          << "";
+    QTest::newRow("in place: looking for room") << "hardlink" << int(C::Room) << 1 << "old"
+                                                << "";
     QTest::newRow("in place: writing the backup") << "hardlink" << int(C::Write) << 1 << "old"
                                                   << "";
+    QTest::newRow("in place: checking the backup's copy") << "hardlink" << int(C::Compare) << 1 << "old"
+                                                          << "";
     QTest::newRow("in place: naming the backup") << "hardlink" << int(C::Link) << 1 << "old"
                                                  << "";
     QTest::newRow("in place: syncing the backup's name") << "hardlink" << int(C::SyncFolder) << 1 << "old"
@@ -813,6 +824,9 @@ void TestFileSaver::killedAtEveryStep_data()
     QTest::newRow("no unnamed files, in place: copying the backup")
         << "hardlink-nounnamed" << int(C::Write) << 1 << "old"
         << "tmp empty";
+    QTest::newRow("no unnamed files, in place: checking the backup's copy")
+        << "hardlink-nounnamed" << int(C::Compare) << 1 << "old"
+        << "tmp old";
     QTest::newRow("no unnamed files, in place: syncing the backup")
         << "hardlink-nounnamed" << int(C::SyncData) << 1 << "old"
         << "tmp old";
@@ -1445,21 +1459,40 @@ void TestFileSaver::fileChangedDuringBackup()
 }
 
 // A name that the save made and could not remove again (a folder that takes no removals, say) is
-// never passed over: the save says what was left where, even when the new content is in.
+// never passed over: the save says what was left where, even when the new content is in. The
+// first removal fails; some rows fail one more call (the nth of its kind) to reach a rarer
+// leftover, and "elsewhere" makes the folder beside the file refuse the backup, so that it goes to
+// the backups folder with its record of the path.
 void TestFileSaver::leftoversAreReported_data()
 {
+    using C = SystemFile::Call;
     QTest::addColumn<QString>("route");
     QTest::addColumn<QString>("left"); // a regular expression for the name left
     QTest::addColumn<QString>("aftermath");
+    QTest::addColumn<int>("call"); // -1: no other fault
+    QTest::addColumn<int>("nth");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<bool>("elsewhere");
     const QString saved = QStringLiteral("The new content is in the file.");
-    QTest::newRow("backup after the new bytes are in") << "hardlink"
-                                                       << "page\\.htm\\.velumark-backup" << saved;
+    QTest::newRow("backup after the new bytes are in")
+        << "hardlink"
+        << "page\\.htm\\.velumark-backup" << saved << -1 << 0 << 0 << false;
     QTest::newRow("temporary name of a new file") << "new-nounnamed"
-                                                  << "\\.vm[0-9a-f]{8}\\.tmp" << saved;
+                                                  << "\\.vm[0-9a-f]{8}\\.tmp" << saved << -1 << 0 << 0 << false;
     QTest::newRow("temporary name of a backup") << "hardlink-nounnamed"
-                                                << "\\.vm[0-9a-f]{8}\\.tmp" << saved;
+                                                << "\\.vm[0-9a-f]{8}\\.tmp" << saved << -1 << 0 << 0 << false;
     QTest::newRow("a new file whose rename was refused") << "rename-refused"
-                                                         << "\\.vm[0-9a-f]{8}\\.tmp" << saved;
+                                                         << "\\.vm[0-9a-f]{8}\\.tmp" << saved << -1 << 0 << 0 << false;
+    // The copy beside the file fails on a full disk and its temporary name stays; the backups
+    // folder takes the copy.
+    QTest::newRow("temporary name of a copy that failed")
+        << "hardlink-nounnamed"
+        << "\\.vm[0-9a-f]{8}\\.tmp" << saved << int(C::Write) << 1 << ENOSPC << false;
+    // The record is named first (the first link), then the backup's name is found taken (the
+    // second): the record named for it goes again, and the backup takes a tagged name.
+    QTest::newRow("record of a backup whose name was taken")
+        << "hardlink"
+        << "[^/]*!page\\.htm\\.velumark-path" << saved << int(C::Link) << 2 << EEXIST << true;
 }
 
 void TestFileSaver::leftoversAreReported()
@@ -1467,36 +1500,238 @@ void TestFileSaver::leftoversAreReported()
     QFETCH(QString, route);
     QFETCH(QString, left);
     QFETCH(QString, aftermath);
+    QFETCH(int, call);
+    QFETCH(int, nth);
+    QFETCH(int, error);
+    QFETCH(bool, elsewhere);
     const QString target = path(QStringLiteral("page.htm"));
     QStringList names;
     QVERIFY(layRoute(route, oldContent, names));
     const bool noUnnamed = route.endsWith(QLatin1String("-nounnamed"));
     const bool refused = route == QLatin1String("rename-refused");
     bool unlinked = false;
-    SystemFile::setWatcher([&](SystemFile::Call call) {
-        if (noUnnamed && call == SystemFile::Call::OpenUnnamed)
+    bool besideRefused = false;
+    int seen = 0;
+    SystemFile::setWatcher([&](SystemFile::Call made) {
+        if (noUnnamed && made == SystemFile::Call::OpenUnnamed)
             return EOPNOTSUPP;
-        if (refused && call == SystemFile::Call::Rename)
+        if (elsewhere && made == SystemFile::Call::OpenUnnamed && !besideRefused) {
+            besideRefused = true;
+            return EACCES;
+        }
+        if (refused && made == SystemFile::Call::Rename)
             return EPERM;
-        if (call == SystemFile::Call::Unlink && !unlinked) {
+        if (made == SystemFile::Call::Unlink && !unlinked) {
             unlinked = true;
             return EPERM;
+        }
+        return int(made) == call && ++seen == nth ? error : 0;
+    });
+    const FileSaver::Result result = FileSaver::replace(target, newContent);
+    SystemFile::setWatcher(nullptr);
+    QVERIFY2(!result.ok, "a leftover is never passed over");
+    QVERIFY(result.saved);
+    QCOMPARE(readAll(target), newContent);
+    const QString folder = elsewhere ? stateBackups() : m_dir->path();
+    const QRegularExpression expected(
+        QStringLiteral("^%1/(%2) could not be removed \\(Operation not permitted\\); it is not needed and can be "
+                       "deleted$")
+            .arg(QRegularExpression::escape(folder), left));
+    const QRegularExpressionMatch match = expected.match(result.reason);
+    QVERIFY2(match.hasMatch(), qPrintable(result.reason));
+    QCOMPARE(result.aftermath, aftermath);
+    QVERIFY(entries(folder).contains(match.captured(1)));
+    // Nothing else is left: the backup and the record that took their names are gone.
+    if (!names.contains(QStringLiteral("page.htm")))
+        names << QStringLiteral("page.htm");
+    QCOMPARE(entries(folder).size(), elsewhere ? 1 : names.size() + 1);
+}
+
+// A failed save that cannot remove what it made says that too, after what the file holds: the
+// temporary name of a new file whose write failed, and a copy for a backup that failed in the
+// first place tried (the next place tried fails alike, so nothing is written). The first removal
+// fails; every call of the kind fails with the error.
+void TestFileSaver::leftoversAfterAFailure_data()
+{
+    using C = SystemFile::Call;
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<int>("call");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("reason"); // a regular expression; %1 the folder, %2 the backups folder
+    QTest::addColumn<QString>("aftermath"); // a regular expression; %1 the folder
+    const QString tmp = QStringLiteral("\\.vm[0-9a-f]{8}\\.tmp");
+    QTest::newRow("temporary name of a new file whose write failed")
+        << "new-nounnamed" << int(C::Write) << EIO << "Input/output error"
+        << "Nothing was changed\\. %1/" + tmp
+            + " could not be removed \\(Operation not permitted\\); it is not needed and can be deleted\\.";
+    QTest::newRow("temporary name of a backup copy that failed")
+        << "hardlink-nounnamed" << int(C::Write) << ENOSPC
+        << "No backup of its old content could be made \\(in %1: No space left on device, and %1/" + tmp
+            + " was left behind \\(Operation not permitted\\); in %2: No space left on device\\)"
+        << "The file was left as it was\\.";
+}
+
+void TestFileSaver::leftoversAfterAFailure()
+{
+    QFETCH(QString, route);
+    QFETCH(int, call);
+    QFETCH(int, error);
+    QFETCH(QString, reason);
+    QFETCH(QString, aftermath);
+    const QString target = path(QStringLiteral("page.htm"));
+    QStringList names;
+    QVERIFY(layRoute(route, oldContent, names));
+    bool unlinked = false;
+    SystemFile::setWatcher([&](SystemFile::Call made) {
+        if (made == SystemFile::Call::OpenUnnamed)
+            return EOPNOTSUPP;
+        if (made == SystemFile::Call::Unlink && !unlinked) {
+            unlinked = true;
+            return EPERM;
+        }
+        return int(made) == call ? error : 0;
+    });
+    const FileSaver::Result result = FileSaver::replace(target, newContent);
+    SystemFile::setWatcher(nullptr);
+    QVERIFY(!result.ok);
+    QVERIFY(!result.saved);
+    const QString dir = QRegularExpression::escape(m_dir->path());
+    QVERIFY2(QRegularExpression(
+                 QLatin1Char('^') + reason.arg(dir, QRegularExpression::escape(stateBackups())) + QLatin1Char('$'))
+                 .match(result.reason)
+                 .hasMatch(),
+        qPrintable(result.reason));
+    QVERIFY2(
+        QRegularExpression(QLatin1Char('^') + aftermath.arg(dir) + QLatin1Char('$')).match(result.aftermath).hasMatch(),
+        qPrintable(result.aftermath));
+    for (const QString &name : names)
+        QCOMPARE(readAll(path(name)), oldContent);
+    // The one name left is the one said.
+    const QStringList left = entries().filter(QRegularExpression(QStringLiteral("^\\.vm[0-9a-f]{8}\\.tmp$")));
+    QCOMPARE(left.size(), 1);
+    QVERIFY(result.reason.contains(left.first()) || result.aftermath.contains(left.first()));
+    QCOMPARE(entries().size(), names.size() + 1);
+}
+
+// The backup's copy is not begun where it would not fit in the room this user may use on the
+// disk: root may use the blocks the file system keeps back for it, another user only what is free
+// to everyone. The system's report of the space is edited through the seam; where the system
+// cannot tell the room at all, the copy is tried.
+void TestFileSaver::roomForTheBackup_data()
+{
+    QTest::addColumn<bool>("asRoot");
+    QTest::addColumn<bool>("reserveFree"); // the blocks kept back for root are free, no others are
+    QTest::addColumn<int>("roomError"); // the look at the room fails with this
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("nothing free, root") << true << false << 0 << false;
+    QTest::newRow("only the reserve free, root") << true << true << 0 << true;
+    QTest::newRow("only the reserve free, another user") << false << true << 0 << false;
+    QTest::newRow("room unknown, root") << true << false << ENOSYS << true;
+}
+
+void TestFileSaver::roomForTheBackup()
+{
+    QFETCH(bool, asRoot);
+    QFETCH(bool, reserveFree);
+    QFETCH(int, roomError);
+    QFETCH(bool, ok);
+    if (::geteuid() != 0)
+        QSKIP("the rows run as root and as another user");
+    if (!asRoot) {
+        if (const QString why = Unprivileged::unavailableReason(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+    }
+    const QString target = path(QStringLiteral("page.htm"));
+    QStringList names;
+    QVERIFY(layRoute(QStringLiteral("hardlink"), oldContent, names));
+    if (!asRoot) {
+        QVERIFY(Unprivileged::prepareFolder(m_dir->path()));
+        QVERIFY(Unprivileged::prepareFolder(target));
+        QVERIFY(Unprivileged::prepareFolder(m_state->path()));
+    }
+    SystemFile::setSpaceReport([reserveFree](struct statvfs &space) {
+        space.f_bavail = 0;
+        space.f_bfree = reserveFree ? 1 << 20 : 0;
+    });
+    SystemFile::setWatcher(
+        [roomError](SystemFile::Call call) { return call == SystemFile::Call::Room ? roomError : 0; });
+    const auto save = [&] {
+        const FileSaver::Result result = FileSaver::replace(target, newContent);
+        if (result.ok != ok)
+            return 3;
+        if (ok)
+            return 0;
+        // Each place says how much the copy needs and how much there is.
+        const QRegularExpression said(QStringLiteral(
+            "^No backup of its old content could be made \\(in %1: There is no room for a copy of [0-9,]+ bytes \\(0 "
+            "bytes free\\); in %2: There is no room for a copy of [0-9,]+ bytes \\(0 bytes free\\)\\)$")
+                .arg(QRegularExpression::escape(m_dir->path()), QRegularExpression::escape(stateBackups())));
+        return said.match(result.reason).hasMatch() && result.aftermath == kept ? 0 : 4;
+    };
+    int status = 0;
+    if (asRoot) {
+        status = save();
+    } else {
+        status = Unprivileged::run([&] {
+            useOwnStateFolder();
+            return save();
+        });
+    }
+    SystemFile::setWatcher(nullptr);
+    SystemFile::setSpaceReport(nullptr);
+    QCOMPARE(status, 0);
+    for (const QString &name : names)
+        QCOMPARE(readAll(path(name)), ok ? newContent : oldContent);
+    QCOMPARE(entries(), names);
+    QCOMPARE(entries(stateBackups()), QStringList());
+}
+
+// A rewrite of the same size that the file's size and times cannot show (one within a tick of a
+// coarse clock, which stamps both writes alike) is found by comparing the copy's bytes with the
+// file's: the save is refused and nothing is written. It is stood in for by a rewrite just after
+// the size and times are looked at, before the bytes are compared. A rewrite that leaves the
+// same bytes changes nothing.
+void TestFileSaver::sameSizeRewriteDuringBackup_data()
+{
+    QTest::addColumn<QByteArray>("rewrite");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("other bytes") << QByteArray(20000, 'x') << true;
+    QTest::newRow("one other byte at the end") << QByteArray(19999, 'o') + 'x' << true;
+    QTest::newRow("the same bytes") << QByteArray(20000, 'o') << false;
+}
+
+void TestFileSaver::sameSizeRewriteDuringBackup()
+{
+    QFETCH(QByteArray, rewrite);
+    QFETCH(bool, refused);
+    const QString target = path(QStringLiteral("page.htm"));
+    QVERIFY(writeFile(target, QByteArray(20000, 'o')));
+    QCOMPARE(::link(encoded(target).constData(), encoded(path(QStringLiteral("other.htm"))).constData()), 0);
+    bool done = false;
+    SystemFile::setWatcher([&](SystemFile::Call call) {
+        if (call == SystemFile::Call::Compare && !done) {
+            done = true;
+            const Descriptor other(::open(encoded(target).constData(), O_WRONLY | O_CLOEXEC));
+            if (::pwrite(other.get(), rewrite.constData(), rewrite.size(), 0) != rewrite.size())
+                return EINVAL;
         }
         return 0;
     });
     const FileSaver::Result result = FileSaver::replace(target, newContent);
     SystemFile::setWatcher(nullptr);
-    QVERIFY(!result.ok);
-    QVERIFY(result.saved);
-    QCOMPARE(readAll(target), newContent);
-    const QRegularExpression expected(
-        QStringLiteral("^%1/(%2) could not be removed \\(Operation not permitted\\); it is not needed and can be "
-                       "deleted$")
-            .arg(QRegularExpression::escape(m_dir->path()), left));
-    const QRegularExpressionMatch match = expected.match(result.reason);
-    QVERIFY2(match.hasMatch(), qPrintable(result.reason));
-    QCOMPARE(result.aftermath, aftermath);
-    QVERIFY(entries().contains(match.captured(1)));
+    QVERIFY(done);
+    QCOMPARE(!result.ok, refused);
+    if (refused) {
+        QCOMPARE(result.reason,
+            QStringLiteral("It was changed by another program while its old content was copied for a backup, so it "
+                           "was not written"));
+        QCOMPARE(result.aftermath, kept);
+        QCOMPARE(readAll(target), rewrite);
+    } else {
+        QCOMPARE(readAll(target), newContent);
+    }
+    QCOMPARE(entries(), (QStringList { QStringLiteral("other.htm"), QStringLiteral("page.htm") }));
+    QCOMPARE(entries(stateBackups()), QStringList());
 }
 
 // A symbolic link that takes the file's place between the first look and the open is not

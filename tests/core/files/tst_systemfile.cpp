@@ -1,5 +1,7 @@
 #include "core/files/SystemFile.h"
 
+#include <QList>
+#include <QPair>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,6 +64,8 @@ private slots:
     void closedDescriptorIsAnError();
     void cutOnlyWhereTheLengthChanges_data();
     void cutOnlyWhereTheLengthChanges();
+    void compareReadsEveryRangeOfData_data();
+    void compareReadsEveryRangeOfData();
 };
 
 // A sync asks the system (once), unless a test injected a fault: then nothing is synced, and only
@@ -140,6 +144,65 @@ void TestSystemFile::cutOnlyWhereTheLengthChanges()
     QCOMPARE(::fstat(fd, &info), 0);
     QCOMPARE(info.st_size, off_t(length));
     ::close(fd);
+}
+
+// Two files compared: a hole reads as zeros, so a hole and written zeros are the same, while a
+// byte in one file's hole, or a file of another length (also where the difference lies in a
+// hole), is not. Each file is given as pieces "offset:bytes" over a length.
+void TestSystemFile::compareReadsEveryRangeOfData_data()
+{
+    QTest::addColumn<QList<QPair<int, QByteArray>>>("first");
+    QTest::addColumn<int>("firstLength");
+    QTest::addColumn<QList<QPair<int, QByteArray>>>("second");
+    QTest::addColumn<int>("secondLength");
+    QTest::addColumn<bool>("same");
+    using Pieces = QList<QPair<int, QByteArray>>;
+    const int mib = 1 << 20;
+    const Pieces sparse { { 0, QByteArray(4096, 'a') }, { 3 * mib, QByteArray(4096, 'b') } };
+    Pieces filled = sparse;
+    filled.append({ mib, QByteArray(mib, '\0') }); // zeros written where the other has a hole
+    Pieces inHole = sparse;
+    inHole.append({ 2 * mib, QByteArray("x") }); // a byte where the other has a hole
+    Pieces lateByte = sparse;
+    lateByte.append({ 3 * mib + 4095, QByteArray("c") }); // the last byte differs
+    QTest::newRow("the same, with holes") << sparse << 4 * mib << sparse << 4 * mib << true;
+    QTest::newRow("a hole and written zeros") << sparse << 4 * mib << filled << 4 * mib << true;
+    QTest::newRow("a byte in the other's hole") << sparse << 4 * mib << inHole << 4 * mib << false;
+    QTest::newRow("the other's byte in a hole") << inHole << 4 * mib << sparse << 4 * mib << false;
+    QTest::newRow("the last byte of data") << sparse << 4 * mib << lateByte << 4 * mib << false;
+    QTest::newRow("longer by a hole") << sparse << 4 * mib << sparse << 5 * mib << false;
+    QTest::newRow("shorter by a hole") << sparse << 4 * mib << sparse << 3 * mib + 4096 << false;
+}
+
+void TestSystemFile::compareReadsEveryRangeOfData()
+{
+    using Pieces = QList<QPair<int, QByteArray>>;
+    QFETCH(Pieces, first);
+    QFETCH(int, firstLength);
+    QFETCH(Pieces, second);
+    QFETCH(int, secondLength);
+    QFETCH(bool, same);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const auto make = [&](const QString &name, const Pieces &pieces, int length) {
+        const int fd = ::open(QFile::encodeName(dir.filePath(name)).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        for (const auto &[offset, bytes] : pieces) {
+            if (::pwrite(fd, bytes.constData(), size_t(bytes.size()), offset) != bytes.size())
+                return -1;
+        }
+        return ::ftruncate(fd, length) == 0 ? fd : -1;
+    };
+    const int a = make(QStringLiteral("a"), first, firstLength);
+    const int b = make(QStringLiteral("b"), second, secondLength);
+    QVERIFY(a >= 0 && b >= 0);
+    bool answer = !same;
+    QCOMPARE(SystemFile::compare(a, b, firstLength, answer), 0);
+    QCOMPARE(answer, same);
+    // Through the seam, a fault is the answer.
+    SystemFile::failNext(SystemFile::Call::Compare, EIO);
+    QCOMPARE(SystemFile::compare(a, b, firstLength, answer), EIO);
+    ::close(a);
+    ::close(b);
 }
 
 QTEST_GUILESS_MAIN(TestSystemFile)
