@@ -235,10 +235,12 @@ int readInFull(int fd, char *data, qint64 size, off_t offset, qint64 &got)
     return 0;
 }
 
-// Whether offset..offset+length of the two files hold the same bytes, read through buffers of 1 MiB.
+// Whether offset..offset+length of the two files hold the same bytes, read through two buffers
+// of 64 KiB: small enough to come from the heap the program has, where larger ones would be
+// mapped afresh, page by page, for every file compared.
 int sameRange(int a, int b, off_t offset, off_t length, bool &same)
 {
-    const qint64 bufferSize = std::min<qint64>(length, 1 << 20);
+    const qint64 bufferSize = std::min<qint64>(length, 64 * 1024);
     QByteArray first(bufferSize, Qt::Uninitialized);
     QByteArray second(bufferSize, Qt::Uninitialized);
     const off_t end = offset + length;
