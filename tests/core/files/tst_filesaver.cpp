@@ -805,6 +805,11 @@ void TestFileSaver::killedAtEveryStep_data()
                                                                             << "";
     QTest::newRow("folder that takes no new files: naming the backup") << "readonly" << int(C::Link) << 2 << "old"
                                                                        << "state record";
+    // A backup an earlier save left without its record holds the backup's name: the record named
+    // for it is removed again (the first removal), and the next tag is tried.
+    QTest::newRow("folder that takes no new files: removing a record whose backup name was taken")
+        << "readonly-taken" << int(C::Unlink) << 1 << "old"
+        << "state earlier backup";
     QTest::newRow("folder that takes no new files: removing the backup") << "readonly" << int(C::Unlink) << 1 << "new"
                                                                          << "state backup";
     QTest::newRow("folder that takes no new files: removing the path record")
@@ -849,7 +854,7 @@ void TestFileSaver::killedAtEveryStep()
     QFETCH(QString, leftover);
     if (!unnamedFilesOffered(m_dir->path()))
         QSKIP("the file system here offers no unnamed files");
-    const bool readOnly = route == QLatin1String("readonly");
+    const bool readOnly = route.startsWith(QLatin1String("readonly"));
     if (readOnly) {
         if (const QString why = Unprivileged::unavailableReason(); !why.isEmpty())
             QSKIP(qPrintable(why));
@@ -866,6 +871,15 @@ void TestFileSaver::killedAtEveryStep()
         QVERIFY(Unprivileged::prepareFolder(m_dir->path()));
         QVERIFY(Unprivileged::prepareFolder(target));
         QVERIFY(Unprivileged::prepareFolder(m_state->path()));
+    }
+    if (route.endsWith(QLatin1String("-taken"))) {
+        const QString earlier = stateBackups() + QLatin1Char('/') + stateBackupName(target);
+        QVERIFY(QDir().mkpath(stateBackups()));
+        QVERIFY(writeFile(earlier, "earlier\n"));
+        for (const QString &made : { m_state->filePath(QStringLiteral("velumark")), stateBackups(), earlier }) {
+            QCOMPARE(::chmod(encoded(made).constData(), QFileInfo(made).isDir() ? 0700 : 0600), 0);
+            QVERIFY(Unprivileged::prepareFolder(made));
+        }
     }
 
     const pid_t child = ::fork();
@@ -931,11 +945,14 @@ void TestFileSaver::killedAtEveryStep()
         const QString name = stateBackupName(target);
         const QString record = name.chopped(int(std::strlen("backup"))) + QStringLiteral("path");
         QStringList expected { record };
-        if (leftover == QLatin1String("state backup"))
+        if (leftover == QLatin1String("state backup") || leftover == QLatin1String("state earlier backup"))
             expected.prepend(name);
         QCOMPARE(elsewhere, expected);
         if (leftover == QLatin1String("state backup"))
             QCOMPARE(readAll(stateBackups() + QLatin1Char('/') + name), oldPage);
+        // An earlier backup is never touched.
+        if (leftover == QLatin1String("state earlier backup"))
+            QCOMPARE(readAll(stateBackups() + QLatin1Char('/') + name), QByteArray("earlier\n"));
         QCOMPARE(readAll(stateBackups() + QLatin1Char('/') + record), encoded(target) + '\0');
     }
     if (!leftover.startsWith(QLatin1String("state")))
