@@ -215,8 +215,8 @@ Outcome Backup::writeIn(const Folder &folder, const QByteArray &stem, bool recor
         const QByteArray copyName = copy.currentName();
         if (const int error = copy.discard()) {
             m_leftovers.append({ folder.shown(copyName), error });
-            // The record stays with the copy that it names.
-            if (pathRecord)
+            // A record stays with the backup that it names.
+            if (pathRecord && copyName.endsWith(backupSuffix))
                 pathRecord->keep();
         }
         if (pathRecord)

@@ -20,7 +20,9 @@ QByteArray temporaryName(int attempt);
 // A new file that takes a name the user sees only once it is complete and synced. Where the file
 // system offers files without a name (O_TMPFILE), a crash before then leaves nothing behind;
 // elsewhere the file is made under a temporary name, and a crash leaves at most such a file. A
-// new file that is not kept is removed with every name it made.
+// new file that is not kept is removed with every name it made: by discard(), which says what it
+// could not remove; the destructor's discard is a last resort whose answer is lost, so every
+// failure path discards first.
 class NewFile {
 public:
     explicit NewFile(int folder)

@@ -70,10 +70,11 @@ int copyInto(int from, int to, qint64 size);
 int copyBack(int from, int to, qint64 size);
 
 // The room on the file system of the folder that this user may fill, in bytes: what is free to
-// everyone, and for root also the blocks the file system keeps back for root (5% on ext4).
+// everyone, and for root also the blocks the file system keeps back for root (5% on ext4 by
+// default).
 int room(int folder, qint64 &bytes);
 // Whether two open files are both size bytes long and hold the same bytes (a hole reads as zeros);
-// ranges that are holes in both are not read. same is false too where either ends early.
+// ranges that are holes in both are not read. A file of another length is not the same.
 int compare(int a, int b, qint64 size, bool &same);
 
 // The symbolic links of a path followed to the name they finally lead to, which need not exist

@@ -1565,9 +1565,10 @@ void TestFileSaver::leftoversAreReported()
 }
 
 // A failed save that cannot remove what it made says that too, after what the file holds: the
-// temporary name of a new file whose write failed, and a copy for a backup that failed in the
-// first place tried (the next place tried fails alike, so nothing is written). The first removal
-// fails; every call of the kind fails with the error.
+// temporary name of a new file whose write failed, a copy for a backup that failed in the first
+// place tried (the next place tried fails alike, so nothing is written), and the temporary name
+// of a backup whose old bytes could not be put back (the backup itself stays, as it must). The
+// first removal fails; every call of the kind fails with the error.
 void TestFileSaver::leftoversAfterAFailure_data()
 {
     using C = SystemFile::Call;
@@ -1576,16 +1577,24 @@ void TestFileSaver::leftoversAfterAFailure_data()
     QTest::addColumn<int>("error");
     QTest::addColumn<QString>("reason"); // a regular expression; %1 the folder, %2 the backups folder
     QTest::addColumn<QString>("aftermath"); // a regular expression; %1 the folder
+    QTest::addColumn<int>("besides"); // names left beside the file's own
     const QString tmp = QStringLiteral("\\.vm[0-9a-f]{8}\\.tmp");
     QTest::newRow("temporary name of a new file whose write failed")
         << "new-nounnamed" << int(C::Write) << EIO << "Input/output error"
         << "Nothing was changed\\. %1/" + tmp
-            + " could not be removed \\(Operation not permitted\\); it is not needed and can be deleted\\.";
+            + " could not be removed \\(Operation not permitted\\); it is not needed and can be deleted\\."
+        << 1;
     QTest::newRow("temporary name of a backup copy that failed")
         << "hardlink-nounnamed" << int(C::Write) << ENOSPC
         << "No backup of its old content could be made \\(in %1: No space left on device, and %1/" + tmp
             + " was left behind \\(Operation not permitted\\); in %2: No space left on device\\)"
-        << "The file was left as it was\\.";
+        << "The file was left as it was\\." << 1;
+    QTest::newRow("temporary name of a backup whose old bytes could not be put back")
+        << "hardlink-nounnamed" << int(C::WriteAt) << EIO << "Input/output error"
+        << "Its old content could not be put back either \\(Input/output error\\): the file may hold part of its old "
+           "content and part of the new\\. The whole old content is kept in %1/page\\.htm\\.velumark-backup\\. %1/"
+            + tmp + " could not be removed \\(Operation not permitted\\); it is not needed and can be deleted\\."
+        << 2;
 }
 
 void TestFileSaver::leftoversAfterAFailure()
@@ -1595,6 +1604,7 @@ void TestFileSaver::leftoversAfterAFailure()
     QFETCH(int, error);
     QFETCH(QString, reason);
     QFETCH(QString, aftermath);
+    QFETCH(int, besides);
     const QString target = path(QStringLiteral("page.htm"));
     QStringList names;
     QVERIFY(layRoute(route, oldContent, names));
@@ -1627,7 +1637,7 @@ void TestFileSaver::leftoversAfterAFailure()
     const QStringList left = entries().filter(QRegularExpression(QStringLiteral("^\\.vm[0-9a-f]{8}\\.tmp$")));
     QCOMPARE(left.size(), 1);
     QVERIFY(result.reason.contains(left.first()) || result.aftermath.contains(left.first()));
-    QCOMPARE(entries().size(), names.size() + 1);
+    QCOMPARE(entries().size(), names.size() + besides);
 }
 
 // The backup's copy is not begun where it would not fit in the room this user may use on the
