@@ -4,16 +4,23 @@
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
+#include <QWidget>
 
-// Ends the program as soon as the watched window has been painted once.
+// Ends the program as soon as the watched window, or any control in it, has been painted once: a
+// window whose controls cover it whole (Velumark's scrolled area) gets no paint event itself.
 class FirstPaintExit : public QObject {
 public:
-    explicit FirstPaintExit(QObject *window) { window->installEventFilter(this); }
+    explicit FirstPaintExit(QWidget *window)
+        : m_window(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !m_seen) {
+        if (event->type() == QEvent::Paint && !m_seen && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->window() == m_window) {
             m_seen = true;
             QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         }
@@ -21,5 +28,6 @@ protected:
     }
 
 private:
+    QWidget *m_window;
     bool m_seen = false;
 };

@@ -14,8 +14,8 @@
 
 // Whether every control of a window shows its text whole, as a reader sees it: each caption,
 // field text and list entry inside the part of its control that shows text, in the control's own
-// font, and no caption drawn over a neighbouring control. Returns one line per fault, naming the
-// control, so that a failing row says what is cut.
+// font, and no caption drawn over or touching a neighbouring control. Returns one line per
+// fault, naming the control, so that a failing row says what is cut.
 namespace CaptionFit {
 
 inline QString plain(QString text)
@@ -69,11 +69,13 @@ inline QRect captionRect(const QWidget *widget, QStringList &faults)
         option.initFrom(button);
         option.text = button->text();
         const QRect inside = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        // The style keeps half its button margin free at each side of the caption.
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button) / 2;
         const QSize used = metrics.size(Qt::TextShowMnemonic, button->text());
-        if (used.width() > inside.width() || used.height() > inside.height())
+        if (used.width() + 2 * margin > inside.width() || used.height() > inside.height())
             fault(QStringLiteral("\"%1\" needs %2x%3, has %4x%5")
                     .arg(plain(button->text()))
-                    .arg(used.width())
+                    .arg(used.width() + 2 * margin)
                     .arg(used.height())
                     .arg(inside.width())
                     .arg(inside.height()));
@@ -133,7 +135,8 @@ inline QRect captionRect(const QWidget *widget, QStringList &faults)
 
 // Every fault of `window`'s controls: a text cut, or a caption drawn over a neighbour. Controls
 // may overlap by design (a caption's label a pixel over the box below it); what counts is a
-// caption over another caption, or over a control that is not a caption.
+// caption over another caption, or over or beside (no pixel between) a control that is not a
+// caption.
 inline QStringList faults(const QWidget *window)
 {
     QStringList found;
@@ -156,6 +159,8 @@ inline QStringList faults(const QWidget *window)
             const QRect other = captioned ? captions.value(sibling) : sibling->geometry();
             if (other.intersects(it.value()))
                 found.append(widget->objectName() + QLatin1String(": caption reaches into ") + sibling->objectName());
+            else if (!captioned && other.intersects(it.value().adjusted(-1, 0, 1, 0)))
+                found.append(widget->objectName() + QLatin1String(": caption touches ") + sibling->objectName());
         }
     }
     return found;

@@ -85,8 +85,9 @@ int widest(const QFontMetrics &metrics, const QStringList &texts, int flags = 0)
 }
 
 // How each kind of control shows its text, as the test for a rectangle of pixels; none for a
-// control without text.
-Fits fitsFor(const TwipsLayout &layout, const QWidget *control)
+// control without text. `besideBox`: a control beside the caption took the end of its room, and
+// the caption keeps a pixel free before it, so that its text does not touch the box.
+Fits fitsFor(const TwipsLayout &layout, const QWidget *control, bool besideBox = false)
 {
     const QFontMetrics metrics(control->font());
     QStyle *style = control->style();
@@ -97,8 +98,9 @@ Fits fitsFor(const TwipsLayout &layout, const QWidget *control)
         const int flags = (label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine) | Qt::TextShowMnemonic;
         const QMargins frame
             = label->contentsMargins() + QMargins(label->margin(), label->margin(), label->margin(), label->margin());
-        return [metrics, texts, flags, frame](const QRect &pixels) {
-            const QRect inside = QRect(QPoint(0, 0), pixels.size()).marginsRemoved(frame);
+        const int gap = besideBox ? 1 : 0;
+        return [metrics, texts, flags, frame, gap](const QRect &pixels) {
+            const QRect inside = QRect(QPoint(0, 0), pixels.size()).marginsRemoved(frame).adjusted(0, 0, -gap, 0);
             for (const QString &text : texts) {
                 const QRect used = metrics.boundingRect(QRect(0, 0, inside.width(), 1 << 20), flags, text);
                 if (used.width() > inside.width() || used.height() > inside.height())
@@ -228,8 +230,9 @@ double fittingScale(const TwipsLayout &layout)
             scale = std::max(scale, frameScale(layout, frame, own));
             continue;
         }
-        if (const Fits fits = fitsFor(layout, control))
-            scale = std::max(scale, smallestScale(textRoom(layout, control, own), fits));
+        const QRect room = textRoom(layout, control, own);
+        if (const Fits fits = fitsFor(layout, control, room.width() < own.width()))
+            scale = std::max(scale, smallestScale(room, fits));
     }
     return scale;
 }

@@ -1,10 +1,23 @@
 #include "FormScrollArea.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QWindow>
 
 #include <algorithm>
+
+namespace {
+
+// A frame the window manager has told: Qt reports none before it, and under X11 may report one
+// with negative sides when asked while the window manager is still taking the window in.
+bool told(const QMargins &frame)
+{
+    return !frame.isNull() && frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
+}
+
+} // namespace
 
 FormScrollArea::FormScrollArea(QWidget *parent)
     : QScrollArea(parent)
@@ -20,11 +33,7 @@ FormScrollArea::FormScrollArea(QWidget *parent)
 bool FormScrollArea::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == window() && event->type() == QEvent::Move) {
-        const QRect outer = window()->frameGeometry();
-        const QRect inner = window()->geometry();
-        const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom());
-        if (frame != m_frame) {
+        if (const QMargins frame = FormScrollArea::frame(window()); frame != m_frame) {
             m_frame = frame;
             updateGeometry();
         }
@@ -32,15 +41,38 @@ bool FormScrollArea::eventFilter(QObject *watched, QEvent *event)
     return QScrollArea::eventFilter(watched, event);
 }
 
+void FormScrollArea::resizeEvent(QResizeEvent *event)
+{
+    QScrollArea::resizeEvent(event);
+    if (QWidget *focused = QApplication::focusWidget(); focused && widget() && widget()->isAncestorOf(focused))
+        ensureWidgetVisible(focused, 8, 8);
+}
+
+QMargins FormScrollArea::frame(const QWidget *window)
+{
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    const QMargins own(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+        outer.bottom() - inner.bottom());
+    if (told(own))
+        return own;
+    // A window manager that maps a dialog right where it asked to be (openbox) may never tell its
+    // frame: the dialog has the same frame as the window it belongs to.
+    const QWindow *handle = window->windowHandle();
+    for (const QWindow *owner = handle ? handle->transientParent() : nullptr; owner; owner = owner->transientParent()) {
+        if (told(owner->frameMargins()))
+            return owner->frameMargins();
+    }
+    return {};
+}
+
 QSize FormScrollArea::room(const QWidget *window)
 {
     const QScreen *screen = window->screen();
     if (!screen)
         return { QWIDGETSIZE_MAX, QWIDGETSIZE_MAX };
-    const QRect outer = window->frameGeometry();
-    const QRect inner = window->geometry();
-    const QSize frame(outer.width() - inner.width(), outer.height() - inner.height());
-    return screen->availableGeometry().size() - frame;
+    const QMargins frame = FormScrollArea::frame(window);
+    return screen->availableGeometry().size().shrunkBy(frame);
 }
 
 QSize FormScrollArea::sizeHint() const

@@ -41,14 +41,11 @@ const FormWindow *mainForm()
     return nullptr;
 }
 
-// The window frame around a client area, as the window manager draws it for `window`; none
-// before the window is shown.
+// The window frame around a client area, as the window manager draws it for `window`; before it
+// has told, the frame of the window it belongs to, or none.
 QMargins frameMargins(const QWidget *window)
 {
-    const QRect outer = window->frameGeometry();
-    const QRect inner = window->geometry();
-    return { inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-        outer.bottom() - inner.bottom() };
+    return FormScrollArea::frame(window);
 }
 
 } // namespace

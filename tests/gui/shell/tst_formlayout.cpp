@@ -1,12 +1,16 @@
 #include "CaptionFit.h"
 #include "GalleryFixture.h"
 #include "WindowControls.h"
+#include "core/page/SlotInfo.h"
 #include "gui/color/frmColorPicker.h"
 #include "gui/gallery/frmDirectories.h"
 #include "gui/gallery/frmImageTool.h"
 #include "gui/main/frmVelumarkAbout.h"
 #include "gui/main/frmVelumarkMain.h"
 #include "gui/shell/AppLook.h"
+#include "gui/shell/Controls.h"
+#include "gui/shell/FormLayout.h"
+#include "gui/shell/Twips.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -33,6 +37,11 @@ private slots:
     void compactFontKeepsTheDesign();
     void desktopFontsFit_data();
     void desktopFontsFit();
+    void reservedTextsKeepTheScale_data();
+    void reservedTextsKeepTheScale();
+    void reservedTextsSetTheScale();
+    void buttonCaptionKeepsItsMargin_data();
+    void buttonCaptionKeepsItsMargin();
     void mirroredPlaces_data();
     void mirroredPlaces();
     void sliderAndFieldAgree_data();
@@ -160,6 +169,112 @@ void TestFormLayout::desktopFontsFit()
     QVERIFY2(shown->screen()->availableGeometry().contains(shown->frameGeometry()),
         qPrintable(
             QStringLiteral("%1x%2 at %3,%4").arg(shown->width()).arg(shown->height()).arg(shown->x()).arg(shown->y())));
+}
+
+void TestFormLayout::reservedTextsKeepTheScale_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("form");
+
+    for (const char *family : { "DejaVu Sans", "Noto Sans", "Cantarell" }) {
+        for (int points : { 10, 14, 20 }) {
+            for (const char *form : { "frmVelumarkMain", "frmColorPicker" })
+                QTest::addRow("%s %d %s", family, points, form) << family << points << form;
+        }
+    }
+}
+
+// The numbers and hex captions the program sets while a window is open: whichever digit is the
+// widest in the font (#DDDDDD is wider than the black and white the windows start with in most
+// fonts), the window keeps the scale it opened with, and every text still shows whole.
+void TestFormLayout::reservedTextsKeepTheScale()
+{
+    QFETCH(QString, family);
+    QFETCH(int, points);
+    QFETCH(QString, form);
+
+    if (!QFontDatabase::hasFamily(family))
+        QSKIP("font family not installed (tools/packages-test.txt)");
+    QApplication::setFont(QFont(family, points));
+    FormWindow *shown = window(form);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    // The laid-out controls, which would grow inside the window and scroll.
+    const QWidget *controls = WindowControls::control<QWidget>(shown, QStringLiteral("form"));
+    const QSize opened = shown->size();
+    const QSize laidOut = controls->size();
+
+    for (int digit = 0; digit < 16; ++digit) {
+        const int value = digit * 0x11;
+        if (auto *picker = qobject_cast<frmColorPicker *>(shown)) {
+            for (const char *bar : { "hsbRed", "hsbGreen", "hsbBlue" })
+                picker->findChild<QScrollBar *>(QLatin1String(bar))->setValue(value);
+        } else {
+            for (const SlotId slot : allSlots)
+                m_main->page().setChannels(slot, { value, value, value });
+        }
+        QApplication::processEvents();
+        const QString hex = QStringLiteral("#%1").arg(QString(6, QLatin1Char("0123456789ABCDEF"[digit])));
+        QVERIFY2(controls->size() == laidOut && shown->size() == opened, qPrintable(hex));
+        const QStringList faults = CaptionFit::faults(shown);
+        QVERIFY2(faults.isEmpty(), qPrintable(hex + QLatin1String(": ") + faults.join(QLatin1String("; "))));
+    }
+}
+
+// A hex caption alone in its window, so that it alone sets the window's scale: what counts is
+// every text reserved for it, not the one it shows at the start (#DDDDDD is wider than #000000
+// in DejaVu Sans, whose digits are narrower than its D).
+void TestFormLayout::reservedTextsSetTheScale()
+{
+    if (!QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans")))
+        QSKIP("font family not installed (tools/packages-test.txt)");
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 14));
+    FormWindow probe(QStringLiteral("frmProbe"), QStringLiteral("Probe"), QPoint(1500, 1500), QSize(1500, 600),
+        FormWindow::Kind::Main);
+    QLabel *hex = Controls::label(&probe, "lblHex", QStringLiteral("#000000"), 120, 120, 1000, 255);
+    FormLayout::reserveTexts(
+        hex, FormLayout::repeatedTexts(QStringLiteral("#"), QStringLiteral("0123456789ABCDEF"), 6));
+    probe.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&probe));
+    const QWidget *controls = WindowControls::control<QWidget>(&probe, QStringLiteral("form"));
+    const QSize opened = controls->size();
+    QVERIFY(opened.width() > 100);
+
+    for (const QChar digit : QStringLiteral("0123456789ABCDEF")) {
+        hex->setText(QLatin1Char('#') + QString(6, digit));
+        QApplication::processEvents();
+        QCOMPARE(controls->size(), opened);
+        const QStringList faults = CaptionFit::faults(&probe);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
+    }
+}
+
+void TestFormLayout::buttonCaptionKeepsItsMargin_data()
+{
+    QTest::addColumn<int>("points");
+
+    for (int points : { 10, 14, 20, 24 })
+        QTest::addRow("%d pt", points) << points;
+}
+
+// A button alone in its window, so that its caption alone sets the scale: the caption shows whole
+// with the style's button margin at each side (CaptionFit counts the margin).
+void TestFormLayout::buttonCaptionKeepsItsMargin()
+{
+    QFETCH(int, points);
+
+    if (!QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans")))
+        QSKIP("font family not installed (tools/packages-test.txt)");
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), points));
+    FormWindow probe(QStringLiteral("frmProbe"), QStringLiteral("Probe"), QPoint(1500, 1500), QSize(1800, 615),
+        FormWindow::Kind::Main);
+    Controls::button(&probe, "cmdProbe", QStringLiteral("&Files/Directories"), 120, 120, 1455, 375);
+    probe.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&probe));
+    QVERIFY(FormLayout::scaleOf(&probe) > Twips::designScale);
+    const QStringList faults = CaptionFit::faults(&probe);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
 }
 
 void TestFormLayout::mirroredPlaces_data()

@@ -38,6 +38,7 @@ private slots:
     void swatchesKeepTheirColour_data();
     void swatchesKeepTheirColour();
     void growingWindowStaysOnItsScreen();
+    void shrinkingWindowKeepsTheFocusInView();
 
 private:
     FormWindow *open(const QString &form, const QString &screen = QString());
@@ -312,6 +313,33 @@ void TestScreenFit::growingWindowStaysOnItsScreen()
     picker->show();
     QVERIFY(QTest::qWaitForWindowExposed(picker));
     QVERIFY(area.contains(picker->frameGeometry()));
+}
+
+// A window that shrinks while open (moved to a smaller screen; under X11 also when the window
+// manager tells its frame only after the showing) keeps the focused control in view: About's OK,
+// scrolled into view on the laptop screen, is still whole on the small one.
+void TestScreenFit::shrinkingWindowKeepsTheFocusInView()
+{
+    if (!QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans")))
+        QSKIP("font family not installed (tools/packages-test.txt)");
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 14));
+    FormWindow *window = open(QStringLiteral("frmVelumarkAbout"), QStringLiteral("laptop"));
+    QVERIFY(window);
+    auto *ok = WindowControls::control<QPushButton>(window, QStringLiteral("Command1"));
+    QTRY_VERIFY(ok->hasFocus());
+    QVERIFY(shownWhole(window, ok));
+    const int laptopHeight = window->height();
+
+    QScreen *small = screenNamed(QStringLiteral("small"));
+    QVERIFY(small);
+    window->move(small->availableGeometry().topLeft() + QPoint(10, 10));
+    QTRY_COMPARE(window->screen(), small);
+    QTRY_VERIFY(window->height() < laptopHeight);
+    QVERIFY(ok->hasFocus());
+    QTRY_VERIFY2(shownWhole(window, ok),
+        qPrintable(QStringLiteral("OK at %1 in a viewport of %2")
+                .arg(ok->mapTo(window, QPoint(0, 0)).y())
+                .arg(window->height())));
 }
 
 QTEST_MAIN(TestScreenFit)
