@@ -22,7 +22,6 @@ public:
         m_savedCurrent = QDir::currentPath();
         messages.clear();
         MessageBox::setHandler([this](const MessageBox::Message &message) { messages.append(message); });
-        Volumes::forgetAll();
     }
 
     void tearDown()
@@ -31,7 +30,6 @@ public:
         QDir::setCurrent(m_savedCurrent);
         MessageBox::setHandler({});
         Volumes::setOverride(std::nullopt);
-        Volumes::forgetAll();
         m_dir.reset();
     }
 

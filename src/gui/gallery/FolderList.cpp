@@ -92,7 +92,6 @@ Outcome FolderList::setPath(const QString &requested)
     setCurrentItem(parentItem);
     setUpdatesEnabled(true);
 
-    Volumes::remember(path);
     const bool changed = path != m_path;
     m_path = path;
     if (changed)

@@ -172,7 +172,7 @@ void TestColorSelection::verifyDefaultSlotsExcept(SlotId changed)
 
 QByteArray TestColorSelection::templateFile() const
 {
-    return TemplateComposer::templateFileBytes(main->page().settings());
+    return TemplateComposer::templateFileBytes(main->page().snapshot());
 }
 
 void TestColorSelection::linkColorBrownReachesTheTemplate()
@@ -337,7 +337,7 @@ QByteArray TestColorSelection::generatedFile()
     if (!dir.isValid())
         return {};
     const QString path = dir.filePath(QStringLiteral("page.htm"));
-    FileDialog::setHandler([path](const QString &) { return path; });
+    FileDialog::setHandler([path](const QString &, const QString &) { return path; });
     auto *title = main->findChild<QLineEdit *>(QStringLiteral("txtTitle"));
     auto *generate = main->findChild<QPushButton *>(QStringLiteral("cmdGenerate"));
     if (!title || !generate)

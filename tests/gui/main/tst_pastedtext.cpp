@@ -43,7 +43,7 @@ frmVelumarkMain *TestPastedText::mainWindow()
     if (!m_dir->isValid())
         qFatal("no temporary folder");
     const QString path = m_dir->filePath(QStringLiteral("page.htm"));
-    FileDialog::setHandler([path](const QString &) { return path; });
+    FileDialog::setHandler([path](const QString &, const QString &) { return path; });
     auto *main = new frmVelumarkMain;
     main->show();
     main->activateWindow();

@@ -123,10 +123,8 @@ void TestPseudoTranslation::everyWindowIsTranslated()
         shown = main->imageTool().get();
     else if (window == QLatin1String("progress")) {
         // A run long enough to show its progress.
-        GenerateProgress::setDelay(0);
-        progress = std::make_unique<GenerateProgress>(main, 10);
+        progress = std::make_unique<GenerateProgress>(main, 10, std::chrono::milliseconds(0));
         progress->pageDone(1);
-        GenerateProgress::setDelay(500);
         shown = main->findChild<QProgressDialog *>(QStringLiteral("prgGenerate"));
         QVERIFY(shown);
     }

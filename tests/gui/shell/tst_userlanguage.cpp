@@ -372,10 +372,8 @@ void TestUserLanguage::progressDialogMirrors()
 
     const UserLanguage language { QLocale(locale) };
     auto *main = new frmVelumarkMain;
-    GenerateProgress::setDelay(0);
-    GenerateProgress progress(main, 50000);
+    GenerateProgress progress(main, 50000, std::chrono::milliseconds(0));
     progress.pageDone(18721);
-    GenerateProgress::setDelay(500);
     auto *dialog = main->findChild<QProgressDialog *>(QStringLiteral("prgGenerate"));
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
@@ -513,7 +511,7 @@ void TestUserLanguage::pagesAreTheSameInEveryLanguage()
     main->findChild<ColorLabel *>(QStringLiteral("lblBgColor"))->click();
 
     const QString templatePath = m_fixture.path(QStringLiteral("template.htm"));
-    FileDialog::setHandler([&](const QString &) { return templatePath; });
+    FileDialog::setHandler([&](const QString &, const QString &) { return templatePath; });
     main->findChild<QPushButton *>(QStringLiteral("cmdGenerate"))->click();
     QCOMPARE(TestFiles::readAll(templatePath),
         QByteArray("<HTML>\r\n<HEAD>\r\n<TITLE>Home</TITLE>\r\n</HEAD>\r\n"
