@@ -6,8 +6,8 @@
 #include "GalleryControls.h"
 #include "core/files/FileName.h"
 #include "core/gallery/Volumes.h"
-#include "gui/shell/Controls.h"
-#include "gui/shell/MessageBox.h"
+#include "gui/window/Controls.h"
+#include "gui/window/MessageBox.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "TitleCheck.h"
 
 #include "core/page/PageModel.h"
-#include "gui/shell/MessageBox.h"
+#include "gui/window/MessageBox.h"
 
 bool TitleCheck(const PageModel &page, QWidget *parent)
 {

@@ -4,8 +4,8 @@
 #include "core/files/FileSaver.h"
 #include "core/page/PageModel.h"
 #include "core/page/TemplateComposer.h"
-#include "gui/shell/FileDialog.h"
-#include "gui/shell/MessageBox.h"
+#include "gui/window/FileDialog.h"
+#include "gui/window/MessageBox.h"
 
 #include <QCoreApplication>
 

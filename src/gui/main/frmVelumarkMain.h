@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/page/PageModel.h"
-#include "gui/shell/FormWindow.h"
-#include "gui/shell/OwnedWindow.h"
+#include "gui/window/FormWindow.h"
+#include "gui/window/OwnedWindow.h"
 
 #include <array>
 
