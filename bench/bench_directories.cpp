@@ -13,8 +13,8 @@
 #include "gui/gallery/FileList.h"
 #include "gui/gallery/FolderList.h"
 #include "gui/gallery/frmDirectories.h"
-#include "gui/shell/AppLook.h"
-#include "gui/shell/MessageBox.h"
+#include "gui/look/AppLook.h"
+#include "gui/window/MessageBox.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

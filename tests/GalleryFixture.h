@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/gallery/Volumes.h"
-#include "gui/shell/FormWindow.h"
-#include "gui/shell/MessageBox.h"
+#include "gui/window/FormWindow.h"
+#include "gui/window/MessageBox.h"
 
 #include <QDir>
 #include <QFile>

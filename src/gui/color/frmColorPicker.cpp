@@ -6,10 +6,10 @@
 #include "core/color/ColorName.h"
 #include "core/color/WebColor.h"
 #include "core/page/ContrastVerdict.h"
-#include "gui/shell/Beeper.h"
-#include "gui/shell/Controls.h"
-#include "gui/shell/FormLayout.h"
-#include "gui/shell/TextFieldAccessible.h"
+#include "gui/access/TextFieldAccessible.h"
+#include "gui/window/Beeper.h"
+#include "gui/window/Controls.h"
+#include "gui/window/FormLayout.h"
 
 #include <QClipboard>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "core/page/Channels.h"
 #include "core/page/PageContrast.h"
-#include "gui/shell/FormWindow.h"
+#include "gui/window/FormWindow.h"
 
 #include <array>
 #include <optional>

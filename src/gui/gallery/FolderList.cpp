@@ -3,8 +3,8 @@
 #include "core/files/FileName.h"
 #include "core/gallery/FolderListing.h"
 #include "core/gallery/Volumes.h"
-#include "gui/shell/Controls.h"
-#include "gui/shell/FocusStyle.h"
+#include "gui/look/FocusStyle.h"
+#include "gui/window/Controls.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -7,8 +7,8 @@
 #include "core/files/FileName.h"
 #include "core/gallery/Volumes.h"
 #include "core/gallery/WorkingFolder.h"
-#include "gui/shell/Controls.h"
-#include "gui/shell/MessageBox.h"
+#include "gui/window/Controls.h"
+#include "gui/window/MessageBox.h"
 
 #include <QApplication>
 #include <QComboBox>

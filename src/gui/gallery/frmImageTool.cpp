@@ -4,9 +4,9 @@
 #include "core/gallery/GalleryGenerator.h"
 #include "core/gallery/PageMaker.h"
 #include "frmDirectories.h"
-#include "gui/shell/Controls.h"
-#include "gui/shell/MessageBox.h"
-#include "gui/shell/MultiLineTextBox.h"
+#include "gui/widgets/MultiLineTextBox.h"
+#include "gui/window/Controls.h"
+#include "gui/window/MessageBox.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/shell/FormWindow.h"
-#include "gui/shell/OwnedWindow.h"
+#include "gui/window/FormWindow.h"
+#include "gui/window/OwnedWindow.h"
 
 #include <chrono>
 

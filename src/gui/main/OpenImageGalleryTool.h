@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/shell/OwnedWindow.h"
+#include "gui/window/OwnedWindow.h"
 
 class PageModel;
 class QWidget;

@@ -1,7 +1,7 @@
 #include "TitleCheck.h"
 
 #include "core/page/PageSettings.h"
-#include "gui/shell/MessageBox.h"
+#include "gui/window/MessageBox.h"
 
 bool checkTitle(const PageSettings &page, QWidget *parent)
 {

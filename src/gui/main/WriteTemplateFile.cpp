@@ -5,8 +5,8 @@
 #include "core/gallery/WorkingFolder.h"
 #include "core/page/PageModel.h"
 #include "core/page/TemplateComposer.h"
-#include "gui/shell/FileDialog.h"
-#include "gui/shell/MessageBox.h"
+#include "gui/window/FileDialog.h"
+#include "gui/window/MessageBox.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #include "frmVelumarkAbout.h"
 
-#include "gui/shell/Controls.h"
-#include "gui/shell/FormLayout.h"
-#include "gui/shell/ProgramIdentity.h"
+#include "gui/identity/ProgramIdentity.h"
+#include "gui/window/Controls.h"
+#include "gui/window/FormLayout.h"
 
 #include <QImage>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/shell/FormWindow.h"
+#include "gui/window/FormWindow.h"
 
 class QLabel;
 class QPushButton;

@@ -14,9 +14,9 @@
 #include "gui/color/frmColorPicker.h"
 #include "gui/gallery/frmDirectories.h"
 #include "gui/gallery/frmImageTool.h"
-#include "gui/shell/Accessibility.h"
-#include "gui/shell/Controls.h"
-#include "gui/shell/FormLayout.h"
+#include "gui/window/Accessibility.h"
+#include "gui/window/Controls.h"
+#include "gui/window/FormLayout.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

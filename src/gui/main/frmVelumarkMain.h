@@ -2,8 +2,8 @@
 
 #include "core/gallery/WorkingFolder.h"
 #include "core/page/PageModel.h"
-#include "gui/shell/FormWindow.h"
-#include "gui/shell/OwnedWindow.h"
+#include "gui/window/FormWindow.h"
+#include "gui/window/OwnedWindow.h"
 
 #include <array>
 

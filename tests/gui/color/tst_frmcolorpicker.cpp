@@ -4,10 +4,10 @@
 #include "core/page/PageContrast.h"
 #include "core/page/PageSettings.h"
 #include "gui/color/frmColorPicker.h"
-#include "gui/shell/AppLook.h"
-#include "gui/shell/Beeper.h"
-#include "gui/shell/Controls.h"
-#include "gui/shell/OwnedWindow.h"
+#include "gui/look/AppLook.h"
+#include "gui/window/Beeper.h"
+#include "gui/window/Controls.h"
+#include "gui/window/OwnedWindow.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

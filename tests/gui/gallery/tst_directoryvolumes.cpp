@@ -5,7 +5,7 @@
 #include "gui/gallery/FileList.h"
 #include "gui/gallery/FolderList.h"
 #include "gui/gallery/frmDirectories.h"
-#include "gui/shell/OwnedWindow.h"
+#include "gui/window/OwnedWindow.h"
 
 #include <QTreeWidget>
 

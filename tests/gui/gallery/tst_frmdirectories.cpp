@@ -7,8 +7,8 @@
 #include "gui/gallery/FolderList.h"
 #include "gui/gallery/frmDirectories.h"
 #include "gui/gallery/frmImageTool.h"
-#include "gui/shell/AppLook.h"
-#include "gui/shell/OwnedWindow.h"
+#include "gui/look/AppLook.h"
+#include "gui/window/OwnedWindow.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -10,7 +10,7 @@
 #include "gui/gallery/frmDirectories.h"
 #include "gui/gallery/frmImageTool.h"
 #include "gui/main/frmVelumarkMain.h"
-#include "gui/shell/Controls.h"
+#include "gui/window/Controls.h"
 
 #include <QApplication>
 #include <QLineEdit>

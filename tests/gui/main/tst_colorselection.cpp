@@ -3,12 +3,12 @@
 #include "WindowControls.h"
 #include "core/page/TemplateComposer.h"
 #include "gui/color/frmColorPicker.h"
+#include "gui/look/AppLook.h"
 #include "gui/main/PageSample.h"
 #include "gui/main/frmVelumarkMain.h"
-#include "gui/shell/AppLook.h"
-#include "gui/shell/Beeper.h"
-#include "gui/shell/Controls.h"
-#include "gui/shell/FileDialog.h"
+#include "gui/window/Beeper.h"
+#include "gui/window/Controls.h"
+#include "gui/window/FileDialog.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -3,13 +3,13 @@
 #include "WindowControls.h"
 #include "core/page/TemplateComposer.h"
 #include "gui/color/frmColorPicker.h"
+#include "gui/look/AppLook.h"
+#include "gui/look/FocusStyle.h"
 #include "gui/main/PageSample.h"
 #include "gui/main/frmVelumarkMain.h"
-#include "gui/shell/AppLook.h"
-#include "gui/shell/Controls.h"
-#include "gui/shell/FileDialog.h"
-#include "gui/shell/FocusStyle.h"
-#include "gui/shell/MultiLineTextBox.h"
+#include "gui/widgets/MultiLineTextBox.h"
+#include "gui/window/Controls.h"
+#include "gui/window/FileDialog.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -1,9 +1,9 @@
 #include "TestFiles.h"
+#include "gui/look/AppLook.h"
 #include "gui/main/frmVelumarkMain.h"
-#include "gui/shell/AppLook.h"
-#include "gui/shell/FileDialog.h"
-#include "gui/shell/FormWindow.h"
-#include "gui/shell/MultiLineTextBox.h"
+#include "gui/widgets/MultiLineTextBox.h"
+#include "gui/window/FileDialog.h"
+#include "gui/window/FormWindow.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -5,9 +5,9 @@
 #include "gui/gallery/frmDirectories.h"
 #include "gui/gallery/frmImageTool.h"
 #include "gui/main/frmVelumarkMain.h"
-#include "gui/shell/Beeper.h"
-#include "gui/shell/Controls.h"
-#include "gui/shell/FileDialog.h"
+#include "gui/window/Beeper.h"
+#include "gui/window/Controls.h"
+#include "gui/window/FileDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>

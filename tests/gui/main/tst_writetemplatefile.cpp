@@ -6,8 +6,8 @@
 #include "gui/gallery/frmDirectories.h"
 #include "gui/main/WriteTemplateFile.h"
 #include "gui/main/frmVelumarkMain.h"
-#include "gui/shell/FileDialog.h"
-#include "gui/shell/MessageBox.h"
+#include "gui/window/FileDialog.h"
+#include "gui/window/MessageBox.h"
 
 #include <QDir>
 #include <QFile>
