@@ -6,7 +6,7 @@
 #include "FindControl.h"
 #include "core/page/PageContrast.h"
 #include "gui/color/frmColorPicker.h"
-#include "gui/shell/AppLook.h"
+#include "gui/look/AppLook.h"
 
 #include <QApplication>
 #include <QScrollBar>

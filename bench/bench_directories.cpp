@@ -9,11 +9,12 @@
 #include "FindControl.h"
 #include "PaintWatch.h"
 
+#include "core/gallery/WorkingFolder.h"
 #include "gui/gallery/FileList.h"
 #include "gui/gallery/FolderList.h"
 #include "gui/gallery/frmDirectories.h"
-#include "gui/shell/AppLook.h"
-#include "gui/shell/MessageBox.h"
+#include "gui/look/AppLook.h"
+#include "gui/window/MessageBox.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -103,7 +104,8 @@ int main(int argc, char **argv)
     makeFolder(half, 50000);
     QDir::setCurrent(work.path());
 
-    frmDirectories *dialog = new frmDirectories;
+    WorkingFolder workingFolder;
+    frmDirectories *dialog = new frmDirectories(workingFolder);
     PaintWatch watch(bench::control<FileList>(dialog, QStringLiteral("filImg"))->viewport());
     watch.arm();
     dialog->show();

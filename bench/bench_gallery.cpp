@@ -10,10 +10,10 @@
 #include "gui/gallery/FolderList.h"
 #include "gui/gallery/frmDirectories.h"
 #include "gui/gallery/frmImageTool.h"
+#include "gui/look/AppLook.h"
 #include "gui/main/frmVelumarkMain.h"
-#include "gui/shell/AppLook.h"
-#include "gui/shell/Controls.h"
-#include "gui/shell/MessageBox.h"
+#include "gui/window/Controls.h"
+#include "gui/window/MessageBox.h"
 
 #include <QApplication>
 #include <QDir>

@@ -15,9 +15,9 @@
 #include "BenchUtil.h"
 #include "PaintWatch.h"
 
-#include "gui/shell/AppLook.h"
-#include "gui/shell/MultiLineTextBox.h"
-#include "gui/shell/Twips.h"
+#include "gui/look/AppLook.h"
+#include "gui/widgets/MultiLineTextBox.h"
+#include "gui/window/Twips.h"
 
 #include <QApplication>
 #include <QClipboard>

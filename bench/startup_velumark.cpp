@@ -3,8 +3,8 @@
 #include "FirstPaintExit.h"
 
 #include "VelumarkVersion.h"
+#include "gui/look/AppLook.h"
 #include "gui/main/frmVelumarkMain.h"
-#include "gui/shell/AppLook.h"
 
 #include <QApplication>
 

@@ -2,10 +2,10 @@
 #include "core/startup/DisplayCheck.h"
 #include "core/startup/ProcessSetup.h"
 #include "core/startup/Translations.h"
+#include "gui/identity/ProgramIdentity.h"
+#include "gui/identity/UserLanguage.h"
+#include "gui/look/AppLook.h"
 #include "gui/main/frmVelumarkMain.h"
-#include "gui/shell/AppLook.h"
-#include "gui/shell/ProgramIdentity.h"
-#include "gui/shell/UserLanguage.h"
 
 #include <QApplication>
 #include <QCoreApplication>

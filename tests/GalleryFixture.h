@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/gallery/Volumes.h"
-#include "gui/shell/FormWindow.h"
-#include "gui/shell/MessageBox.h"
+#include "gui/window/FormWindow.h"
+#include "gui/window/MessageBox.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +22,6 @@ public:
         m_savedCurrent = QDir::currentPath();
         messages.clear();
         MessageBox::setHandler([this](const MessageBox::Message &message) { messages.append(message); });
-        Volumes::forgetAll();
     }
 
     void tearDown()
@@ -31,7 +30,6 @@ public:
         QDir::setCurrent(m_savedCurrent);
         MessageBox::setHandler({});
         Volumes::setOverride(std::nullopt);
-        Volumes::forgetAll();
         m_dir.reset();
     }
 

@@ -626,22 +626,27 @@ More in the manual page velumark(1).
     <name>SlotInfo</name>
     <message>
         <source>Background Color</source>
+        <extracomment>A colour heading: above its colour label in a narrow column that may wrap onto two lines (a soft hyphen may mark a break), and the colour&apos;s name in sentences and for screen readers.</extracomment>
         <translation>لون الخلفية</translation>
     </message>
     <message>
         <source>Text Color</source>
+        <extracomment>A colour heading: above its colour label in a narrow column, on one line, and the colour&apos;s name in sentences and for screen readers.</extracomment>
         <translation>لون النص</translation>
     </message>
     <message>
         <source>Active Link Color</source>
+        <extracomment>A colour heading: above its colour label in a narrow column that may wrap onto two lines (a soft hyphen may mark a break), and the colour&apos;s name in sentences and for screen readers.</extracomment>
         <translation>لون الرابط النشط</translation>
     </message>
     <message>
         <source>Link Color</source>
+        <extracomment>A colour heading: above its colour label in a narrow column, on one line, and the colour&apos;s name in sentences and for screen readers.</extracomment>
         <translation>لون الرابط</translation>
     </message>
     <message>
         <source>Visited Link Color</source>
+        <extracomment>A colour heading: above its colour label in a narrow column that may wrap onto two lines (a soft hyphen may mark a break), and the colour&apos;s name in sentences and for screen readers.</extracomment>
         <translation>لون الرابط المزور</translation>
     </message>
 </context>
@@ -1001,27 +1006,6 @@ More in the manual page velumark(1).
     <message>
         <source>BODY Tag</source>
         <translation>وسم BODY</translation>
-    </message>
-    <message>
-        <source>Background Color</source>
-        <extracomment>The five colour headings stand above their colour labels, in narrow columns that may wrap onto two lines.</extracomment>
-        <translation>لون الخلفية</translation>
-    </message>
-    <message>
-        <source>Text Color</source>
-        <translation>لون النص</translation>
-    </message>
-    <message>
-        <source>Active Link Color</source>
-        <translation>لون الرابط النشط</translation>
-    </message>
-    <message>
-        <source>Link Color</source>
-        <translation>لون الرابط</translation>
-    </message>
-    <message>
-        <source>Visited Link Color</source>
-        <translation>لون الرابط المزور</translation>
     </message>
     <message>
         <source>Background Image</source>

@@ -614,22 +614,27 @@ Mehr in der Handbuchseite velumark(1).
     <name>SlotInfo</name>
     <message>
         <source>Background Color</source>
-        <translation>Hintergrundfarbe</translation>
+        <extracomment>A colour heading: above its colour label in a narrow column that may wrap onto two lines (a soft hyphen may mark a break), and the colour&apos;s name in sentences and for screen readers.</extracomment>
+        <translation>Hintergrund­farbe</translation>
     </message>
     <message>
         <source>Text Color</source>
+        <extracomment>A colour heading: above its colour label in a narrow column, on one line, and the colour&apos;s name in sentences and for screen readers.</extracomment>
         <translation>Textfarbe</translation>
     </message>
     <message>
         <source>Active Link Color</source>
+        <extracomment>A colour heading: above its colour label in a narrow column that may wrap onto two lines (a soft hyphen may mark a break), and the colour&apos;s name in sentences and for screen readers.</extracomment>
         <translation>Farbe aktiver Links</translation>
     </message>
     <message>
         <source>Link Color</source>
+        <extracomment>A colour heading: above its colour label in a narrow column, on one line, and the colour&apos;s name in sentences and for screen readers.</extracomment>
         <translation>Linkfarbe</translation>
     </message>
     <message>
         <source>Visited Link Color</source>
+        <extracomment>A colour heading: above its colour label in a narrow column that may wrap onto two lines (a soft hyphen may mark a break), and the colour&apos;s name in sentences and for screen readers.</extracomment>
         <translation>Farbe besuchter Links</translation>
     </message>
 </context>
@@ -985,27 +990,6 @@ Mehr in der Handbuchseite velumark(1).
     <message>
         <source>BODY Tag</source>
         <translation>BODY-Tag</translation>
-    </message>
-    <message>
-        <source>Background Color</source>
-        <extracomment>The five colour headings stand above their colour labels, in narrow columns that may wrap onto two lines.</extracomment>
-        <translation>Hintergrund­farbe</translation>
-    </message>
-    <message>
-        <source>Text Color</source>
-        <translation>Textfarbe</translation>
-    </message>
-    <message>
-        <source>Active Link Color</source>
-        <translation>Farbe aktiver Links</translation>
-    </message>
-    <message>
-        <source>Link Color</source>
-        <translation>Linkfarbe</translation>
-    </message>
-    <message>
-        <source>Visited Link Color</source>
-        <translation>Farbe besuchter Links</translation>
     </message>
     <message>
         <source>Background Image</source>

@@ -614,22 +614,27 @@ Más información en la página de manual velumark(1).
     <name>SlotInfo</name>
     <message>
         <source>Background Color</source>
+        <extracomment>A colour heading: above its colour label in a narrow column that may wrap onto two lines (a soft hyphen may mark a break), and the colour&apos;s name in sentences and for screen readers.</extracomment>
         <translation>Color de fondo</translation>
     </message>
     <message>
         <source>Text Color</source>
+        <extracomment>A colour heading: above its colour label in a narrow column, on one line, and the colour&apos;s name in sentences and for screen readers.</extracomment>
         <translation>Color del texto</translation>
     </message>
     <message>
         <source>Active Link Color</source>
+        <extracomment>A colour heading: above its colour label in a narrow column that may wrap onto two lines (a soft hyphen may mark a break), and the colour&apos;s name in sentences and for screen readers.</extracomment>
         <translation>Color de enlace activo</translation>
     </message>
     <message>
         <source>Link Color</source>
+        <extracomment>A colour heading: above its colour label in a narrow column, on one line, and the colour&apos;s name in sentences and for screen readers.</extracomment>
         <translation>Color de enlace</translation>
     </message>
     <message>
         <source>Visited Link Color</source>
+        <extracomment>A colour heading: above its colour label in a narrow column that may wrap onto two lines (a soft hyphen may mark a break), and the colour&apos;s name in sentences and for screen readers.</extracomment>
         <translation>Color de enlace visitado</translation>
     </message>
 </context>
@@ -985,27 +990,6 @@ Más información en la página de manual velumark(1).
     <message>
         <source>BODY Tag</source>
         <translation>Etiqueta BODY</translation>
-    </message>
-    <message>
-        <source>Background Color</source>
-        <extracomment>The five colour headings stand above their colour labels, in narrow columns that may wrap onto two lines.</extracomment>
-        <translation>Color de fondo</translation>
-    </message>
-    <message>
-        <source>Text Color</source>
-        <translation>Color del texto</translation>
-    </message>
-    <message>
-        <source>Active Link Color</source>
-        <translation>Color de enlace activo</translation>
-    </message>
-    <message>
-        <source>Link Color</source>
-        <translation>Color de enlace</translation>
-    </message>
-    <message>
-        <source>Visited Link Color</source>
-        <translation>Color de enlace visitado</translation>
     </message>
     <message>
         <source>Background Image</source>

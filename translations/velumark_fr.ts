@@ -177,7 +177,7 @@
     <message>
         <source>Sets the %1</source>
         <extracomment>The colour dialog&apos;s description for a screen reader; %1 is a colour&apos;s heading (&quot;Background Color&quot;).</extracomment>
-        <translation>Définit la %1</translation>
+        <translation>Définit la couleur «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -251,12 +251,12 @@ Plus d&apos;informations dans la page de manuel velumark(1).
     <message>
         <source>Too low: %1 against %2, %3 needed</source>
         <extracomment>%1 the ratio (&quot;3.99:1&quot;), %2 a colour&apos;s heading, %3 the ratio it needs (&quot;4.5:1&quot;).</extracomment>
-        <translation>Trop faible&#xa0;: %1 par rapport à la %2, %3 requis</translation>
+        <translation>Trop faible&#xa0;: %1 par rapport à «&#xa0;%2&#xa0;», %3 requis</translation>
     </message>
     <message>
         <source>%1 against %2: %3</source>
         <extracomment>%1 the ratio (&quot;4.54:1&quot;), %2 a colour&apos;s heading, %3 the level it meets (&quot;passes AA (4.5:1)&quot;).</extracomment>
-        <translation>%1 par rapport à la %2&#xa0;: %3</translation>
+        <translation>%1 par rapport à «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 on %2 is %3, %4 needed (%5 short)</source>
@@ -614,23 +614,28 @@ Plus d&apos;informations dans la page de manuel velumark(1).
     <name>SlotInfo</name>
     <message>
         <source>Background Color</source>
-        <translation>Couleur de fond</translation>
+        <extracomment>A colour heading: above its colour label in a narrow column that may wrap onto two lines (a soft hyphen may mark a break), and the colour&apos;s name in sentences and for screen readers.</extracomment>
+        <translation>Arrière-plan</translation>
     </message>
     <message>
         <source>Text Color</source>
-        <translation>Couleur du texte</translation>
+        <extracomment>A colour heading: above its colour label in a narrow column, on one line, and the colour&apos;s name in sentences and for screen readers.</extracomment>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Active Link Color</source>
-        <translation>Couleur des liens actifs</translation>
+        <extracomment>A colour heading: above its colour label in a narrow column that may wrap onto two lines (a soft hyphen may mark a break), and the colour&apos;s name in sentences and for screen readers.</extracomment>
+        <translation>Liens actifs</translation>
     </message>
     <message>
         <source>Link Color</source>
-        <translation>Couleur des liens</translation>
+        <extracomment>A colour heading: above its colour label in a narrow column, on one line, and the colour&apos;s name in sentences and for screen readers.</extracomment>
+        <translation>Liens</translation>
     </message>
     <message>
         <source>Visited Link Color</source>
-        <translation>Couleur des liens visités</translation>
+        <extracomment>A colour heading: above its colour label in a narrow column that may wrap onto two lines (a soft hyphen may mark a break), and the colour&apos;s name in sentences and for screen readers.</extracomment>
+        <translation>Liens visités</translation>
     </message>
 </context>
 <context>
@@ -985,27 +990,6 @@ Plus d&apos;informations dans la page de manuel velumark(1).
     <message>
         <source>BODY Tag</source>
         <translation>Balise BODY</translation>
-    </message>
-    <message>
-        <source>Background Color</source>
-        <extracomment>The five colour headings stand above their colour labels, in narrow columns that may wrap onto two lines.</extracomment>
-        <translation>Arrière-plan</translation>
-    </message>
-    <message>
-        <source>Text Color</source>
-        <translation>Texte</translation>
-    </message>
-    <message>
-        <source>Active Link Color</source>
-        <translation>Liens actifs</translation>
-    </message>
-    <message>
-        <source>Link Color</source>
-        <translation>Liens</translation>
-    </message>
-    <message>
-        <source>Visited Link Color</source>
-        <translation>Liens visités</translation>
     </message>
     <message>
         <source>Background Image</source>

@@ -611,23 +611,28 @@ Velumark にはディスプレイが必要です。xvfb-run velumark で仮想�
     <name>SlotInfo</name>
     <message>
         <source>Background Color</source>
+        <extracomment>A colour heading: above its colour label in a narrow column that may wrap onto two lines (a soft hyphen may mark a break), and the colour&apos;s name in sentences and for screen readers.</extracomment>
         <translation>背景色</translation>
     </message>
     <message>
         <source>Text Color</source>
+        <extracomment>A colour heading: above its colour label in a narrow column, on one line, and the colour&apos;s name in sentences and for screen readers.</extracomment>
         <translation>文字色</translation>
     </message>
     <message>
         <source>Active Link Color</source>
+        <extracomment>A colour heading: above its colour label in a narrow column that may wrap onto two lines (a soft hyphen may mark a break), and the colour&apos;s name in sentences and for screen readers.</extracomment>
         <translation>アクティブなリンクの色</translation>
     </message>
     <message>
         <source>Link Color</source>
+        <extracomment>A colour heading: above its colour label in a narrow column, on one line, and the colour&apos;s name in sentences and for screen readers.</extracomment>
         <translation>リンクの色</translation>
     </message>
     <message>
         <source>Visited Link Color</source>
-        <translation>訪問済みリンクの色</translation>
+        <extracomment>A colour heading: above its colour label in a narrow column that may wrap onto two lines (a soft hyphen may mark a break), and the colour&apos;s name in sentences and for screen readers.</extracomment>
+        <translation>訪問済リンク</translation>
     </message>
 </context>
 <context>
@@ -981,27 +986,6 @@ Velumark にはディスプレイが必要です。xvfb-run velumark で仮想�
     <message>
         <source>BODY Tag</source>
         <translation>BODY タグ</translation>
-    </message>
-    <message>
-        <source>Background Color</source>
-        <extracomment>The five colour headings stand above their colour labels, in narrow columns that may wrap onto two lines.</extracomment>
-        <translation>背景色</translation>
-    </message>
-    <message>
-        <source>Text Color</source>
-        <translation>文字色</translation>
-    </message>
-    <message>
-        <source>Active Link Color</source>
-        <translation>アクティブなリンクの色</translation>
-    </message>
-    <message>
-        <source>Link Color</source>
-        <translation>リンクの色</translation>
-    </message>
-    <message>
-        <source>Visited Link Color</source>
-        <translation>訪問済リンク</translation>
     </message>
     <message>
         <source>Background Image</source>

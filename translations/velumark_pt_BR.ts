@@ -614,22 +614,27 @@ Mais informações na página de manual velumark(1).
     <name>SlotInfo</name>
     <message>
         <source>Background Color</source>
+        <extracomment>A colour heading: above its colour label in a narrow column that may wrap onto two lines (a soft hyphen may mark a break), and the colour&apos;s name in sentences and for screen readers.</extracomment>
         <translation>Cor de fundo</translation>
     </message>
     <message>
         <source>Text Color</source>
+        <extracomment>A colour heading: above its colour label in a narrow column, on one line, and the colour&apos;s name in sentences and for screen readers.</extracomment>
         <translation>Cor do texto</translation>
     </message>
     <message>
         <source>Active Link Color</source>
+        <extracomment>A colour heading: above its colour label in a narrow column that may wrap onto two lines (a soft hyphen may mark a break), and the colour&apos;s name in sentences and for screen readers.</extracomment>
         <translation>Cor do link ativo</translation>
     </message>
     <message>
         <source>Link Color</source>
+        <extracomment>A colour heading: above its colour label in a narrow column, on one line, and the colour&apos;s name in sentences and for screen readers.</extracomment>
         <translation>Cor do link</translation>
     </message>
     <message>
         <source>Visited Link Color</source>
+        <extracomment>A colour heading: above its colour label in a narrow column that may wrap onto two lines (a soft hyphen may mark a break), and the colour&apos;s name in sentences and for screen readers.</extracomment>
         <translation>Cor do link visitado</translation>
     </message>
 </context>
@@ -985,27 +990,6 @@ Mais informações na página de manual velumark(1).
     <message>
         <source>BODY Tag</source>
         <translation>Tag BODY</translation>
-    </message>
-    <message>
-        <source>Background Color</source>
-        <extracomment>The five colour headings stand above their colour labels, in narrow columns that may wrap onto two lines.</extracomment>
-        <translation>Cor de fundo</translation>
-    </message>
-    <message>
-        <source>Text Color</source>
-        <translation>Cor do texto</translation>
-    </message>
-    <message>
-        <source>Active Link Color</source>
-        <translation>Cor do link ativo</translation>
-    </message>
-    <message>
-        <source>Link Color</source>
-        <translation>Cor do link</translation>
-    </message>
-    <message>
-        <source>Visited Link Color</source>
-        <translation>Cor do link visitado</translation>
     </message>
     <message>
         <source>Background Image</source>

@@ -611,22 +611,27 @@ Velumark 需要显示服务；xvfb-run velumark 可在虚拟显示上运行它�
     <name>SlotInfo</name>
     <message>
         <source>Background Color</source>
+        <extracomment>A colour heading: above its colour label in a narrow column that may wrap onto two lines (a soft hyphen may mark a break), and the colour&apos;s name in sentences and for screen readers.</extracomment>
         <translation>背景颜色</translation>
     </message>
     <message>
         <source>Text Color</source>
+        <extracomment>A colour heading: above its colour label in a narrow column, on one line, and the colour&apos;s name in sentences and for screen readers.</extracomment>
         <translation>文本颜色</translation>
     </message>
     <message>
         <source>Active Link Color</source>
+        <extracomment>A colour heading: above its colour label in a narrow column that may wrap onto two lines (a soft hyphen may mark a break), and the colour&apos;s name in sentences and for screen readers.</extracomment>
         <translation>活动链接颜色</translation>
     </message>
     <message>
         <source>Link Color</source>
+        <extracomment>A colour heading: above its colour label in a narrow column, on one line, and the colour&apos;s name in sentences and for screen readers.</extracomment>
         <translation>链接颜色</translation>
     </message>
     <message>
         <source>Visited Link Color</source>
+        <extracomment>A colour heading: above its colour label in a narrow column that may wrap onto two lines (a soft hyphen may mark a break), and the colour&apos;s name in sentences and for screen readers.</extracomment>
         <translation>已访问链接颜色</translation>
     </message>
 </context>
@@ -981,27 +986,6 @@ Velumark 需要显示服务；xvfb-run velumark 可在虚拟显示上运行它�
     <message>
         <source>BODY Tag</source>
         <translation>BODY 标签</translation>
-    </message>
-    <message>
-        <source>Background Color</source>
-        <extracomment>The five colour headings stand above their colour labels, in narrow columns that may wrap onto two lines.</extracomment>
-        <translation>背景颜色</translation>
-    </message>
-    <message>
-        <source>Text Color</source>
-        <translation>文本颜色</translation>
-    </message>
-    <message>
-        <source>Active Link Color</source>
-        <translation>活动链接颜色</translation>
-    </message>
-    <message>
-        <source>Link Color</source>
-        <translation>链接颜色</translation>
-    </message>
-    <message>
-        <source>Visited Link Color</source>
-        <translation>已访问链接颜色</translation>
     </message>
     <message>
         <source>Background Image</source>

@@ -4,7 +4,7 @@
 #include "core/page/PageModel.h"
 
 #ifdef INCLUDE_GUI
-#include "gui/shell/Twips.h"
+#include "gui/window/Twips.h"
 #endif
 
 int main()

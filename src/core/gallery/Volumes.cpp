@@ -1,16 +1,11 @@
 #include "Volumes.h"
 
-#include "core/files/FileName.h"
-
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 #include <QSet>
 #include <QStorageInfo>
 
 #include <algorithm>
-#include <cerrno>
-#include <unistd.h>
 
 QString Volume::label() const
 {
@@ -25,12 +20,6 @@ std::optional<QList<Volume>> & override()
 {
     static std::optional<QList<Volume>> volumes;
     return volumes;
-}
-
-QHash<QString, QString> &chosenFolders()
-{
-    static QHash<QString, QString> folders;
-    return folders;
 }
 
 QString cleanFolder(const QString &path)
@@ -113,38 +102,6 @@ QString rootOf(const QString &path)
             best = volume.rootPath;
     }
     return best;
-}
-
-QString currentFolder(const QString &rootPath)
-{
-    const QString current = FileName::currentFolder();
-    if (!current.isEmpty() && rootOf(current) == rootPath)
-        return current;
-    const QString chosen = chosenFolders().value(cleanFolder(rootPath));
-    if (!chosen.isEmpty())
-        return chosen;
-    return rootPath;
-}
-
-void remember(const QString &folder)
-{
-    const QString root = rootOf(folder);
-    if (!root.isEmpty())
-        chosenFolders().insert(cleanFolder(root), folder);
-}
-
-void forgetAll()
-{
-    chosenFolders().clear();
-}
-
-Outcome setCurrentFolder(const QString &folder)
-{
-    // chdir itself, for the system's reason when it fails.
-    if (::chdir(FileName::toSystem(folder).constData()) != 0)
-        return Outcome::systemError(errno);
-    remember(folder);
-    return {};
 }
 
 } // namespace Volumes

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/files/Outcome.h"
-
 #include <QList>
 #include <QString>
 
@@ -18,8 +16,7 @@ struct Volume {
     friend bool operator==(const Volume &a, const Volume &b) { return a.rootPath == b.rootPath; }
 };
 
-// The volumes of the machine, and each volume's current folder: the process's current folder
-// when it lies on that volume, else the last folder chosen on it in this run, else its root.
+// The volumes of the machine. (Where a drive list set to one goes is the WorkingFolder's.)
 namespace Volumes {
 
 // Sorted by root path. Pseudo file systems (proc, sysfs, cgroups, RAM disks other than /tmp,
@@ -33,17 +30,5 @@ void setOverride(std::optional<QList<Volume>> volumes);
 // The root of the volume that holds path: the longest root that is path or one of its ancestors.
 // Empty when no volume holds it.
 QString rootOf(const QString &path);
-
-// Where a folder list set to this volume goes.
-QString currentFolder(const QString &rootPath);
-
-// Notes a folder chosen in a folder list, for currentFolder of its volume.
-void remember(const QString &folder);
-
-// Forgets what remember noted (for tests).
-void forgetAll();
-
-// Makes folder the process's current folder (and so its volume the current one).
-Outcome setCurrentFolder(const QString &folder);
 
 } // namespace Volumes

@@ -46,10 +46,10 @@ QString forColor(const std::vector<PageContrast::Need> &needs, const std::vector
     if (ratio < need.minimum)
         //: %1 the ratio ("3.99:1"), %2 a colour's heading, %3 the ratio it needs ("4.5:1").
         return QCoreApplication::translate("ContrastVerdict", "Too low: %1 against %2, %3 needed")
-            .arg(Contrast::ratioText(ratio), slotInfo(need.partner).shownHeading(), threshold(need.minimum));
+            .arg(Contrast::ratioText(ratio), slotInfo(need.partner).headingInText(), threshold(need.minimum));
     //: %1 the ratio ("4.54:1"), %2 a colour's heading, %3 the level it meets ("passes AA (4.5:1)").
     return QCoreApplication::translate("ContrastVerdict", "%1 against %2: %3")
-        .arg(Contrast::ratioText(ratio), slotInfo(need.partner).shownHeading(), level(ratio, need.minimum));
+        .arg(Contrast::ratioText(ratio), slotInfo(need.partner).headingInText(), level(ratio, need.minimum));
 }
 
 QString forPage(const std::vector<PageContrast::Pair> &pairs, bool backgroundImage)
@@ -61,7 +61,7 @@ QString forPage(const std::vector<PageContrast::Pair> &pairs, bool backgroundIma
         //: One pair that falls short: %1 and %2 colour headings, %3 the ratio ("3.99:1"), %4 the ratio
         //: needed ("4.5:1"), %5 how much is missing ("0.51").
         shortPairs << QCoreApplication::translate("ContrastVerdict", "%1 on %2 is %3, %4 needed (%5 short)")
-                          .arg(slotInfo(pair.foreground).shownHeading(), slotInfo(pair.against).shownHeading(),
+                          .arg(slotInfo(pair.foreground).headingInText(), slotInfo(pair.against).headingInText(),
                               Contrast::ratioText(pair.ratio), threshold(pair.minimum),
                               QLocale().toString(pair.minimum - Contrast::shownRatio(pair.ratio), 'f', 2));
     }

@@ -7,11 +7,12 @@ PageModel::PageModel(QObject *parent)
 {
 }
 
-const PageSettings &PageModel::settings() const
+PageSettings PageModel::snapshot() const
 {
+    PageSettings page = m_settings;
     if (m_read)
-        m_read(m_settings);
-    return m_settings;
+        m_read(page);
+    return page;
 }
 
 void PageModel::setFieldReader(FieldReader read)
@@ -33,11 +34,11 @@ void PageModel::setChannels(SlotId slot, const Channels &channels)
     emit colorChanged(slot);
 }
 
-bool PageModel::clearPlaceholderHref()
+bool PageModel::clearPlaceholderHref(PageSettings &page)
 {
-    settings();
-    if (!TemplateComposer::clearPlaceholderHref(m_settings))
+    if (!TemplateComposer::clearPlaceholderHref(page))
         return false;
+    m_settings.baseHref.clear();
     emit baseHrefCleared();
     return true;
 }

@@ -12,17 +12,20 @@ enum class SlotId { BgColor, TextColor, AlinkColor, LinkColor, VlinkColor };
 inline constexpr std::array<SlotId, 5> allSlots { SlotId::BgColor, SlotId::TextColor, SlotId::AlinkColor,
     SlotId::LinkColor, SlotId::VlinkColor };
 
-// One row of the table of the five BODY colour slots: the name the colour dialog is opened by
-// (the slot's two labels on the main window are named after it), the heading the main window
-// shows above it, and the colour it starts the run with.
+// One row of the table of the five BODY colour slots: the heading the main window shows above
+// its colour (the one home of that text: tooltips, screen readers and the contrast verdicts name
+// the slot by it too), and the colour it starts the run with.
 struct SlotInfo {
     SlotId id;
-    QString name;
     QString heading; // in English, as the translations know it; never written into a page
     Channels start;
 
-    // The heading in the language of the translations installed.
+    // The heading in the language of the translations installed, as the main window's narrow
+    // column shows it: it may hold soft hyphens (U+00AD) where a long word may break.
     QString shownHeading() const;
+    // The same heading inside a sentence (a tooltip, a verdict, what a screen reader says):
+    // without the soft hyphens.
+    QString headingInText() const;
 };
 
 // The five slots in the main window's reading order: the top row left to right (BgColor,

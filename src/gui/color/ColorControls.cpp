@@ -1,7 +1,7 @@
 #include "ColorControls.h"
 
 #include "HorizontalScrollBar.h"
-#include "gui/shell/Controls.h"
+#include "gui/window/Controls.h"
 
 namespace ColorControls {
 

@@ -6,10 +6,10 @@
 #include "core/color/ColorName.h"
 #include "core/color/WebColor.h"
 #include "core/page/ContrastVerdict.h"
-#include "gui/shell/Beeper.h"
-#include "gui/shell/Controls.h"
-#include "gui/shell/FormLayout.h"
-#include "gui/shell/TextFieldAccessible.h"
+#include "gui/access/TextFieldAccessible.h"
+#include "gui/window/Beeper.h"
+#include "gui/window/Controls.h"
+#include "gui/window/FormLayout.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -60,17 +60,18 @@ frmColorPicker::frmColorPicker()
 {
     createControls();
     // Room for every channel value in the fields and every colour in the caption.
-    for (QWidget *field : { txtRed, txtGreen, txtBlue })
+    for (QWidget *field : { m_redField, m_greenField, m_blueField })
         FormLayout::reserveTexts(field, FormLayout::repeatedTexts({}, QStringLiteral("0123456789"), 3));
-    FormLayout::reserveTexts(lblResultHex, FormLayout::repeatedTexts(QStringLiteral("#"), hexDigits, 6));
+    FormLayout::reserveTexts(m_hexCaption, FormLayout::repeatedTexts(QStringLiteral("#"), hexDigits, 6));
     // Room for the longest verdicts on the contrast line.
     const std::vector<PageContrast::Need> longest { { SlotId::VlinkColor, {}, Contrast::textMinimum } };
     FormLayout::reserveTexts(
-        lblContrast, { ContrastVerdict::forColor(longest, { 3.99 }), ContrastVerdict::forColor(longest, { 21.0 }) });
+        m_contrastLine, { ContrastVerdict::forColor(longest, { 3.99 }), ContrastVerdict::forColor(longest, { 21.0 }) });
     setFocusOrder();
     connectHandlers();
-    setCancelButton(cmdCancel);
-    load();
+    setCancelButton(m_cancelButton);
+    // The sliders start at 0 (black), which raises no change: the preview's name is told here.
+    showJudgement();
 }
 
 void frmColorPicker::createControls()
@@ -79,43 +80,46 @@ void frmColorPicker::createControls()
 
     const QStringList names = BasicColor::sortedCaptions();
 
-    fmeBasicColors = frame(this, "fmeBasicColors", tr("Basic Colors"), 120, 120, 2535, 855);
-    cmbBasicColors = Controls::dropDownList(fmeBasicColors, "cmbBasicColors", names, 240, 360, 2055, 315);
-    lblResultHex = label(this, "lblResultHex", QStringLiteral("#000000"), 2880, 120, 1095, 255);
-    lblResultHex->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblResultColor = colorLabel(this, "lblResultColor", Qt::black, 4320, 120, 1095, 255);
+    m_basicColorsFrame = frame(this, "fmeBasicColors", tr("Basic Colors"), 120, 120, 2535, 855);
+    m_basicColorList = Controls::dropDownList(m_basicColorsFrame, "cmbBasicColors", names, 240, 360, 2055, 315);
+    m_hexCaption = label(this, "lblResultHex", QStringLiteral("#000000"), 2880, 120, 1095, 255);
+    m_hexCaption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_preview = colorLabel(this, "lblResultColor", Qt::black, 4320, 120, 1095, 255);
     //: The & marks the access key (Alt and the letter after it), which must differ from every other in the colour
     //: dialog: &Cancel, &OK.
-    cmdCancel = button(this, "cmdCancel", tr("&Cancel"), 2880, 600, 1095, 375);
+    m_cancelButton = button(this, "cmdCancel", tr("&Cancel"), 2880, 600, 1095, 375);
     //: The & marks the access key (Alt and the letter after it), which must differ from every other in the colour
     //: dialog: &Cancel, &OK.
-    cmdOK = button(this, "cmdOK", tr("&OK"), 4320, 600, 1095, 375);
+    m_okButton = button(this, "cmdOK", tr("&OK"), 4320, 600, 1095, 375);
 
-    FmeHex = frame(this, "FmeHex", tr("RGB Values"), 120, 1080, 5295, 1455);
-    lblRed = label(FmeHex, "lblRed", tr("Red:"), 120, 360, 375, 255);
-    lblGreen = label(FmeHex, "lblGreen", tr("Green:"), 120, 720, 495, 255);
-    lblBlue = label(FmeHex, "lblBlue", tr("Blue:"), 120, 1080, 495, 255);
+    m_channelsFrame = frame(this, "FmeHex", tr("RGB Values"), 120, 1080, 5295, 1455);
+    m_redCaption = label(m_channelsFrame, "lblRed", tr("Red:"), 120, 360, 375, 255);
+    m_greenCaption = label(m_channelsFrame, "lblGreen", tr("Green:"), 120, 720, 495, 255);
+    m_blueCaption = label(m_channelsFrame, "lblBlue", tr("Blue:"), 120, 1080, 495, 255);
     using ColorControls::horizontalScrollBar;
-    hsbRed = horizontalScrollBar(FmeHex, "hsbRed", 0, ChannelText::maxChannel, 1, 25, 720, 360, 3975, 255);
-    hsbGreen = horizontalScrollBar(FmeHex, "hsbGreen", 0, ChannelText::maxChannel, 1, 25, 720, 720, 3975, 255);
-    hsbBlue = horizontalScrollBar(FmeHex, "hsbBlue", 0, ChannelText::maxChannel, 1, 25, 720, 1080, 3975, 255);
-    txtRed = textBox(FmeHex, "txtRed", zeroText, 4800, 360, 375, 285);
-    txtGreen = textBox(FmeHex, "txtGreen", zeroText, 4800, 720, 375, 285);
-    txtBlue = textBox(FmeHex, "txtBlue", zeroText, 4800, 1080, 375, 285);
-    lblContrast = label(this, "lblContrast", QString(), 120, 2640, 4095, 375);
-    cmdNearest = button(this, "cmdNearest", tr("Use &Nearest"), 4320, 2640, 1095, 375);
-    cmdNearest->setEnabled(false);
+    m_redSlider
+        = horizontalScrollBar(m_channelsFrame, "hsbRed", 0, ChannelText::maxChannel, 1, 25, 720, 360, 3975, 255);
+    m_greenSlider
+        = horizontalScrollBar(m_channelsFrame, "hsbGreen", 0, ChannelText::maxChannel, 1, 25, 720, 720, 3975, 255);
+    m_blueSlider
+        = horizontalScrollBar(m_channelsFrame, "hsbBlue", 0, ChannelText::maxChannel, 1, 25, 720, 1080, 3975, 255);
+    m_redField = textBox(m_channelsFrame, "txtRed", zeroText, 4800, 360, 375, 285);
+    m_greenField = textBox(m_channelsFrame, "txtGreen", zeroText, 4800, 720, 375, 285);
+    m_blueField = textBox(m_channelsFrame, "txtBlue", zeroText, 4800, 1080, 375, 285);
+    m_contrastLine = label(this, "lblContrast", QString(), 120, 2640, 4095, 375);
+    m_nearestButton = button(this, "cmdNearest", tr("Use &Nearest"), 4320, 2640, 1095, 375);
+    m_nearestButton->setEnabled(false);
 
     // Names for screen readers where no caption sits on the control itself.
-    cmbBasicColors->setAccessibleName(tr("Basic Colors"));
-    lblResultColor->setAccessibleName(tr("Selected color"));
+    m_basicColorList->setAccessibleName(tr("Basic Colors"));
+    m_preview->setAccessibleName(tr("Selected color"));
     //: What the contrast line is, for a screen reader; the line itself is its text.
-    lblContrast->setAccessibleDescription(tr("Contrast of the selected color"));
-    cmdNearest->setAccessibleName(tr("Use the nearest color that passes"));
-    lblResultHex->setAccessibleDescription(tr("Hex value of the selected color"));
-    for (auto [bar, box, name, value] : { std::tuple { hsbRed, txtRed, tr("Red"), tr("Red value") },
-             std::tuple { hsbGreen, txtGreen, tr("Green"), tr("Green value") },
-             std::tuple { hsbBlue, txtBlue, tr("Blue"), tr("Blue value") } }) {
+    m_contrastLine->setAccessibleDescription(tr("Contrast of the selected color"));
+    m_nearestButton->setAccessibleName(tr("Use the nearest color that passes"));
+    m_hexCaption->setAccessibleDescription(tr("Hex value of the selected color"));
+    for (auto [bar, box, name, value] : { std::tuple { m_redSlider, m_redField, tr("Red"), tr("Red value") },
+             std::tuple { m_greenSlider, m_greenField, tr("Green"), tr("Green value") },
+             std::tuple { m_blueSlider, m_blueField, tr("Blue"), tr("Blue value") } }) {
         bar->setAccessibleName(name);
         box->setAccessibleName(value);
         TextFieldAccessible::setNumberRange(box, 0, ChannelText::maxChannel);
@@ -126,8 +130,8 @@ void frmColorPicker::createControls()
 void frmColorPicker::setFocusOrder()
 {
     // The sliders take the blue channel before the green one.
-    setKeyboardOrder(
-        { cmbBasicColors, cmdOK, cmdCancel, hsbRed, hsbBlue, hsbGreen, txtRed, txtGreen, txtBlue, cmdNearest });
+    setKeyboardOrder({ m_basicColorList, m_okButton, m_cancelButton, m_redSlider, m_blueSlider, m_greenSlider,
+        m_redField, m_greenField, m_blueField, m_nearestButton });
 }
 
 void frmColorPicker::connectHandlers()
@@ -140,22 +144,13 @@ void frmColorPicker::connectHandlers()
         connect(field(channel), &QLineEdit::textChanged, this, [this, channel] { fieldChanged(channel); });
     }
     // Choosing a name applies it, also the name already selected; a selection set from code does not.
-    connect(cmbBasicColors, &QComboBox::activated, this, &frmColorPicker::ApplyBasicColor);
-    connect(cmdOK, &QPushButton::clicked, this, &frmColorPicker::cmdOKClick);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmColorPicker::cmdCancelClick);
-    connect(cmdNearest, &QPushButton::clicked, this, &frmColorPicker::cmdNearestClick);
-    for (QWidget *control : std::initializer_list<QWidget *> {
-             cmbBasicColors, cmdOK, cmdCancel, hsbRed, hsbGreen, hsbBlue, txtRed, txtGreen, txtBlue, cmdNearest })
+    connect(m_basicColorList, &QComboBox::activated, this, &frmColorPicker::ApplyBasicColor);
+    connect(m_okButton, &QPushButton::clicked, this, &frmColorPicker::okClicked);
+    connect(m_cancelButton, &QPushButton::clicked, this, &frmColorPicker::cancelClicked);
+    connect(m_nearestButton, &QPushButton::clicked, this, &frmColorPicker::nearestClicked);
+    for (QWidget *control : std::initializer_list<QWidget *> { m_basicColorList, m_okButton, m_cancelButton,
+             m_redSlider, m_greenSlider, m_blueSlider, m_redField, m_greenField, m_blueField, m_nearestButton })
         control->installEventFilter(this);
-}
-
-// Load. The sliders are created at 0, so setting them raises nothing: a dialog made anew after its
-// close box shows one colour (black) in its preview, caption, fields and sliders.
-void frmColorPicker::load()
-{
-    const Change change(this);
-    for (Channel channel : allChannels)
-        slider(channel)->setValue(0);
 }
 
 void frmColorPicker::setReadWith(std::vector<PageContrast::Need> needs)
@@ -180,35 +175,35 @@ QScrollBar *frmColorPicker::slider(Channel channel) const
 {
     switch (channel) {
     case Channel::Red:
-        return hsbRed;
+        return m_redSlider;
     case Channel::Green:
-        return hsbGreen;
+        return m_greenSlider;
     case Channel::Blue:
         break;
     }
-    return hsbBlue;
+    return m_blueSlider;
 }
 
 QLineEdit *frmColorPicker::field(Channel channel) const
 {
     switch (channel) {
     case Channel::Red:
-        return txtRed;
+        return m_redField;
     case Channel::Green:
-        return txtGreen;
+        return m_greenField;
     case Channel::Blue:
         break;
     }
-    return txtBlue;
+    return m_blueField;
 }
 
 void frmColorPicker::RefreshResult()
 {
-    const int red = hsbRed->value();
-    const int green = hsbGreen->value();
-    const int blue = hsbBlue->value();
-    lblResultColor->setColor(QColor(red, green, blue));
-    lblResultHex->setText(ChannelText::hexCaption(red, green, blue));
+    const int red = m_redSlider->value();
+    const int green = m_greenSlider->value();
+    const int blue = m_blueSlider->value();
+    m_preview->setColor(QColor(red, green, blue));
+    m_hexCaption->setText(ChannelText::hexCaption(red, green, blue));
 }
 
 // Change and Scroll of a slider. While the thumb is dragged the slider reports the thumb's place
@@ -262,47 +257,47 @@ void frmColorPicker::explain(QLineEdit *box, const QString &why)
 
 void frmColorPicker::ApplyBasicColor()
 {
-    const BasicColor *color = BasicColor::find(cmbBasicColors->currentText());
+    const BasicColor *color = BasicColor::find(m_basicColorList->currentText());
     if (!color)
         return;
     const Change change(this);
-    hsbRed->setValue(color->red);
-    hsbGreen->setValue(color->green);
-    hsbBlue->setValue(color->blue);
+    m_redSlider->setValue(color->red);
+    m_greenSlider->setValue(color->green);
+    m_blueSlider->setValue(color->blue);
     RefreshResult();
 }
 
-void frmColorPicker::cmdOKClick()
+void frmColorPicker::okClicked()
 {
     hide();
     // The hex caption and the preview are the sliders' colour, so the channels carry all three.
-    m_chosen = Channels { hsbRed->value(), hsbGreen->value(), hsbBlue->value() };
-    cmbBasicColors->setCurrentIndex(-1);
+    m_chosen = Channels { m_redSlider->value(), m_greenSlider->value(), m_blueSlider->value() };
+    m_basicColorList->setCurrentIndex(-1);
 }
 
-void frmColorPicker::cmdCancelClick()
+void frmColorPicker::cancelClicked()
 {
     hide();
     setColor(Channels {});
-    cmbBasicColors->setCurrentIndex(-1);
+    m_basicColorList->setCurrentIndex(-1);
 }
 
 void frmColorPicker::setColor(const Channels &color)
 {
     const Change change(this);
-    hsbRed->setValue(color.red);
-    hsbGreen->setValue(color.green);
-    hsbBlue->setValue(color.blue);
+    m_redSlider->setValue(color.red);
+    m_greenSlider->setValue(color.green);
+    m_blueSlider->setValue(color.blue);
 }
 
 void frmColorPicker::showJudgement()
 {
-    const Channels color { hsbRed->value(), hsbGreen->value(), hsbBlue->value() };
+    const Channels color { m_redSlider->value(), m_greenSlider->value(), m_blueSlider->value() };
     //: The preview's name for a screen reader: %1 the colour in words and its hex text ("dark red, #800000").
     const QString name = tr("Selected color, %1").arg(ColorName::spoken(color));
     // Qt tells screen readers of every name set, even an unchanged one.
-    if (lblResultColor->accessibleName() != name)
-        lblResultColor->setAccessibleName(name);
+    if (m_preview->accessibleName() != name)
+        m_preview->setAccessibleName(name);
 
     m_suggestion.reset();
     QString verdict;
@@ -316,15 +311,15 @@ void frmColorPicker::showJudgement()
                                  : tr("No shade of this hue passes");
         }
     }
-    lblContrast->setText(verdict);
-    cmdNearest->setEnabled(m_suggestion.has_value());
-    if (cmdNearest->toolTip() != offer) {
-        cmdNearest->setToolTip(offer);
-        cmdNearest->setAccessibleDescription(offer);
+    m_contrastLine->setText(verdict);
+    m_nearestButton->setEnabled(m_suggestion.has_value());
+    if (m_nearestButton->toolTip() != offer) {
+        m_nearestButton->setToolTip(offer);
+        m_nearestButton->setAccessibleDescription(offer);
     }
 }
 
-void frmColorPicker::cmdNearestClick()
+void frmColorPicker::nearestClicked()
 {
     if (const std::optional<Channels> suggestion = m_suggestion)
         setColor(*suggestion);
@@ -335,7 +330,7 @@ bool frmColorPicker::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return FormWindow::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
-    const bool inField = watched == txtRed || watched == txtGreen || watched == txtBlue;
+    const bool inField = watched == m_redField || watched == m_greenField || watched == m_blueField;
     if (key->matches(QKeySequence::Paste)) {
         if (!inField) {
             pasteColor(false);
@@ -366,5 +361,5 @@ void frmColorPicker::pasteColor(bool inField)
 
 void frmColorPicker::copyHex()
 {
-    QGuiApplication::clipboard()->setText(lblResultHex->text());
+    QGuiApplication::clipboard()->setText(m_hexCaption->text());
 }

@@ -2,7 +2,7 @@
 
 #include "core/page/Channels.h"
 #include "core/page/PageContrast.h"
-#include "gui/shell/FormWindow.h"
+#include "gui/window/FormWindow.h"
 
 #include <array>
 #include <optional>
@@ -45,7 +45,7 @@ private:
     // Brings the preview and the caption up to date from the sliders.
     void RefreshResult();
 
-    // Moves the sliders to the named colour chosen in cmbBasicColors and shows that colour.
+    // Moves the sliders to the named colour chosen in the basic colour list and shows that colour.
     void ApplyBasicColor();
 
     QScrollBar *slider(Channel channel) const;
@@ -58,41 +58,41 @@ private:
     void showJudgement();
     void pasteColor(bool inField);
     void copyHex();
-    void cmdNearestClick();
+    void nearestClicked();
 
     // Counts the handlers running, so the outermost one tells the judgement once.
     class Change;
     int m_changeDepth = 0;
 
-    Frame *fmeBasicColors;
-    QComboBox *cmbBasicColors;
-    QLabel *lblResultHex;
-    ColorLabel *lblResultColor;
-    QPushButton *cmdCancel;
-    QPushButton *cmdOK;
-    Frame *FmeHex;
-    QLabel *lblRed;
-    QLabel *lblGreen;
-    QLabel *lblBlue;
-    QScrollBar *hsbRed;
-    QScrollBar *hsbGreen;
-    QScrollBar *hsbBlue;
-    QLineEdit *txtRed;
-    QLineEdit *txtGreen;
-    QLineEdit *txtBlue;
-    QLabel *lblContrast; // the contrast of the colour against what it is read with
-    QPushButton *cmdNearest; // "Use &Nearest": the nearest shade that passes
+    // The controls, each with its object name (the window table's name) in the comment.
+    Frame *m_basicColorsFrame; // fmeBasicColors, "Basic Colors"
+    QComboBox *m_basicColorList; // cmbBasicColors
+    QLabel *m_hexCaption; // lblResultHex: the chosen colour's hex text
+    ColorLabel *m_preview; // lblResultColor: the chosen colour
+    QPushButton *m_cancelButton; // cmdCancel
+    QPushButton *m_okButton; // cmdOK
+    Frame *m_channelsFrame; // FmeHex, "RGB Values"
+    QLabel *m_redCaption; // lblRed
+    QLabel *m_greenCaption; // lblGreen
+    QLabel *m_blueCaption; // lblBlue
+    QScrollBar *m_redSlider; // hsbRed
+    QScrollBar *m_greenSlider; // hsbGreen
+    QScrollBar *m_blueSlider; // hsbBlue
+    QLineEdit *m_redField; // txtRed
+    QLineEdit *m_greenField; // txtGreen
+    QLineEdit *m_blueField; // txtBlue
+    QLabel *m_contrastLine; // lblContrast: the contrast of the colour against what it is read with
+    QPushButton *m_nearestButton; // cmdNearest, "Use &Nearest": the nearest shade that passes
 
     void createControls();
     void setFocusOrder();
     void connectHandlers();
-    void load();
     void sliderChanged(Channel channel);
     void fieldChanged(Channel channel);
     // Tells a screen reader why a field's number was changed (why empty: it was taken as typed).
     void explain(QLineEdit *box, const QString &why);
-    void cmdOKClick();
-    void cmdCancelClick();
+    void okClicked();
+    void cancelClicked();
 
     std::optional<Channels> m_chosen;
     std::vector<PageContrast::Need> m_needs;

@@ -1,7 +1,7 @@
 #include "DriveList.h"
 
 #include "core/gallery/Volumes.h"
-#include "gui/shell/Controls.h"
+#include "gui/window/Controls.h"
 
 #include <QSignalBlocker>
 

@@ -1,7 +1,7 @@
 #include "FileList.h"
 
 #include "FileListModel.h"
-#include "gui/shell/FocusStyle.h"
+#include "gui/look/FocusStyle.h"
 
 #include <QItemSelectionModel>
 

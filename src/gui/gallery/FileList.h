@@ -30,12 +30,14 @@ public:
 
     qsizetype count() const;
     QString name(qsizetype index) const;
-    bool isSelected(qsizetype index) const;
     // The selected entries' indexes, ascending.
     QList<qsizetype> selectedRows() const;
 
     void selectEvery();
     void selectNone();
+
+    // Test hook (the program reads selectedRows()): whether one entry is selected.
+    bool isSelected(qsizetype index) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

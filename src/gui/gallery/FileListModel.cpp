@@ -1,7 +1,7 @@
 #include "FileListModel.h"
 
 #include "core/files/FileName.h"
-#include "gui/shell/Controls.h"
+#include "gui/window/Controls.h"
 
 void FileListModel::setNames(QStringList names)
 {

@@ -3,8 +3,8 @@
 #include "core/files/FileName.h"
 #include "core/gallery/FolderListing.h"
 #include "core/gallery/Volumes.h"
-#include "gui/shell/Controls.h"
-#include "gui/shell/FocusStyle.h"
+#include "gui/look/FocusStyle.h"
+#include "gui/window/Controls.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -92,7 +92,6 @@ Outcome FolderList::setPath(const QString &requested)
     setCurrentItem(parentItem);
     setUpdatesEnabled(true);
 
-    Volumes::remember(path);
     const bool changed = path != m_path;
     m_path = path;
     if (changed)

@@ -3,7 +3,7 @@
 #include "DriveList.h"
 #include "FileList.h"
 #include "FolderList.h"
-#include "gui/shell/Controls.h"
+#include "gui/window/Controls.h"
 
 namespace GalleryControls {
 

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int defaultDelay = 500;
 constexpr int updateInterval = 50; // milliseconds between two looks at the event queue
 
 // Workaround for Qt 6.4: QProgressDialog places its Cancel button at the bottom right in either
@@ -47,30 +46,14 @@ private:
     }
 };
 
-int &delayMs()
-{
-    static int delay = defaultDelay;
-    return delay;
-}
-
 } // namespace
 
-void GenerateProgress::setDelay(int milliseconds)
-{
-    delayMs() = milliseconds;
-}
-
-int GenerateProgress::delay()
-{
-    return delayMs();
-}
-
-GenerateProgress::GenerateProgress(QWidget *parent, qsizetype total)
+GenerateProgress::GenerateProgress(QWidget *parent, qsizetype total, std::chrono::milliseconds delay)
     : m_parent(parent)
     , m_total(total)
+    , m_nextLook(delay.count())
 {
     m_clock.start();
-    m_nextLook = delayMs();
 }
 
 GenerateProgress::~GenerateProgress()

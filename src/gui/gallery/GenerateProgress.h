@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QPointer>
 
+#include <chrono>
+
 class QProgressDialog;
 class QWidget;
 
@@ -18,7 +20,10 @@ class QWidget;
 // clock reading.
 class GenerateProgress {
 public:
-    GenerateProgress(QWidget *parent, qsizetype total);
+    // How long a run goes before anything shows.
+    static constexpr std::chrono::milliseconds usualDelay { 500 };
+
+    GenerateProgress(QWidget *parent, qsizetype total, std::chrono::milliseconds delay = usualDelay);
     ~GenerateProgress();
 
     GenerateProgress(const GenerateProgress &) = delete;
@@ -26,12 +31,6 @@ public:
 
     // Told after each page; false once the user has cancelled, so that the run stops there.
     bool pageDone(qsizetype done);
-
-    bool cancelled() const { return m_cancelled; }
-
-    // How long a run goes before anything shows, in milliseconds (tests set 0 to see it at once).
-    static void setDelay(int milliseconds);
-    static int delay();
 
 private:
     void show();

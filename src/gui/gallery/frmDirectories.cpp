@@ -6,8 +6,9 @@
 #include "GalleryControls.h"
 #include "core/files/FileName.h"
 #include "core/gallery/Volumes.h"
-#include "gui/shell/Controls.h"
-#include "gui/shell/MessageBox.h"
+#include "core/gallery/WorkingFolder.h"
+#include "gui/window/Controls.h"
+#include "gui/window/MessageBox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,28 +28,31 @@ QWidget *messageParent(QWidget *fallback)
 
 } // namespace
 
-frmDirectories::frmDirectories()
+frmDirectories::frmDirectories(WorkingFolder &workingFolder)
     : FormWindow(QStringLiteral("frmDirectories"), tr("Select Directories"), QPoint(1230, 1545), QSize(5775, 6255),
           Kind::Dialog)
+    , m_workingFolder(workingFolder)
 {
     createControls();
     setFocusOrder();
-    setCancelButton(cmdCancel);
+    setCancelButton(m_cancelButton);
 
-    connect(drvImg, &DriveList::driveChanged, this, [this] { driveChange(drvImg, dirImg); });
-    connect(dirImg, &FolderList::pathChanged, this, &frmDirectories::dirImgChange);
-    connect(dirImg, &FolderList::openFailed, this, &frmDirectories::reportUnreadable);
-    connect(cboImg, &QComboBox::currentIndexChanged, this, &frmDirectories::cboImgClick);
-    connect(cmdAll, &QPushButton::clicked, filImg, &FileList::selectEvery);
-    connect(cmdNone, &QPushButton::clicked, filImg, &FileList::selectNone);
-    connect(drvExport, &DriveList::driveChanged, this, [this] { driveChange(drvExport, dirExport); });
-    connect(dirExport, &FolderList::openFailed, this, &frmDirectories::reportUnreadable);
-    connect(cmdOk, &QPushButton::clicked, this, &frmDirectories::cmdOkClick);
-    connect(cmdCancel, &QPushButton::clicked, this, &QWidget::hide);
-    connect(dirImg, &FolderList::pathChanged, this, [this] { driveFollows(drvImg, dirImg); });
-    connect(dirExport, &FolderList::pathChanged, this, [this] { driveFollows(drvExport, dirExport); });
+    connect(m_imageDrives, &DriveList::driveChanged, this, [this] { driveChanged(m_imageDrives, m_imageFolders); });
+    connect(m_imageFolders, &FolderList::pathChanged, this, &frmDirectories::imageFolderChanged);
+    connect(m_imageFolders, &FolderList::openFailed, this, &frmDirectories::reportUnreadable);
+    connect(m_patternList, &QComboBox::currentIndexChanged, this, &frmDirectories::patternChanged);
+    connect(m_allButton, &QPushButton::clicked, m_imageFiles, &FileList::selectEvery);
+    connect(m_noneButton, &QPushButton::clicked, m_imageFiles, &FileList::selectNone);
+    connect(m_destinationDrives, &DriveList::driveChanged, this,
+        [this] { driveChanged(m_destinationDrives, m_destinationFolders); });
+    connect(m_destinationFolders, &FolderList::openFailed, this, &frmDirectories::reportUnreadable);
+    connect(m_okButton, &QPushButton::clicked, this, &frmDirectories::okClicked);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QWidget::hide);
+    connect(m_imageFolders, &FolderList::pathChanged, this, [this] { folderChanged(m_imageDrives, m_imageFolders); });
+    connect(m_destinationFolders, &FolderList::pathChanged, this,
+        [this] { folderChanged(m_destinationDrives, m_destinationFolders); });
 
-    startAtCurrentFolder();
+    startAtWorkingFolder();
     load();
 }
 
@@ -57,70 +61,71 @@ void frmDirectories::createControls()
     using namespace Controls;
     using namespace GalleryControls;
 
-    fmeDirectory = frame(this, "fmeDirectory", tr("Select Image Directory"), 120, 120, 2655, 6015);
-    drvImg = driveList(fmeDirectory, "drvImg", 240, 360, 2175, 315);
-    dirImg = folderList(fmeDirectory, "dirImg", 240, 840, 2175, 1830);
-    filImg = fileList(fmeDirectory, "filImg", 240, 2880, 2175, 1620);
-    filImg->setPattern(QStringLiteral("*.jpg;*.gif"));
+    m_imageFrame = frame(this, "fmeDirectory", tr("Select Image Directory"), 120, 120, 2655, 6015);
+    m_imageDrives = driveList(m_imageFrame, "drvImg", 240, 360, 2175, 315);
+    m_imageFolders = folderList(m_imageFrame, "dirImg", 240, 840, 2175, 1830);
+    m_imageFiles = fileList(m_imageFrame, "filImg", 240, 2880, 2175, 1620);
+    m_imageFiles->setPattern(QStringLiteral("*.jpg;*.gif"));
     //: The & marks the access key (Alt and the letter after it), which must differ from every other in the Directories
     //: dialog: &All, &None, &Cancel, &OK.
-    cmdAll = button(fmeDirectory, "cmdAll", tr("&All"), 240, 4680, 975, 375);
+    m_allButton = button(m_imageFrame, "cmdAll", tr("&All"), 240, 4680, 975, 375);
     //: The & marks the access key (Alt and the letter after it), which must differ from every other in the Directories
     //: dialog: &All, &None, &Cancel, &OK.
-    cmdNone = button(fmeDirectory, "cmdNone", tr("&None"), 1440, 4680, 975, 375);
+    m_noneButton = button(m_imageFrame, "cmdNone", tr("&None"), 1440, 4680, 975, 375);
     //: Caption above the list of file patterns (*.gif, *.jpg) that decide which files the file list shows.
-    Label2 = label(fmeDirectory, "Label2", tr("Creation Criteria"), 240, 5280, 2175, 255);
+    m_patternCaption = label(m_imageFrame, "Label2", tr("Creation Criteria"), 240, 5280, 2175, 255);
     // The patterns read as typed in a right-to-left window too ("*.gif", never "gif.*").
-    cboImg = dropDownList(fmeDirectory, "cboImg",
+    m_patternList = dropDownList(m_imageFrame, "cboImg",
         { leftToRightText(QStringLiteral("*.gif")), leftToRightText(QStringLiteral("*.jpg")),
             leftToRightText(QStringLiteral("*.gif;*.jpg")) },
         240, 5520, 2175, 315);
 
-    fmeExport = frame(this, "fmeExport", tr("Select Destination Directory"), 3000, 120, 2655, 5415);
-    drvExport = driveList(fmeExport, "drvExport", 240, 360, 2175, 315);
-    dirExport = folderList(fmeExport, "dirExport", 240, 840, 2175, 4305);
+    m_destinationFrame = frame(this, "fmeExport", tr("Select Destination Directory"), 3000, 120, 2655, 5415);
+    m_destinationDrives = driveList(m_destinationFrame, "drvExport", 240, 360, 2175, 315);
+    m_destinationFolders = folderList(m_destinationFrame, "dirExport", 240, 840, 2175, 4305);
 
     //: The & marks the access key (Alt and the letter after it), which must differ from every other in the Directories
     //: dialog: &All, &None, &Cancel, &OK.
-    cmdCancel = button(this, "cmdCancel", tr("&Cancel"), 3000, 5760, 1215, 375);
+    m_cancelButton = button(this, "cmdCancel", tr("&Cancel"), 3000, 5760, 1215, 375);
     //: The & marks the access key (Alt and the letter after it), which must differ from every other in the Directories
     //: dialog: &All, &None, &Cancel, &OK.
-    cmdOk = button(this, "cmdOk", tr("&OK"), 4440, 5760, 1215, 375);
+    m_okButton = button(this, "cmdOk", tr("&OK"), 4440, 5760, 1215, 375);
 
     // Names for screen readers where no caption says what a list holds.
-    drvImg->setAccessibleName(tr("Image drive"));
-    dirImg->setAccessibleName(tr("Image folder"));
-    filImg->setAccessibleName(tr("Image files"));
-    cboImg->setAccessibleName(tr("Creation Criteria"));
-    drvExport->setAccessibleName(tr("Destination drive"));
-    dirExport->setAccessibleName(tr("Destination folder"));
+    m_imageDrives->setAccessibleName(tr("Image drive"));
+    m_imageFolders->setAccessibleName(tr("Image folder"));
+    m_imageFiles->setAccessibleName(tr("Image files"));
+    m_patternList->setAccessibleName(tr("Creation Criteria"));
+    m_destinationDrives->setAccessibleName(tr("Destination drive"));
+    m_destinationFolders->setAccessibleName(tr("Destination folder"));
 }
 
 QStringList frmDirectories::selectedImages() const
 {
     QStringList names;
-    const QList<qsizetype> rows = filImg->selectedRows();
+    const QList<qsizetype> rows = m_imageFiles->selectedRows();
     names.reserve(rows.size());
     for (const qsizetype row : rows)
-        names.append(filImg->name(row));
+        names.append(m_imageFiles->name(row));
     return names;
 }
 
 QString frmDirectories::destinationFolder() const
 {
-    return dirExport->path();
+    return m_destinationFolders->path();
 }
 
 void frmDirectories::setFocusOrder()
 {
-    setKeyboardOrder({ drvImg, dirImg, filImg, cmdAll, cmdNone, cboImg, drvExport, dirExport, cmdCancel, cmdOk });
+    setKeyboardOrder({ m_imageDrives, m_imageFolders, m_imageFiles, m_allButton, m_noneButton, m_patternList,
+        m_destinationDrives, m_destinationFolders, m_cancelButton, m_okButton });
 }
 
-// Both sides start at the process's current folder. If it has vanished or cannot be read, they
-// start at the root of its volume instead, with an empty file list, and the user is told.
-void frmDirectories::startAtCurrentFolder()
+// Both sides start at the working folder. If it has vanished or cannot be read, they start at the
+// root of its volume instead, with an empty file list, and the user is told.
+void frmDirectories::startAtWorkingFolder()
 {
-    const QString current = FileName::currentFolder();
+    const QString current = m_workingFolder.path();
     QString root = current.isEmpty() ? QString() : Volumes::rootOf(current);
     if (root.isEmpty())
         root = QDir::rootPath();
@@ -128,7 +133,8 @@ void frmDirectories::startAtCurrentFolder()
     QString problem;
     if (current.isEmpty())
         problem = tr("The current folder no longer exists.");
-    for (auto [drive, folder] : { std::pair { drvImg, dirImg }, std::pair { drvExport, dirExport } }) {
+    for (auto [drive, folder] :
+        { std::pair { m_imageDrives, m_imageFolders }, std::pair { m_destinationDrives, m_destinationFolders } }) {
         const QSignalBlocker blocker(drive);
         drive->setDrive(root);
         if (problem.isEmpty()) {
@@ -142,7 +148,7 @@ void frmDirectories::startAtCurrentFolder()
             folder->setPath(root);
     }
     if (!problem.isEmpty()) {
-        filImg->clearEntries();
+        m_imageFiles->clearEntries();
         MessageBox::error(messageParent(this),
             //: Follows a message about the current folder; %1 is the path of a volume's root, such as /.
             problem + QStringLiteral("\n\n")
@@ -153,23 +159,25 @@ void frmDirectories::startAtCurrentFolder()
 // Load: pattern entry 2 refills the file list under "*.gif;*.jpg".
 void frmDirectories::load()
 {
-    cboImg->setCurrentIndex(2);
+    m_patternList->setCurrentIndex(2);
 }
 
 // A drive that cannot be read sends the drive list back to the folder list's drive, silently.
 // That raises this handler once more, which shows that drive's current folder; should that fail
 // too, the drive list is set to the value it holds, which raises nothing, and the cascade ends.
-void frmDirectories::driveChange(DriveList *drive, FolderList *folder)
+void frmDirectories::driveChanged(DriveList *drive, FolderList *folder)
 {
-    if (folder->setPath(Volumes::currentFolder(drive->drive())).ok)
+    if (folder->setPath(m_workingFolder.folderOn(drive->drive())).ok)
         return;
     drive->setDrive(Volumes::rootOf(folder->path()));
 }
 
-// Opening a folder where another volume is mounted takes the drive list to that volume, so the
-// drive list always shows the volume whose folders the folder list shows.
-void frmDirectories::driveFollows(DriveList *drive, FolderList *folder)
+// The working folder notes the folder, for a drive list set back to its volume later. Opening a
+// folder where another volume is mounted takes the drive list to that volume, so the drive list
+// always shows the volume whose folders the folder list shows.
+void frmDirectories::folderChanged(DriveList *drive, FolderList *folder)
 {
+    m_workingFolder.remember(folder->path());
     const QString root = Volumes::rootOf(folder->path());
     if (root.isEmpty() || root == drive->drive())
         return;
@@ -177,25 +185,25 @@ void frmDirectories::driveFollows(DriveList *drive, FolderList *folder)
     drive->setDrive(root);
 }
 
-void frmDirectories::dirImgChange()
+void frmDirectories::imageFolderChanged()
 {
-    const Outcome outcome = filImg->setPath(dirImg->path());
+    const Outcome outcome = m_imageFiles->setPath(m_imageFolders->path());
     if (!outcome.ok)
         reportFileListFailure(outcome.reason);
 }
 
-void frmDirectories::cboImgClick()
+void frmDirectories::patternChanged()
 {
-    const Outcome outcome = filImg->setPattern(FileName::withoutDirectionMarks(cboImg->currentText()));
+    const Outcome outcome = m_imageFiles->setPattern(FileName::withoutDirectionMarks(m_patternList->currentText()));
     if (!outcome.ok)
         reportFileListFailure(outcome.reason);
 }
 
-void frmDirectories::cmdOkClick()
+void frmDirectories::okClicked()
 {
     hide();
-    const QString destination = dirExport->path();
-    const Outcome outcome = Volumes::setCurrentFolder(destination);
+    const QString destination = m_destinationFolders->path();
+    const Outcome outcome = m_workingFolder.moveTo(destination);
     if (!outcome.ok)
         //: The first line of a message; its path and the reason follow.
         MessageBox::failure(messageParent(nullptr), tr("The destination folder could not be made the current folder"),
@@ -211,5 +219,6 @@ void frmDirectories::reportUnreadable(const QString &path, const QString &reason
 void frmDirectories::reportFileListFailure(const QString &reason)
 {
     //: The first line of a message; its path and the reason follow.
-    MessageBox::failure(messageParent(this), tr("The files of this folder cannot be listed"), filImg->path(), reason);
+    MessageBox::failure(
+        messageParent(this), tr("The files of this folder cannot be listed"), m_imageFiles->path(), reason);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/shell/FormWindow.h"
+#include "gui/window/FormWindow.h"
 
 #include <QStringList>
 
@@ -11,15 +11,18 @@ class Frame;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class WorkingFolder;
 
 // "Select Directories": the image folder, the pattern, the chosen images and the destination
 // folder of the Image Gallery Tool. The lists themselves are the choice; the tool asks for it
-// when it generates, whether the dialog was left with OK, Cancel, or never shown.
+// when it generates, whether the dialog was left with OK, Cancel, or never shown. The lists start
+// at the working folder, and OK moves the working folder to the destination.
 class frmDirectories : public FormWindow {
     Q_OBJECT
 
 public:
-    frmDirectories();
+    // The working folder belongs to the dialog's owner and outlives the dialog.
+    explicit frmDirectories(WorkingFolder &workingFolder);
 
     // The names of the chosen images, in list order, as the file list holds them (the names'
     // bytes; see FileName).
@@ -28,30 +31,33 @@ public:
     QString destinationFolder() const;
 
 private:
-    Frame *fmeDirectory;
-    DriveList *drvImg;
-    FolderList *dirImg;
-    FileList *filImg;
-    QPushButton *cmdAll;
-    QPushButton *cmdNone;
-    QLabel *Label2; // "Creation Criteria"
-    QComboBox *cboImg;
-    Frame *fmeExport;
-    DriveList *drvExport;
-    FolderList *dirExport;
-    QPushButton *cmdCancel;
-    QPushButton *cmdOk;
+    // The controls, each with its object name (the window table's name) in the comment.
+    Frame *m_imageFrame; // fmeDirectory, "Select Image Directory"
+    DriveList *m_imageDrives; // drvImg
+    FolderList *m_imageFolders; // dirImg
+    FileList *m_imageFiles; // filImg
+    QPushButton *m_allButton; // cmdAll
+    QPushButton *m_noneButton; // cmdNone
+    QLabel *m_patternCaption; // Label2, "Creation Criteria"
+    QComboBox *m_patternList; // cboImg
+    Frame *m_destinationFrame; // fmeExport, "Select Destination Directory"
+    DriveList *m_destinationDrives; // drvExport
+    FolderList *m_destinationFolders; // dirExport
+    QPushButton *m_cancelButton; // cmdCancel
+    QPushButton *m_okButton; // cmdOk
+
+    WorkingFolder &m_workingFolder;
 
     void createControls();
     void setFocusOrder();
-    void startAtCurrentFolder();
+    void startAtWorkingFolder();
     void load();
 
-    void driveChange(DriveList *drive, FolderList *folder);
-    void driveFollows(DriveList *drive, FolderList *folder);
-    void dirImgChange();
-    void cboImgClick();
-    void cmdOkClick();
+    void driveChanged(DriveList *drive, FolderList *folder);
+    void folderChanged(DriveList *drive, FolderList *folder);
+    void imageFolderChanged();
+    void patternChanged();
+    void okClicked();
     void reportUnreadable(const QString &path, const QString &reason);
     void reportFileListFailure(const QString &reason);
 };

@@ -4,9 +4,9 @@
 #include "core/gallery/GalleryGenerator.h"
 #include "core/gallery/PageMaker.h"
 #include "frmDirectories.h"
-#include "gui/shell/Controls.h"
-#include "gui/shell/MessageBox.h"
-#include "gui/shell/MultiLineTextBox.h"
+#include "gui/widgets/MultiLineTextBox.h"
+#include "gui/window/Controls.h"
+#include "gui/window/MessageBox.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,14 +18,15 @@ frmImageTool::frmImageTool(OwnedWindow<frmDirectories> &directories)
     : FormWindow(
           QStringLiteral("frmImageTool"), tr("Image Gallery Tool"), QPoint(855, 1110), QSize(8190, 6975), Kind::Dialog)
     , m_directories(directories)
+    , m_progressDelay(GenerateProgress::usualDelay)
 {
     createControls();
     setFocusOrder();
-    setCancelButton(Command2);
+    setCancelButton(m_cancelButton);
 
-    connect(Command1, &QPushButton::clicked, this, &frmImageTool::generate);
-    connect(cmdDirectories, &QPushButton::clicked, this, &frmImageTool::cmdDirectoriesClick);
-    connect(Command2, &QPushButton::clicked, this, &QWidget::hide);
+    connect(m_generateButton, &QPushButton::clicked, this, &frmImageTool::generate);
+    connect(m_directoriesButton, &QPushButton::clicked, this, &frmImageTool::directoriesClicked);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QWidget::hide);
 }
 
 void frmImageTool::createControls()
@@ -33,47 +34,49 @@ void frmImageTool::createControls()
     using namespace Controls;
     using Bars = MultiLineTextBox::ScrollBars;
 
-    Frame1 = frame(this, "Frame1", tr("HTML"), 120, 120, 7935, 6135);
-    txtBefore = multiLineTextBox(Frame1, "txtBefore", Bars::None, 240, 360, 7455, 2415);
+    m_htmlFrame = frame(this, "Frame1", tr("HTML"), 120, 120, 7935, 6135);
+    m_beforeBox = multiLineTextBox(m_htmlFrame, "txtBefore", Bars::None, 240, 360, 7455, 2415);
     // The pieces of HTML read as written in a right-to-left window too.
-    lblImgA = label(Frame1, "lblImgA", leftToRightText(QStringLiteral("<IMG SRC=\"")), 240, 3000, 975, 255);
-    txtDirectory = textBox(Frame1, "txtDirectory", QString(), 1200, 3000, 1815, 285);
+    m_imgStartCaption
+        = label(m_htmlFrame, "lblImgA", leftToRightText(QStringLiteral("<IMG SRC=\"")), 240, 3000, 975, 255);
+    m_folderBox = textBox(m_htmlFrame, "txtDirectory", QString(), 1200, 3000, 1815, 285);
     //: Between the box for the image folder and the box for more IMG attributes, in the line
     //: <IMG SRC="[folder][Picture Name]" [attributes]>: stands for the image's file name; keep the
     //: closing quotation mark, which is HTML.
-    lblImgB = label(Frame1, "lblImgB", tr("[Picture Name]\""), 3120, 3000, 1215, 255);
-    txtImgEx = textBox(Frame1, "txtImgEx", QString(), 4320, 3000, 3015, 285);
-    Label1 = label(Frame1, "Label1", leftToRightText(QStringLiteral(">")), 7440, 3000, 255, 255);
-    txtAfter = multiLineTextBox(Frame1, "txtAfter", Bars::None, 240, 3480, 7455, 2415);
+    m_pictureNameCaption = label(m_htmlFrame, "lblImgB", tr("[Picture Name]\""), 3120, 3000, 1215, 255);
+    m_attributesBox = textBox(m_htmlFrame, "txtImgEx", QString(), 4320, 3000, 3015, 285);
+    m_imgEndCaption = label(m_htmlFrame, "Label1", leftToRightText(QStringLiteral(">")), 7440, 3000, 255, 255);
+    m_afterBox = multiLineTextBox(m_htmlFrame, "txtAfter", Bars::None, 240, 3480, 7455, 2415);
     //: The & marks the access key (Alt and the letter after it), which must differ from every other in the Image
     //: Gallery Tool: &Generate, &Files/Directories, &Cancel.
-    Command1 = button(this, "Command1", tr("&Generate"), 120, 6480, 1455, 375);
+    m_generateButton = button(this, "Command1", tr("&Generate"), 120, 6480, 1455, 375);
     //: The & marks the access key (Alt and the letter after it), which must differ from every other in the Image
     //: Gallery Tool: &Generate, &Files/Directories, &Cancel.
-    cmdDirectories = button(this, "cmdDirectories", tr("&Files/Directories"), 3360, 6480, 1455, 375);
+    m_directoriesButton = button(this, "cmdDirectories", tr("&Files/Directories"), 3360, 6480, 1455, 375);
     //: The & marks the access key (Alt and the letter after it), which must differ from every other in the Image
     //: Gallery Tool: &Generate, &Files/Directories, &Cancel.
-    Command2 = button(this, "Command2", tr("&Cancel"), 6600, 6480, 1455, 375);
+    m_cancelButton = button(this, "Command2", tr("&Cancel"), 6600, 6480, 1455, 375);
 
     // Names for screen readers where no caption says what a box holds.
-    txtBefore->setAccessibleName(tr("HTML before the image"));
-    txtDirectory->setAccessibleName(tr("Image folder in SRC"));
-    txtImgEx->setAccessibleName(tr("Further IMG attributes"));
-    txtAfter->setAccessibleName(tr("HTML after the image"));
+    m_beforeBox->setAccessibleName(tr("HTML before the image"));
+    m_folderBox->setAccessibleName(tr("Image folder in SRC"));
+    m_attributesBox->setAccessibleName(tr("Further IMG attributes"));
+    m_afterBox->setAccessibleName(tr("HTML after the image"));
 }
 
 void frmImageTool::setFocusOrder()
 {
-    setKeyboardOrder({ Command2, cmdDirectories, Command1, txtAfter, txtImgEx, txtBefore, txtDirectory });
+    setKeyboardOrder({ m_cancelButton, m_directoriesButton, m_generateButton, m_afterBox, m_attributesBox, m_beforeBox,
+        m_folderBox });
 }
 
 void frmImageTool::setTexts(const QString &before, const QString &after)
 {
-    txtBefore->setText(before);
-    txtAfter->setText(after);
+    m_beforeBox->setText(before);
+    m_afterBox->setText(after);
 }
 
-void frmImageTool::cmdDirectoriesClick()
+void frmImageTool::directoriesClicked()
 {
     directories().get()->showModal();
 }
@@ -91,11 +94,11 @@ void frmImageTool::generate()
     const frmDirectories *choice = directories().get();
     const QStringList names = choice->selectedImages();
 
-    const PageMaker pages(txtBefore->text(), txtDirectory->text(), txtImgEx->text(), txtAfter->text());
+    const PageMaker pages(m_beforeBox->text(), m_folderBox->text(), m_attributesBox->text(), m_afterBox->text());
     qsizetype attempted = 0;
     QList<GalleryGenerator::Failure> failures;
     {
-        GenerateProgress progress(this, names.size());
+        GenerateProgress progress(this, names.size(), m_progressDelay);
         failures = GalleryGenerator::run(
             choice->destinationFolder(), names, [&pages](const QString &name) { return pages.page(name); },
             [&progress, &attempted](qsizetype done) {

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "gui/shell/FormWindow.h"
-#include "gui/shell/OwnedWindow.h"
+#include "gui/window/FormWindow.h"
+#include "gui/window/OwnedWindow.h"
+
+#include <chrono>
 
 class Frame;
 class frmDirectories;
@@ -27,23 +29,28 @@ public:
     // Replaces the before and after texts, as its owner composes them from the page.
     void setTexts(const QString &before, const QString &after);
 
+    // Test hook: how long a Generate runs before its progress shows (0 shows it at once).
+    void setProgressDelay(std::chrono::milliseconds delay) { m_progressDelay = delay; }
+
 private:
-    Frame *Frame1; // frame "HTML"
-    MultiLineTextBox *txtBefore;
-    QLabel *lblImgA;
-    QLineEdit *txtDirectory;
-    QLabel *lblImgB;
-    QLineEdit *txtImgEx;
-    QLabel *Label1; // ">", closing the IMG element
-    MultiLineTextBox *txtAfter;
-    QPushButton *Command1; // "&Generate"
-    QPushButton *cmdDirectories;
-    QPushButton *Command2; // "&Cancel"
+    // The controls, each with its object name (the window table's name) in the comment.
+    Frame *m_htmlFrame; // Frame1, "HTML"
+    MultiLineTextBox *m_beforeBox; // txtBefore
+    QLabel *m_imgStartCaption; // lblImgA: <IMG SRC="
+    QLineEdit *m_folderBox; // txtDirectory: the folder text in SRC
+    QLabel *m_pictureNameCaption; // lblImgB: [Picture Name]"
+    QLineEdit *m_attributesBox; // txtImgEx: further IMG attributes
+    QLabel *m_imgEndCaption; // Label1: >, closing the IMG element
+    MultiLineTextBox *m_afterBox; // txtAfter
+    QPushButton *m_generateButton; // Command1, "&Generate"
+    QPushButton *m_directoriesButton; // cmdDirectories, "&Files/Directories"
+    QPushButton *m_cancelButton; // Command2, "&Cancel"
 
     void createControls();
     void setFocusOrder();
     void generate();
-    void cmdDirectoriesClick();
+    void directoriesClicked();
 
     OwnedWindow<frmDirectories> &m_directories;
+    std::chrono::milliseconds m_progressDelay;
 };

@@ -6,7 +6,8 @@
 
 void BuildGalleryTexts(PageModel &page, frmImageTool &tool)
 {
-    page.clearPlaceholderHref();
-    const TemplateComposer::GalleryTexts texts = TemplateComposer::galleryTexts(page.settings());
+    PageSettings settings = page.snapshot();
+    page.clearPlaceholderHref(settings);
+    const TemplateComposer::GalleryTexts texts = TemplateComposer::galleryTexts(settings);
     tool.setTexts(texts.before, texts.after);
 }

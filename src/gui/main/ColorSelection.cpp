@@ -3,7 +3,7 @@
 #include "core/page/PageContrast.h"
 #include "core/page/PageModel.h"
 #include "gui/color/frmColorPicker.h"
-#include "gui/shell/Accessibility.h"
+#include "gui/window/Accessibility.h"
 
 #include <QCoreApplication>
 

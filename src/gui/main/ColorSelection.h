@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/page/SlotInfo.h"
-#include "gui/shell/OwnedWindow.h"
+#include "gui/window/OwnedWindow.h"
 
 class PageModel;
 class frmColorPicker;

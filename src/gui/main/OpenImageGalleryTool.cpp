@@ -2,11 +2,12 @@
 
 #include "BuildGalleryTexts.h"
 #include "TitleCheck.h"
+#include "core/page/PageModel.h"
 #include "gui/gallery/frmImageTool.h"
 
-void OpenImageGalleryTool(PageModel &page, QWidget *parent, OwnedWindow<frmImageTool> &tool)
+void openImageGalleryTool(PageModel &page, QWidget *parent, OwnedWindow<frmImageTool> &tool)
 {
-    if (!TitleCheck(page, parent))
+    if (!checkTitle(page.snapshot(), parent))
         return;
     tool.get()->showModal();
     // After its close box the tool is made again, hidden, for its next showing; whoever makes it

@@ -1,11 +1,11 @@
 #include "TitleCheck.h"
 
-#include "core/page/PageModel.h"
-#include "gui/shell/MessageBox.h"
+#include "core/page/PageSettings.h"
+#include "gui/window/MessageBox.h"
 
-bool TitleCheck(const PageModel &page, QWidget *parent)
+bool checkTitle(const PageSettings &page, QWidget *parent)
 {
-    if (!page.settings().title.isEmpty())
+    if (!page.title.isEmpty())
         return true;
     MessageBox::missingTitle(parent);
     return false;

@@ -1,8 +1,8 @@
 #pragma once
 
-class PageModel;
+struct PageSettings;
 class QWidget;
 
 // The title check of Generate File and of the Image Gallery Tool button: false, after the
 // missing-title message over `parent`, when the title is empty. A title of blanks passes.
-bool TitleCheck(const PageModel &page, QWidget *parent);
+bool checkTitle(const PageSettings &page, QWidget *parent);

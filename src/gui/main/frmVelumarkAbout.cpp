@@ -1,8 +1,8 @@
 #include "frmVelumarkAbout.h"
 
-#include "gui/shell/Controls.h"
-#include "gui/shell/FormLayout.h"
-#include "gui/shell/ProgramIdentity.h"
+#include "gui/identity/ProgramIdentity.h"
+#include "gui/window/Controls.h"
+#include "gui/window/FormLayout.h"
 
 #include <QImage>
 #include <QLabel>
@@ -48,21 +48,21 @@ frmVelumarkAbout::frmVelumarkAbout()
 {
     // At the design's scale the picture's 512 x 384 pixels, unscaled.
     FormLayout::setDesign(new Picture(this), QRect(0, 0, 7680, 5760));
-    Label1 = centredLabel(
+    m_nameLine = centredLabel(
         //: %1 is the program's name and version, "Velumark v0.92".
         this, "Label1", tr("%1 - © the Velumark developers").arg(ProgramIdentity::productName()), 5880);
-    Label2 = centredLabel(this, "Label2", QStringLiteral("https://velumark.example.org/"), 6120);
-    Label3 = centredLabel(this, "Label3", tr("Send comments, questions, etc. to velumark@example.org."), 6360);
-    Label4 = centredLabel(this, "Label4", tr("View readme.txt for more information."), 6600);
+    m_webLine = centredLabel(this, "Label2", QStringLiteral("https://velumark.example.org/"), 6120);
+    m_commentsLine = centredLabel(this, "Label3", tr("Send comments, questions, etc. to velumark@example.org."), 6360);
+    m_readmeLine = centredLabel(this, "Label4", tr("View readme.txt for more information."), 6600);
     //: The About window's only button; the & marks its access key.
-    Command1 = Controls::button(this, "Command1", tr("&OK"), 3000, 6960, 1575, 375);
+    m_okButton = Controls::button(this, "Command1", tr("&OK"), 3000, 6960, 1575, 375);
 
     // No cancel button: Esc leaves the window open.
-    connect(Command1, &QPushButton::clicked, this, &QWidget::hide);
+    connect(m_okButton, &QPushButton::clicked, this, &QWidget::hide);
 }
 
 void frmVelumarkAbout::showEvent(QShowEvent *event)
 {
     FormWindow::showEvent(event);
-    Command1->setFocus(Qt::OtherFocusReason);
+    m_okButton->setFocus(Qt::OtherFocusReason);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/shell/FormWindow.h"
+#include "gui/window/FormWindow.h"
 
 class QLabel;
 class QPushButton;
@@ -17,9 +17,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QLabel *Label1; // name, version and copyright
-    QLabel *Label2; // web address
-    QLabel *Label3; // where to send comments
-    QLabel *Label4; // "View readme.txt for more information."
-    QPushButton *Command1; // "&OK"
+    // The controls, each with its object name (the window table's name) in the comment.
+    QLabel *m_nameLine; // Label1: name, version and copyright
+    QLabel *m_webLine; // Label2: web address
+    QLabel *m_commentsLine; // Label3: where to send comments
+    QLabel *m_readmeLine; // Label4, "View readme.txt for more information."
+    QPushButton *m_okButton; // Command1, "&OK"
 };

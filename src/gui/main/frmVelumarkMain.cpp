@@ -14,9 +14,9 @@
 #include "gui/color/frmColorPicker.h"
 #include "gui/gallery/frmDirectories.h"
 #include "gui/gallery/frmImageTool.h"
-#include "gui/shell/Accessibility.h"
-#include "gui/shell/Controls.h"
-#include "gui/shell/FormLayout.h"
+#include "gui/window/Accessibility.h"
+#include "gui/window/Controls.h"
+#include "gui/window/FormLayout.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -47,7 +47,7 @@ frmVelumarkMain::frmVelumarkMain()
     : FormWindow(QStringLiteral("frmVelumarkMain"), QStringLiteral("Velumark"), QPoint(450, 675), QSize(8655, 4965),
           Kind::Main)
     , m_colorPicker([] { return new frmColorPicker; })
-    , m_directories([] { return new frmDirectories; })
+    , m_directories([this] { return new frmDirectories(m_workingFolder); })
     // A tool made anew starts with the texts composed from the page as it is then.
     , m_imageTool([this] {
         auto *tool = new frmImageTool(m_directories);
@@ -64,13 +64,14 @@ frmVelumarkMain::frmVelumarkMain()
     setFocusOrder();
     followControls();
 
-    connect(chkBgImage, &QCheckBox::clicked, this, &frmVelumarkMain::chkBgImageClick);
+    connect(m_bgImageCheck, &QCheckBox::clicked, this, &frmVelumarkMain::bgImageClicked);
     // With a background image the ratios hold against the background colour only; the sample says so.
-    connect(chkBgImage, &QCheckBox::toggled, this, &frmVelumarkMain::showReadability);
-    connect(cmdGenerate, &QPushButton::clicked, this, [this] { WriteTemplateFile(m_page, this); });
-    connect(cmdAbout, &QPushButton::clicked, this, [this] { m_about.get()->showModal(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { OpenImageGalleryTool(m_page, this, m_imageTool); });
-    connect(cmdExit, &QPushButton::clicked, this, &frmVelumarkMain::cmdExitClick);
+    connect(m_bgImageCheck, &QCheckBox::toggled, this, &frmVelumarkMain::showReadability);
+    connect(
+        m_generateButton, &QPushButton::clicked, this, [this] { WriteTemplateFile(m_page, m_workingFolder, this); });
+    connect(m_aboutButton, &QPushButton::clicked, this, [this] { m_about.get()->showModal(); });
+    connect(m_galleryButton, &QPushButton::clicked, this, [this] { openImageGalleryTool(m_page, this, m_imageTool); });
+    connect(m_exitButton, &QPushButton::clicked, this, &frmVelumarkMain::exitProgram);
     // Ctrl+1 to Ctrl+5 click the colour labels in reading order, for those who use no mouse; the
     // labels themselves never take the focus.
     int key = Qt::Key_1;
@@ -85,7 +86,7 @@ frmVelumarkMain::frmVelumarkMain()
         label->setPressable(true);
         label->setShortcutText(keyText);
         //: A colour label's tooltip: the colour's heading and the key that opens its dialog.
-        label->setToolTip(tr("%1 (%2)").arg(info.shownHeading(), keyText));
+        label->setToolTip(tr("%1 (%2)").arg(info.headingInText(), keyText));
     }
 
     load();
@@ -98,83 +99,83 @@ void frmVelumarkMain::createControls()
     using namespace Controls;
     using Bars = MultiLineTextBox::ScrollBars;
 
-    Frame1 = frame(this, "Frame1", tr("Page Title"), 120, 120, 4455, 615);
-    txtTitle = textBox(Frame1, "txtTitle", QString(), 120, 240, 4215, 285);
+    m_titleFrame = frame(this, "Frame1", tr("Page Title"), 120, 120, 4455, 615);
+    m_titleBox = textBox(m_titleFrame, "txtTitle", QString(), 120, 240, 4215, 285);
 
-    Frame2 = frame(this, "Frame2", tr("META Tags"), 120, 840, 4455, 2655);
-    lblKeywords = label(Frame2, "lblKeywords", tr("Page Keywords:"), 120, 240, 3975, 255);
-    txtKeywords = multiLineTextBox(Frame2, "txtKeywords", Bars::Vertical, 120, 480, 4215, 495);
-    Label1 = label(Frame2, "Label1", tr("Short Page Description:"), 120, 1080, 3975, 255);
-    txtDescription = multiLineTextBox(Frame2, "txtDescription", Bars::Vertical, 120, 1320, 4215, 495);
-    Label4 = label(Frame2, "Label4", tr("HTTP-EQUIV:"), 120, 1920, 1095, 255);
-    txtHttpEquiv = textBox(Frame2, "txtHttpEquiv", QString(), 1200, 1920, 3135, 285);
-    Label5 = label(Frame2, "Label5", tr("CONTENT:"), 120, 2280, 855, 255);
-    txtContent = textBox(Frame2, "txtContent", QString(), 960, 2280, 3375, 285);
+    m_metaFrame = frame(this, "Frame2", tr("META Tags"), 120, 840, 4455, 2655);
+    m_keywordsCaption = label(m_metaFrame, "lblKeywords", tr("Page Keywords:"), 120, 240, 3975, 255);
+    m_keywordsBox = multiLineTextBox(m_metaFrame, "txtKeywords", Bars::Vertical, 120, 480, 4215, 495);
+    m_descriptionCaption = label(m_metaFrame, "Label1", tr("Short Page Description:"), 120, 1080, 3975, 255);
+    m_descriptionBox = multiLineTextBox(m_metaFrame, "txtDescription", Bars::Vertical, 120, 1320, 4215, 495);
+    m_httpEquivCaption = label(m_metaFrame, "Label4", tr("HTTP-EQUIV:"), 120, 1920, 1095, 255);
+    m_httpEquivBox = textBox(m_metaFrame, "txtHttpEquiv", QString(), 1200, 1920, 3135, 285);
+    m_contentCaption = label(m_metaFrame, "Label5", tr("CONTENT:"), 120, 2280, 855, 255);
+    m_contentBox = textBox(m_metaFrame, "txtContent", QString(), 960, 2280, 3375, 285);
 
-    fmeBase = frame(this, "fmeBase", tr("BASE Tags"), 120, 3600, 4455, 1215);
-    Label2 = label(
+    m_baseFrame = frame(this, "fmeBase", tr("BASE Tags"), 120, 3600, 4455, 1215);
+    m_baseHrefCaption = label(
         //: A caption above the box for the BASE element's HREF; BASE HREF is HTML and usually stays.
-        fmeBase, "Label2", tr("BASE HREF (Addition to the beginning of all relative links):"), 120, 240, 4215, 255);
-    txtBaseHref = textBox(fmeBase, "txtBaseHref", m_page.settings().baseHref, 120, 480, 4215, 285);
+        m_baseFrame, "Label2", tr("BASE HREF (Addition to the beginning of all relative links):"), 120, 240, 4215, 255);
+    m_baseHrefBox = textBox(m_baseFrame, "txtBaseHref", placeholderHref, 120, 480, 4215, 285);
     //: A caption beside the box for the BASE element's TARGET; BASE TARGET is HTML and usually stays.
-    Label3 = label(fmeBase, "Label3", tr("BASE TARGET (Default Frame Target):"), 120, 840, 2895, 255);
-    txtTarget = textBox(fmeBase, "txtTarget", QString(), 3000, 840, 1335, 285);
+    m_targetCaption = label(m_baseFrame, "Label3", tr("BASE TARGET (Default Frame Target):"), 120, 840, 2895, 255);
+    m_targetBox = textBox(m_baseFrame, "txtTarget", QString(), 3000, 840, 1335, 285);
 
-    fmeBody = frame(this, "fmeBody", tr("BODY Tag"), 4800, 120, 3735, 3375);
-    // The hex captions and colours of the slots come from the page, set by load().
-    //: The five colour headings stand above their colour labels, in narrow columns that may wrap
-    //: onto two lines.
-    Label7[0] = label(fmeBody, "Label7_0", tr("Background Color"), 120, 240, 1095, 495);
-    lblText = label(fmeBody, "lblText", tr("Text Color"), 1320, 360, 1095, 255);
-    Label7[3] = label(fmeBody, "Label7_3", tr("Active Link Color"), 2520, 240, 1095, 495);
-    lblBgColorHex = label(fmeBody, "lblBgColorHex", QString(), 120, 720, 1095, 255);
-    lblTextColorHex = label(fmeBody, "lblTextColorHex", QString(), 1320, 720, 975, 255);
-    lblAlinkColorHex = label(fmeBody, "lblAlinkColorHex", QString(), 2520, 720, 1095, 255);
-    lblBgColor = colorLabel(fmeBody, "lblBgColor", Qt::black, 120, 1080, 1095, 255);
-    lblTextColor = colorLabel(fmeBody, "lblTextColor", Qt::black, 1320, 1080, 1095, 255);
-    lblAlinkColor = colorLabel(fmeBody, "lblAlinkColor", Qt::black, 2520, 1080, 1095, 255);
-    Label7[1] = label(fmeBody, "Label7_1", tr("Link Color"), 120, 1560, 1095, 255);
-    Label7[2] = label(fmeBody, "Label7_2", tr("Visited Link Color"), 1320, 1440, 1095, 375);
-    lblLinkColorHex = label(fmeBody, "lblLinkColorHex", QString(), 120, 1920, 1095, 255);
-    lblVlinkColorHex = label(fmeBody, "lblVlinkColorHex", QString(), 1320, 1920, 1095, 255);
-    lblLinkColor = colorLabel(fmeBody, "lblLinkColor", Qt::black, 120, 2280, 1095, 255);
-    lblVlinkColor = colorLabel(fmeBody, "lblVlinkColor", Qt::black, 1320, 2280, 1095, 255);
-    chkBgImage = checkBox(fmeBody, "chkBgImage", tr("Background Image"), 120, 2640, 1695, 375);
+    m_bodyFrame = frame(this, "fmeBody", tr("BODY Tag"), 4800, 120, 3735, 3375);
+    // Each slot's heading, hex caption and colour. The headings are the slots' own; the hex
+    // captions and colours come from the page, set by load().
+    const auto at = [](SlotId slot) { return static_cast<std::size_t>(slot); };
+    const auto heading = [](SlotId slot) { return slotInfo(slot).shownHeading(); };
+    using S = SlotId;
+    m_headings[at(S::BgColor)] = label(m_bodyFrame, "Label7_0", heading(S::BgColor), 120, 240, 1095, 495);
+    m_headings[at(S::TextColor)] = label(m_bodyFrame, "lblText", heading(S::TextColor), 1320, 360, 1095, 255);
+    m_headings[at(S::AlinkColor)] = label(m_bodyFrame, "Label7_3", heading(S::AlinkColor), 2520, 240, 1095, 495);
+    m_hexLabels[at(S::BgColor)] = label(m_bodyFrame, "lblBgColorHex", QString(), 120, 720, 1095, 255);
+    m_hexLabels[at(S::TextColor)] = label(m_bodyFrame, "lblTextColorHex", QString(), 1320, 720, 975, 255);
+    m_hexLabels[at(S::AlinkColor)] = label(m_bodyFrame, "lblAlinkColorHex", QString(), 2520, 720, 1095, 255);
+    m_swatches[at(S::BgColor)] = colorLabel(m_bodyFrame, "lblBgColor", Qt::black, 120, 1080, 1095, 255);
+    m_swatches[at(S::TextColor)] = colorLabel(m_bodyFrame, "lblTextColor", Qt::black, 1320, 1080, 1095, 255);
+    m_swatches[at(S::AlinkColor)] = colorLabel(m_bodyFrame, "lblAlinkColor", Qt::black, 2520, 1080, 1095, 255);
+    m_headings[at(S::LinkColor)] = label(m_bodyFrame, "Label7_1", heading(S::LinkColor), 120, 1560, 1095, 255);
+    m_headings[at(S::VlinkColor)] = label(m_bodyFrame, "Label7_2", heading(S::VlinkColor), 1320, 1440, 1095, 375);
+    m_hexLabels[at(S::LinkColor)] = label(m_bodyFrame, "lblLinkColorHex", QString(), 120, 1920, 1095, 255);
+    m_hexLabels[at(S::VlinkColor)] = label(m_bodyFrame, "lblVlinkColorHex", QString(), 1320, 1920, 1095, 255);
+    m_swatches[at(S::LinkColor)] = colorLabel(m_bodyFrame, "lblLinkColor", Qt::black, 120, 2280, 1095, 255);
+    m_swatches[at(S::VlinkColor)] = colorLabel(m_bodyFrame, "lblVlinkColor", Qt::black, 1320, 2280, 1095, 255);
+    m_bgImageCheck = checkBox(m_bodyFrame, "chkBgImage", tr("Background Image"), 120, 2640, 1695, 375);
     //: Caption of the box for the background image's URL, under the check box "Background Image".
-    lblBgImage = label(fmeBody, "lblBgImage", tr("URL:"), 120, 3000, 495, 255);
-    txtBgImage = textBox(fmeBody, "txtBgImage", QString(), 600, 3000, 3015, 285);
-    lblBgImage->setEnabled(false);
-    txtBgImage->setEnabled(false);
+    m_bgImageUrlCaption = label(m_bodyFrame, "lblBgImage", tr("URL:"), 120, 3000, 495, 255);
+    m_bgImageUrlBox = textBox(m_bodyFrame, "txtBgImage", QString(), 600, 3000, 3015, 285);
+    m_bgImageUrlCaption->setEnabled(false);
+    m_bgImageUrlBox->setEnabled(false);
     // The sixth cell of the colour grid, under the active link's column.
-    lblSample = placed(new PageSample(fmeBody), "lblSample", 2520, 1560, 1095, 975);
+    m_sample = placed(new PageSample(m_bodyFrame), "lblSample", 2520, 1560, 1095, 975);
     //: The page sample's name for a screen reader; its description tells how the colours read.
-    lblSample->setAccessibleName(tr("Page sample"));
-    m_hexLabels = { lblBgColorHex, lblTextColorHex, lblAlinkColorHex, lblLinkColorHex, lblVlinkColorHex };
-    m_swatches = { lblBgColor, lblTextColor, lblAlinkColor, lblLinkColor, lblVlinkColor };
+    m_sample->setAccessibleName(tr("Page sample"));
 
-    chkIsIndex = checkBox(this, "chkIsIndex", tr("Insert the ISINDEX Tag"), 4800, 3600, 2055, 255);
+    m_isIndexCheck = checkBox(this, "chkIsIndex", tr("Insert the ISINDEX Tag"), 4800, 3600, 2055, 255);
     //: The & marks the access key (Alt and the letter after it), which must differ from every other in the main window:
     //: &Generate File, &About, &Image Gallery Tool, E&xit.
-    cmdGenerate = button(this, "cmdGenerate", tr("&Generate File"), 4800, 3960, 1695, 375);
+    m_generateButton = button(this, "cmdGenerate", tr("&Generate File"), 4800, 3960, 1695, 375);
     //: The & marks the access key (Alt and the letter after it), which must differ from every other in the main window:
     //: &Generate File, &About, &Image Gallery Tool, E&xit.
-    cmdAbout = button(this, "cmdAbout", tr("&About"), 6840, 3960, 1695, 375);
+    m_aboutButton = button(this, "cmdAbout", tr("&About"), 6840, 3960, 1695, 375);
     //: The & marks the access key (Alt and the letter after it), which must differ from every other in the main window:
     //: &Generate File, &About, &Image Gallery Tool, E&xit.
-    Command1 = button(this, "Command1", tr("&Image Gallery Tool"), 4800, 4440, 1695, 375);
+    m_galleryButton = button(this, "Command1", tr("&Image Gallery Tool"), 4800, 4440, 1695, 375);
     //: The & marks the access key (Alt and the letter after it), which must differ from every other in the main window:
     //: &Generate File, &About, &Image Gallery Tool, E&xit.
-    cmdExit = button(this, "cmdExit", tr("E&xit"), 6840, 4440, 1695, 375);
+    m_exitButton = button(this, "cmdExit", tr("E&xit"), 6840, 4440, 1695, 375);
 
     // Names for screen readers where no caption says what a box holds.
-    txtTitle->setAccessibleName(tr("Page Title"));
-    txtKeywords->setAccessibleName(tr("Page Keywords"));
-    txtDescription->setAccessibleName(tr("Short Page Description"));
-    txtHttpEquiv->setAccessibleName(tr("HTTP-EQUIV"));
-    txtContent->setAccessibleName(tr("CONTENT"));
-    txtBaseHref->setAccessibleName(tr("BASE HREF"));
-    txtTarget->setAccessibleName(tr("BASE TARGET"));
-    txtBgImage->setAccessibleName(tr("Background Image URL"));
+    m_titleBox->setAccessibleName(tr("Page Title"));
+    m_keywordsBox->setAccessibleName(tr("Page Keywords"));
+    m_descriptionBox->setAccessibleName(tr("Short Page Description"));
+    m_httpEquivBox->setAccessibleName(tr("HTTP-EQUIV"));
+    m_contentBox->setAccessibleName(tr("CONTENT"));
+    m_baseHrefBox->setAccessibleName(tr("BASE HREF"));
+    m_targetBox->setAccessibleName(tr("BASE TARGET"));
+    m_bgImageUrlBox->setAccessibleName(tr("Background Image URL"));
     // A hex label reads its caption; what the caption is of goes into its description.
     for (const SlotInfo &info : slotTable())
         //: What a hex label shows, for a screen reader: %1 is a colour's heading.
@@ -183,8 +184,9 @@ void frmVelumarkMain::createControls()
 
 void frmVelumarkMain::setFocusOrder()
 {
-    setKeyboardOrder({ txtTitle, txtKeywords, txtDescription, txtHttpEquiv, txtContent, txtBaseHref, txtTarget,
-        chkBgImage, txtBgImage, chkIsIndex, cmdAbout, cmdGenerate, cmdExit, Command1 });
+    setKeyboardOrder({ m_titleBox, m_keywordsBox, m_descriptionBox, m_httpEquivBox, m_contentBox, m_baseHrefBox,
+        m_targetBox, m_bgImageCheck, m_bgImageUrlBox, m_isIndexCheck, m_aboutButton, m_generateButton, m_exitButton,
+        m_galleryButton });
 }
 
 // The texts and check boxes go one way, from the controls to the page, read when a command asks
@@ -194,20 +196,20 @@ void frmVelumarkMain::setFocusOrder()
 void frmVelumarkMain::followControls()
 {
     m_page.setFieldReader([this](PageSettings &settings) {
-        settings.title = txtTitle->text();
-        settings.keywords = txtKeywords->text();
-        settings.description = txtDescription->text();
-        settings.httpEquiv = txtHttpEquiv->text();
-        settings.content = txtContent->text();
-        settings.baseHref = txtBaseHref->text();
-        settings.target = txtTarget->text();
-        settings.isIndex = checkState(chkIsIndex);
-        settings.bgImage = checkState(chkBgImage);
-        settings.bgImageUrl = txtBgImage->text();
+        settings.title = m_titleBox->text();
+        settings.keywords = m_keywordsBox->text();
+        settings.description = m_descriptionBox->text();
+        settings.httpEquiv = m_httpEquivBox->text();
+        settings.content = m_contentBox->text();
+        settings.baseHref = m_baseHrefBox->text();
+        settings.target = m_targetBox->text();
+        settings.isIndex = checkState(m_isIndexCheck);
+        settings.bgImage = checkState(m_bgImageCheck);
+        settings.bgImageUrl = m_bgImageUrlBox->text();
     });
 
     connect(&m_page, &PageModel::colorChanged, this, &frmVelumarkMain::showSlotColor);
-    connect(&m_page, &PageModel::baseHrefCleared, this, [this] { txtBaseHref->setText(QString()); });
+    connect(&m_page, &PageModel::baseHrefCleared, this, [this] { m_baseHrefBox->setText(QString()); });
 }
 
 // Load: the page starts at the slot table's colours; the labels show them.
@@ -235,7 +237,7 @@ void frmVelumarkMain::showReadability()
 {
     const PageContrast::PageColors colors = m_page.colors();
     const std::vector<PageContrast::Pair> pairs = PageContrast::judgePage(colors);
-    lblSample->setColors(colors, pairs);
+    m_sample->setColors(colors, pairs);
 
     QStringList words;
     for (const SlotInfo &info : slotTable())
@@ -244,24 +246,24 @@ void frmVelumarkMain::showReadability()
             Accessibility::spoken(info.shownHeading()), ColorName::spoken(m_page.channels(info.id)));
     //: The page sample's description: %1 its colours, %2 how they read.
     const QString verdict = tr("%1. %2").arg(words.join(QStringLiteral("; ")),
-        ContrastVerdict::forPage(pairs, checkState(chkBgImage) == CheckState::Checked));
+        ContrastVerdict::forPage(pairs, checkState(m_bgImageCheck) == CheckState::Checked));
     // Qt tells screen readers of every description set, even an unchanged one.
-    if (lblSample->accessibleDescription() == verdict)
+    if (m_sample->accessibleDescription() == verdict)
         return;
-    lblSample->setToolTip(verdict);
-    lblSample->setAccessibleDescription(verdict);
+    m_sample->setToolTip(verdict);
+    m_sample->setAccessibleDescription(verdict);
 }
 
-void frmVelumarkMain::chkBgImageClick()
+void frmVelumarkMain::bgImageClicked()
 {
-    switch (checkState(chkBgImage)) {
+    switch (checkState(m_bgImageCheck)) {
     case CheckState::Checked:
-        lblBgImage->setEnabled(true);
-        txtBgImage->setEnabled(true);
+        m_bgImageUrlCaption->setEnabled(true);
+        m_bgImageUrlBox->setEnabled(true);
         break;
     case CheckState::Unchecked:
-        lblBgImage->setEnabled(false);
-        txtBgImage->setEnabled(false);
+        m_bgImageUrlCaption->setEnabled(false);
+        m_bgImageUrlBox->setEnabled(false);
         break;
     case CheckState::Grayed:
         break;
@@ -270,7 +272,7 @@ void frmVelumarkMain::chkBgImageClick()
 
 // Ends the program at once: the event loop stops, no further handler runs, and windows that are
 // open or only hidden are discarded without a question.
-void frmVelumarkMain::cmdExitClick()
+void frmVelumarkMain::exitProgram()
 {
     QCoreApplication::exit(0);
 }
@@ -278,5 +280,5 @@ void frmVelumarkMain::cmdExitClick()
 void frmVelumarkMain::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    cmdExitClick();
+    exitProgram();
 }

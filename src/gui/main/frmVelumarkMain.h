@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/gallery/WorkingFolder.h"
 #include "core/page/PageModel.h"
-#include "gui/shell/FormWindow.h"
-#include "gui/shell/OwnedWindow.h"
+#include "gui/window/FormWindow.h"
+#include "gui/window/OwnedWindow.h"
 
 #include <array>
 
@@ -33,7 +34,8 @@ public:
     PageModel &page() { return m_page; }
     const PageModel &page() const { return m_page; }
 
-    // The windows this one owns, each made at its first use.
+    // Test hooks: the windows this one owns, each made at its first use. The program reaches them
+    // only through the commands this window runs; tests look into them here.
     OwnedWindow<frmColorPicker> &colorPicker() { return m_colorPicker; }
     OwnedWindow<frmDirectories> &directories() { return m_directories; }
     OwnedWindow<frmImageTool> &imageTool() { return m_imageTool; }
@@ -52,55 +54,49 @@ private:
     // Shows how the page's colours read together: the sample, its tooltip and what a screen reader
     // hears of it.
     void showReadability();
-    void chkBgImageClick();
-    void cmdExitClick();
+    void bgImageClicked();
+    void exitProgram();
 
     QLabel *hexLabel(SlotId slot) const { return m_hexLabels[static_cast<std::size_t>(slot)]; }
     ColorLabel *swatch(SlotId slot) const { return m_swatches[static_cast<std::size_t>(slot)]; }
 
-    Frame *Frame1; // frame "Page Title"
-    QLineEdit *txtTitle;
-    Frame *Frame2; // frame "META Tags"
-    QLabel *lblKeywords;
-    MultiLineTextBox *txtKeywords;
-    QLabel *Label1; // "Short Page Description:"
-    MultiLineTextBox *txtDescription;
-    QLabel *Label4; // "HTTP-EQUIV:"
-    QLineEdit *txtHttpEquiv;
-    QLabel *Label5; // "CONTENT:"
-    QLineEdit *txtContent;
-    Frame *fmeBase;
-    QLabel *Label2; // "BASE HREF (Addition to the beginning of all relative links):"
-    QLineEdit *txtBaseHref;
-    QLabel *Label3; // "BASE TARGET (Default Frame Target):"
-    QLineEdit *txtTarget;
-    Frame *fmeBody;
-    std::array<QLabel *, 4> Label7; // colour headings: [0] Background, [1] Link, [2] Visited Link, [3] Active Link
-    QLabel *lblText;
-    QLabel *lblBgColorHex;
-    QLabel *lblTextColorHex;
-    QLabel *lblAlinkColorHex;
-    ColorLabel *lblBgColor;
-    ColorLabel *lblTextColor;
-    ColorLabel *lblAlinkColor;
-    QLabel *lblLinkColorHex;
-    QLabel *lblVlinkColorHex;
-    ColorLabel *lblLinkColor;
-    ColorLabel *lblVlinkColor;
-    QCheckBox *chkBgImage;
-    QLabel *lblBgImage;
-    QLineEdit *txtBgImage;
-    PageSample *lblSample; // the page's colours together, marked where a pair reads badly
-    QCheckBox *chkIsIndex;
-    QPushButton *cmdGenerate;
-    QPushButton *cmdAbout;
-    QPushButton *Command1; // "&Image Gallery Tool"
-    QPushButton *cmdExit;
-
-    PageModel m_page;
-    // A slot's two labels, in the order of SlotId.
+    // The controls, each with its object name (the window table's name) in the comment.
+    Frame *m_titleFrame; // Frame1, "Page Title"
+    QLineEdit *m_titleBox; // txtTitle
+    Frame *m_metaFrame; // Frame2, "META Tags"
+    QLabel *m_keywordsCaption; // lblKeywords
+    MultiLineTextBox *m_keywordsBox; // txtKeywords
+    QLabel *m_descriptionCaption; // Label1, "Short Page Description:"
+    MultiLineTextBox *m_descriptionBox; // txtDescription
+    QLabel *m_httpEquivCaption; // Label4, "HTTP-EQUIV:"
+    QLineEdit *m_httpEquivBox; // txtHttpEquiv
+    QLabel *m_contentCaption; // Label5, "CONTENT:"
+    QLineEdit *m_contentBox; // txtContent
+    Frame *m_baseFrame; // fmeBase, "BASE Tags"
+    QLabel *m_baseHrefCaption; // Label2, "BASE HREF (Addition to the beginning of all relative links):"
+    QLineEdit *m_baseHrefBox; // txtBaseHref
+    QLabel *m_targetCaption; // Label3, "BASE TARGET (Default Frame Target):"
+    QLineEdit *m_targetBox; // txtTarget
+    Frame *m_bodyFrame; // fmeBody, "BODY Tag"
+    // Each slot's three labels, in the order of SlotId: its heading (Label7_0, lblText, Label7_3,
+    // Label7_1, Label7_2), its hex caption (lbl...ColorHex) and its colour (lblBgColor, lblTextColor,
+    // lblAlinkColor, lblLinkColor, lblVlinkColor).
+    std::array<QLabel *, 5> m_headings {};
     std::array<QLabel *, 5> m_hexLabels {};
     std::array<ColorLabel *, 5> m_swatches {};
+    QCheckBox *m_bgImageCheck; // chkBgImage, "Background Image"
+    QLabel *m_bgImageUrlCaption; // lblBgImage, "URL:"
+    QLineEdit *m_bgImageUrlBox; // txtBgImage
+    PageSample *m_sample; // lblSample: the page's colours together, marked where a pair reads badly
+    QCheckBox *m_isIndexCheck; // chkIsIndex
+    QPushButton *m_generateButton; // cmdGenerate
+    QPushButton *m_aboutButton; // cmdAbout
+    QPushButton *m_galleryButton; // Command1, "&Image Gallery Tool"
+    QPushButton *m_exitButton; // cmdExit
+
+    PageModel m_page;
+    // Where Save As opens and the Directories dialog starts; OK there moves it.
+    WorkingFolder m_workingFolder;
     OwnedWindow<frmColorPicker> m_colorPicker;
     OwnedWindow<frmDirectories> m_directories;
     OwnedWindow<frmImageTool> m_imageTool;

@@ -10,7 +10,6 @@ private slots:
     void cleanup();
     void rootOfPicksTheVolumeThatHoldsThePath_data();
     void rootOfPicksTheVolumeThatHoldsThePath();
-    void rememberedFolderStaysOnItsVolume();
 
 private:
     static void useVolumes();
@@ -19,7 +18,6 @@ private:
 void TestVolumes::cleanup()
 {
     Volumes::setOverride(std::nullopt);
-    Volumes::forgetAll();
 }
 
 void TestVolumes::rootOfPicksTheVolumeThatHoldsThePath_data()
@@ -47,17 +45,6 @@ void TestVolumes::rootOfPicksTheVolumeThatHoldsThePath()
     QFETCH(QString, root);
     useVolumes();
     QCOMPARE(Volumes::rootOf(path), root);
-}
-
-void TestVolumes::rememberedFolderStaysOnItsVolume()
-{
-    useVolumes();
-    Volumes::remember(QStringLiteral("/media/usb2/photos"));
-    QCOMPARE(Volumes::currentFolder(QStringLiteral("/media/usb")), QStringLiteral("/media/usb"));
-    QCOMPARE(Volumes::currentFolder(QStringLiteral("/media/usb2")), QStringLiteral("/media/usb2/photos"));
-    Volumes::remember(QStringLiteral("/media/usb/a"));
-    QCOMPARE(Volumes::currentFolder(QStringLiteral("/media/usb")), QStringLiteral("/media/usb/a"));
-    QCOMPARE(Volumes::currentFolder(QStringLiteral("/media/usb2")), QStringLiteral("/media/usb2/photos"));
 }
 
 // None of these folders is read: the table alone decides.

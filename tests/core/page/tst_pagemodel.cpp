@@ -16,15 +16,16 @@ private slots:
     void textsAreReadWhenAskedFor();
     void placeholderIsClearedOnlyWhenExact_data();
     void placeholderIsClearedOnlyWhenExact();
+    void placeholderIsClearedWithoutAReader();
 };
 
 void TestPageModel::startsAtTheDefaults()
 {
     const PageModel page;
-    QCOMPARE(page.settings().baseHref, QStringLiteral("http://"));
+    QCOMPARE(page.snapshot().baseHref, QStringLiteral("http://"));
     QCOMPARE(page.channels(SlotId::BgColor), (Channels { 255, 255, 255 }));
     QCOMPARE(page.channels(SlotId::VlinkColor), (Channels { 255, 0, 255 }));
-    QCOMPARE(page.settings().color(SlotId::LinkColor).hex(), QStringLiteral("#0000FF"));
+    QCOMPARE(page.snapshot().color(SlotId::LinkColor).hex(), QStringLiteral("#0000FF"));
 }
 
 void TestPageModel::aColourChangeIsAnnounced()
@@ -34,33 +35,31 @@ void TestPageModel::aColourChangeIsAnnounced()
     page.setChannels(SlotId::LinkColor, Channels { 153, 102, 51 });
     QCOMPARE(changes.count(), 1);
     QCOMPARE(changes.first().first().value<SlotId>(), SlotId::LinkColor);
-    QCOMPARE(page.settings().color(SlotId::LinkColor).hex(), QStringLiteral("#996633"));
+    QCOMPARE(page.snapshot().color(SlotId::LinkColor).hex(), QStringLiteral("#996633"));
     QCOMPARE(page.channels(SlotId::TextColor), (Channels { 0, 0, 0 }));
 }
 
-// The texts are read from what shows them each time the page is asked, and only then: typing
-// costs the page nothing, however long a text is.
+// A snapshot holds the texts as they were shown when it was taken; the next one sees what is
+// shown then. The colours are the page's own: the reader leaves them alone.
 void TestPageModel::textsAreReadWhenAskedFor()
 {
     PageModel page;
     QString shown = QStringLiteral("one");
-    int reads = 0;
     page.setFieldReader([&](PageSettings &settings) {
-        ++reads;
         settings.keywords = shown;
         settings.isIndex = CheckState::Checked;
     });
-    QCOMPARE(reads, 0);
-    QCOMPARE(page.settings().keywords, QStringLiteral("one"));
+    const PageSettings before = page.snapshot();
     shown = QStringLiteral("one\r\ntwo");
-    QCOMPARE(reads, 1);
-    QCOMPARE(page.settings().keywords, QStringLiteral("one\r\ntwo"));
-    QVERIFY(page.settings().isIndex == CheckState::Checked);
-    QCOMPARE(reads, 3);
-    QCOMPARE(page.settings().description, QString());
-    // The colours are the page's own: the reader leaves them alone.
+    const PageSettings after = page.snapshot();
+    QCOMPARE(before.keywords, QStringLiteral("one"));
+    QCOMPARE(after.keywords, QStringLiteral("one\r\ntwo"));
+    QVERIFY(after.isIndex == CheckState::Checked);
+    QCOMPARE(after.description, QString());
     page.setChannels(SlotId::TextColor, Channels { 1, 2, 3 });
     QCOMPARE(page.channels(SlotId::TextColor), (Channels { 1, 2, 3 }));
+    QCOMPARE(page.snapshot().color(SlotId::TextColor).hex(), QStringLiteral("#010203"));
+    QCOMPARE(after.color(SlotId::TextColor).hex(), QStringLiteral("#000000"));
 }
 
 void TestPageModel::placeholderIsClearedOnlyWhenExact_data()
@@ -84,10 +83,23 @@ void TestPageModel::placeholderIsClearedOnlyWhenExact()
     page.setFieldReader([&](PageSettings &settings) { settings.baseHref = shown; });
     QSignalSpy clearings(&page, &PageModel::baseHrefCleared);
     connect(&page, &PageModel::baseHrefCleared, this, [&] { shown.clear(); });
-    QCOMPARE(page.clearPlaceholderHref(), cleared);
+    PageSettings written = page.snapshot();
+    QCOMPARE(page.clearPlaceholderHref(written), cleared);
     QCOMPARE(clearings.count(), cleared ? 1 : 0);
+    QCOMPARE(written.baseHref, cleared ? QString() : href);
     QCOMPARE(shown, cleared ? QString() : href);
-    QCOMPARE(page.settings().baseHref, cleared ? QString() : href);
+    QCOMPARE(page.snapshot().baseHref, cleared ? QString() : href);
+}
+
+// A page that no window shows keeps its own texts: the emptied HREF stays empty.
+void TestPageModel::placeholderIsClearedWithoutAReader()
+{
+    PageModel page;
+    PageSettings written = page.snapshot();
+    QVERIFY(page.clearPlaceholderHref(written));
+    QCOMPARE(page.snapshot().baseHref, QString());
+    PageSettings again = page.snapshot();
+    QVERIFY(!page.clearPlaceholderHref(again));
 }
 
 QTEST_GUILESS_MAIN(TestPageModel)

@@ -4,10 +4,10 @@
 #include "core/page/PageContrast.h"
 #include "core/page/PageSettings.h"
 #include "gui/color/frmColorPicker.h"
-#include "gui/shell/AppLook.h"
-#include "gui/shell/Beeper.h"
-#include "gui/shell/Controls.h"
-#include "gui/shell/OwnedWindow.h"
+#include "gui/look/AppLook.h"
+#include "gui/window/Beeper.h"
+#include "gui/window/Controls.h"
+#include "gui/window/OwnedWindow.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -165,9 +165,12 @@ void TestFrmColorPicker::creationState()
     QVERIFY(!list->isEditable());
     QCOMPARE(list->currentIndex(), -1);
     QCOMPARE(list->currentText(), QString());
-    QCOMPARE(list->count(), 20);
+    const QStringList names { "Black", "Blue", "Brown", "Cream", "Cyan", "Dark Blue", "Dark Gray", "Dark Green",
+        "Dark Purple", "Dark Red", "Dark Yellow", "Green", "Light Gray", "Light Green", "Magenta", "Medium Gray", "Red",
+        "Sky Blue", "White", "Yellow" };
+    QCOMPARE(list->count(), names.size());
     for (int i = 0; i < list->count(); ++i)
-        QCOMPARE(list->itemText(i), BasicColor::all()[std::size_t(i)].name);
+        QCOMPARE(list->itemText(i), names.at(i));
     QVERIFY(!control<QPushButton>(dialog, QStringLiteral("cmdOK"))->isDefault());
     QVERIFY(!control<QPushButton>(dialog, QStringLiteral("cmdCancel"))->isDefault());
     verifyConsistent(QStringLiteral("#000000"));

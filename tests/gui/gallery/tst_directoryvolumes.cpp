@@ -1,10 +1,11 @@
 #include "GalleryFixture.h"
 #include "WindowControls.h"
+#include "core/gallery/WorkingFolder.h"
 #include "gui/gallery/DriveList.h"
 #include "gui/gallery/FileList.h"
 #include "gui/gallery/FolderList.h"
 #include "gui/gallery/frmDirectories.h"
-#include "gui/shell/OwnedWindow.h"
+#include "gui/window/OwnedWindow.h"
 
 #include <QTreeWidget>
 
@@ -70,7 +71,8 @@ private:
     void addSides();
 
     GalleryFixture m_fixture;
-    OwnedWindow<frmDirectories> m_dialogs { [] { return new frmDirectories; } };
+    WorkingFolder m_workingFolder;
+    OwnedWindow<frmDirectories> m_dialogs { [this] { return new frmDirectories(m_workingFolder); } };
     QString m_usb;
     QString m_usb2;
 };
@@ -78,6 +80,7 @@ private:
 void TestDirectoryVolumes::init()
 {
     m_fixture.setUp();
+    m_workingFolder = WorkingFolder();
     m_fixture.folderWith(QStringLiteral("home"), {});
     m_usb = m_fixture.folderWith(QStringLiteral("media/usb/photos"), { "a.gif" });
     m_usb.chop(QStringLiteral("/photos").size());

@@ -1,13 +1,14 @@
 #include "FocusCheck.h"
 #include "GalleryFixture.h"
 #include "WindowControls.h"
+#include "core/gallery/WorkingFolder.h"
 #include "gui/gallery/DriveList.h"
 #include "gui/gallery/FileList.h"
 #include "gui/gallery/FolderList.h"
 #include "gui/gallery/frmDirectories.h"
 #include "gui/gallery/frmImageTool.h"
-#include "gui/shell/AppLook.h"
-#include "gui/shell/OwnedWindow.h"
+#include "gui/look/AppLook.h"
+#include "gui/window/OwnedWindow.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -56,7 +57,7 @@ private slots:
     void newFolderOrPatternClearsTheSelection_data();
     void newFolderOrPatternClearsTheSelection();
     void enterAndDoubleClickOpenAFolder();
-    void okMakesTheDestinationCurrent();
+    void okMakesTheDestinationTheWorkingFolder();
     void cancelAndEscapeKeepTheChoices();
     void folderThatCannotBeRead();
     void destinationThatCannotBeEntered();
@@ -75,8 +76,10 @@ private slots:
 private:
     frmDirectories *dialog() { return m_dialogs.get(); }
 
-    // The dialog and the tool as their owner holds them: made at first use, made anew after a close box.
-    OwnedWindow<frmDirectories> m_dialogs { [] { return new frmDirectories; } };
+    // The working folder, the dialog and the tool as their owner holds them: the windows made at
+    // first use, made anew after a close box.
+    WorkingFolder m_workingFolder;
+    OwnedWindow<frmDirectories> m_dialogs { [this] { return new frmDirectories(m_workingFolder); } };
     OwnedWindow<frmImageTool> m_tools { [this] { return new frmImageTool(m_dialogs); } };
 
     GalleryFixture m_fixture;
@@ -86,6 +89,7 @@ private:
 void TestDirectories::init()
 {
     m_fixture.setUp();
+    m_workingFolder = WorkingFolder();
     m_images
         = m_fixture.folderWith(QStringLiteral("images"), { "b.gif", "A.jpg", "PIC.GIF", "cat.png", ".hidden.gif" });
     m_fixture.folderWith(QStringLiteral("images/sub"), { "s1.gif", "s2.jpg" });
@@ -236,17 +240,28 @@ void TestDirectories::enterAndDoubleClickOpenAFolder()
     QVERIFY(m_fixture.messages.isEmpty());
 }
 
-void TestDirectories::okMakesTheDestinationCurrent()
+// OK moves the program's working folder, never the process's: a dialog made anew after the close
+// box starts at the destination on both sides.
+void TestDirectories::okMakesTheDestinationTheWorkingFolder()
 {
-    const QString destination = m_fixture.folderWith(QStringLiteral("site"), {});
+    const QString destination = m_fixture.folderWith(QStringLiteral("site"), { "logo.gif" });
     frmDirectories *dlg = dialog();
     QVERIFY(control<FolderList>(dlg, QStringLiteral("dirExport"))->setPath(destination).ok);
     QTimer::singleShot(0, dlg, [dlg] { control<QPushButton>(dlg, QStringLiteral("cmdOk"))->click(); });
     dlg->showModal();
     QVERIFY(!dlg->isVisible());
     QVERIFY(m_dialogs.exists());
-    QCOMPARE(canonical(QDir::currentPath()), canonical(destination));
+    QCOMPARE(m_workingFolder.path(), destination);
+    QCOMPARE(QDir::currentPath(), m_images);
     QVERIFY(m_fixture.messages.isEmpty());
+
+    dlg->close(); // the title-bar close box
+    QVERIFY(!m_dialogs.exists());
+    dlg = dialog();
+    QCOMPARE(control<FolderList>(dlg, QStringLiteral("dirImg"))->path(), destination);
+    QCOMPARE(entries(control<FileList>(dlg, QStringLiteral("filImg"))), QStringList { "logo.gif" });
+    QCOMPARE(dlg->destinationFolder(), destination);
+    QCOMPARE(QDir::currentPath(), m_images);
 }
 
 void TestDirectories::cancelAndEscapeKeepTheChoices()
@@ -316,7 +331,8 @@ void TestDirectories::destinationThatCannotBeEntered()
     QVERIFY(!dlg->isVisible());
     QCOMPARE(m_fixture.messages.size(), 1);
     QVERIFY(m_fixture.messages.first().text.contains(QDir::toNativeSeparators(destination)));
-    QCOMPARE(canonical(QDir::currentPath()), canonical(m_images));
+    QCOMPARE(canonical(m_workingFolder.path()), canonical(m_images));
+    QVERIFY(m_workingFolder.chosen().isEmpty());
     QCOMPARE(control<FolderList>(dlg, QStringLiteral("dirExport"))->path(), destination);
 }
 
@@ -408,8 +424,7 @@ void TestDirectories::driveRemembersItsLastFolder()
     QVERIFY(control<FolderList>(dlg, QStringLiteral("dirImg"))->setPath(inner).ok);
     control<DriveList>(dlg, QStringLiteral("drvImg"))
         ->setCurrentIndex(control<DriveList>(dlg, QStringLiteral("drvImg"))->findData(first));
-    QCOMPARE(
-        control<FolderList>(dlg, QStringLiteral("dirImg"))->path(), m_images); // the process's current folder is on it
+    QCOMPARE(control<FolderList>(dlg, QStringLiteral("dirImg"))->path(), m_images); // the working folder is on it
     control<DriveList>(dlg, QStringLiteral("drvImg"))
         ->setCurrentIndex(control<DriveList>(dlg, QStringLiteral("drvImg"))->findData(second));
     QCOMPARE(control<FolderList>(dlg, QStringLiteral("dirImg"))->path(), inner);

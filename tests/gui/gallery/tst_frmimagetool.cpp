@@ -10,7 +10,7 @@
 #include "gui/gallery/frmDirectories.h"
 #include "gui/gallery/frmImageTool.h"
 #include "gui/main/frmVelumarkMain.h"
-#include "gui/shell/Controls.h"
+#include "gui/window/Controls.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -122,13 +122,11 @@ private:
     GalleryFixture m_fixture;
     QString m_folder;
     frmVelumarkMain *m_main = nullptr;
-    int m_progressDelay = 0;
 };
 
 void TestImageTool::init()
 {
     m_fixture.setUp();
-    m_progressDelay = GenerateProgress::delay();
     m_folder = m_fixture.folderWith(QStringLiteral("work"), { "cat.gif" });
     QVERIFY(QDir::setCurrent(m_folder));
     m_main = new frmVelumarkMain;
@@ -137,7 +135,6 @@ void TestImageTool::init()
 
 void TestImageTool::cleanup()
 {
-    GenerateProgress::setDelay(m_progressDelay);
     m_fixture.tearDown();
 }
 
@@ -320,8 +317,9 @@ void TestImageTool::foldersAndNamesThatAreNotUtf8()
     QVERIFY(openFolder(
         control<FolderList>(dirs, QStringLiteral("dirExport")), QStringLiteral("d") + bad + QStringLiteral("st")));
     control<QPushButton>(dirs, QStringLiteral("cmdAll"))->click();
+    const QByteArray started = rawCurrentFolder();
     control<QPushButton>(dirs, QStringLiteral("cmdOk"))->click();
-    QCOMPARE(rawCurrentFolder(), site);
+    QCOMPARE(rawCurrentFolder(), started); // the program's working folder moves, the process's stays
 
     control<QPushButton>(tool, QStringLiteral("Command1"))->click();
     QVERIFY2(
@@ -353,9 +351,9 @@ void TestImageTool::longRunShowsProgressAndCancelStopsAfterThePage_data()
 void TestImageTool::longRunShowsProgressAndCancelStopsAfterThePage()
 {
     QFETCH(bool, byEscape);
-    GenerateProgress::setDelay(0);
     m_fixture.folderWith(QStringLiteral("work"), { "a.gif", "b.gif" });
     frmImageTool *tool = m_main->imageTool().get();
+    tool->setProgressDelay(std::chrono::milliseconds(0));
     control<QPushButton>(m_main->directories().get(), QStringLiteral("cmdAll"))->click();
     ProgressSeen seen;
     cancelAtFirstLook(tool, &seen, byEscape);
@@ -376,11 +374,11 @@ void TestImageTool::longRunShowsProgressAndCancelStopsAfterThePage()
 
 void TestImageTool::cancelledRunReportsTheFailuresUpToThere()
 {
-    GenerateProgress::setDelay(0);
     m_fixture.folderWith(QStringLiteral("work"), { "a.gif", "b.gif" });
     QVERIFY(QDir(m_folder).mkdir(QStringLiteral("a.htm"))); // the first page cannot be written
     QVERIFY(QDir(m_folder).mkdir(QStringLiteral("b.htm"))); // nor the second, never reached
     frmImageTool *tool = m_main->imageTool().get();
+    tool->setProgressDelay(std::chrono::milliseconds(0));
     control<QPushButton>(m_main->directories().get(), QStringLiteral("cmdAll"))->click();
     ProgressSeen seen;
     cancelAtFirstLook(tool, &seen);

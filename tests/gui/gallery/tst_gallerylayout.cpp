@@ -2,9 +2,9 @@
 #include "WindowControls.h"
 #include "gui/gallery/frmDirectories.h"
 #include "gui/gallery/frmImageTool.h"
+#include "gui/look/AppLook.h"
 #include "gui/main/frmVelumarkMain.h"
-#include "gui/shell/AppLook.h"
-#include "gui/shell/Twips.h"
+#include "gui/window/Twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>

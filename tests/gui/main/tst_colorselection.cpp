@@ -3,12 +3,12 @@
 #include "WindowControls.h"
 #include "core/page/TemplateComposer.h"
 #include "gui/color/frmColorPicker.h"
+#include "gui/look/AppLook.h"
 #include "gui/main/PageSample.h"
 #include "gui/main/frmVelumarkMain.h"
-#include "gui/shell/AppLook.h"
-#include "gui/shell/Beeper.h"
-#include "gui/shell/Controls.h"
-#include "gui/shell/FileDialog.h"
+#include "gui/window/Beeper.h"
+#include "gui/window/Controls.h"
+#include "gui/window/FileDialog.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -172,7 +172,7 @@ void TestColorSelection::verifyDefaultSlotsExcept(SlotId changed)
 
 QByteArray TestColorSelection::templateFile() const
 {
-    return TemplateComposer::templateFileBytes(main->page().settings());
+    return TemplateComposer::templateFileBytes(main->page().snapshot());
 }
 
 void TestColorSelection::linkColorBrownReachesTheTemplate()
@@ -337,7 +337,7 @@ QByteArray TestColorSelection::generatedFile()
     if (!dir.isValid())
         return {};
     const QString path = dir.filePath(QStringLiteral("page.htm"));
-    FileDialog::setHandler([path](const QString &) { return path; });
+    FileDialog::setHandler([path](const QString &, const QString &) { return path; });
     auto *title = main->findChild<QLineEdit *>(QStringLiteral("txtTitle"));
     auto *generate = main->findChild<QPushButton *>(QStringLiteral("cmdGenerate"));
     if (!title || !generate)

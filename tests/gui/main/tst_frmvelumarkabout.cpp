@@ -1,12 +1,12 @@
 #include "VelumarkVersion.h"
 #include "WindowControls.h"
+#include "gui/identity/ProgramIdentity.h"
+#include "gui/look/AppLook.h"
 #include "gui/main/frmVelumarkAbout.h"
 #include "gui/main/frmVelumarkMain.h"
-#include "gui/shell/AppLook.h"
-#include "gui/shell/FormWindow.h"
-#include "gui/shell/OwnedWindow.h"
-#include "gui/shell/ProgramIdentity.h"
-#include "gui/shell/Twips.h"
+#include "gui/window/FormWindow.h"
+#include "gui/window/OwnedWindow.h"
+#include "gui/window/Twips.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,13 +3,13 @@
 #include "WindowControls.h"
 #include "core/page/TemplateComposer.h"
 #include "gui/color/frmColorPicker.h"
+#include "gui/look/AppLook.h"
+#include "gui/look/FocusStyle.h"
 #include "gui/main/PageSample.h"
 #include "gui/main/frmVelumarkMain.h"
-#include "gui/shell/AppLook.h"
-#include "gui/shell/Controls.h"
-#include "gui/shell/FileDialog.h"
-#include "gui/shell/FocusStyle.h"
-#include "gui/shell/MultiLineTextBox.h"
+#include "gui/widgets/MultiLineTextBox.h"
+#include "gui/window/Controls.h"
+#include "gui/window/FileDialog.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -105,7 +105,7 @@ void TestMainWindow::startState()
     QCOMPARE(control<QCheckBox>(m_main, QStringLiteral("chkBgImage"))->checkState(), Qt::Unchecked);
     QCOMPARE(control<QCheckBox>(m_main, QStringLiteral("chkIsIndex"))->checkState(), Qt::Unchecked);
 
-    const PageSettings settings = m_main->page().settings();
+    const PageSettings settings = m_main->page().snapshot();
     const PageSettings defaults;
     QCOMPARE(settings.title, QString());
     QCOMPARE(settings.keywords, QString());
@@ -159,7 +159,7 @@ void TestMainWindow::slotsAtStart()
     // The colour the label shows, drawn from its own state.
     QCOMPARE(QColor(label->grab().toImage().pixel(label->rect().center())), color);
     QCOMPARE(label->color(), color);
-    const ColorSlot read = m_main->page().settings().color(slot);
+    const ColorSlot read = m_main->page().snapshot().color(slot);
     QCOMPARE(read.hex(), hex);
     QVERIFY(read.channels == channels);
     // The swatch is drawn with its colour.
@@ -245,15 +245,15 @@ void TestMainWindow::enterAndTabInMultiLineBoxes()
     QTest::keyClicks(control<MultiLineTextBox>(m_main, QStringLiteral("txtKeywords")), QStringLiteral("one"));
     QTest::keyClick(control<MultiLineTextBox>(m_main, QStringLiteral("txtKeywords")), Qt::Key_Return);
     QTest::keyClicks(control<MultiLineTextBox>(m_main, QStringLiteral("txtKeywords")), QStringLiteral("two"));
-    QCOMPARE(m_main->page().settings().keywords, QStringLiteral("one\r\ntwo"));
+    QCOMPARE(m_main->page().snapshot().keywords, QStringLiteral("one\r\ntwo"));
     QTest::keyClick(control<MultiLineTextBox>(m_main, QStringLiteral("txtKeywords")), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), control<MultiLineTextBox>(m_main, QStringLiteral("txtDescription")));
-    QCOMPARE(m_main->page().settings().keywords, QStringLiteral("one\r\ntwo"));
+    QCOMPARE(m_main->page().snapshot().keywords, QStringLiteral("one\r\ntwo"));
 
     QTest::keyClicks(control<MultiLineTextBox>(m_main, QStringLiteral("txtDescription")), QStringLiteral("a"));
     QTest::keyClick(control<MultiLineTextBox>(m_main, QStringLiteral("txtDescription")), Qt::Key_Enter);
     QTest::keyClicks(control<MultiLineTextBox>(m_main, QStringLiteral("txtDescription")), QStringLiteral("b"));
-    QCOMPARE(m_main->page().settings().description, QStringLiteral("a\r\nb"));
+    QCOMPARE(m_main->page().snapshot().description, QStringLiteral("a\r\nb"));
 }
 
 void TestMainWindow::multiLineFrameShowsFocus_data()
@@ -322,7 +322,7 @@ void TestMainWindow::multiLineBoxKeysBesideShortcuts()
 void TestMainWindow::enterInTitlePressesNoButton()
 {
     int asked = 0;
-    FileDialog::setHandler([&](const QString &) {
+    FileDialog::setHandler([&](const QString &, const QString &) {
         ++asked;
         return QString();
     });
@@ -340,18 +340,18 @@ void TestMainWindow::backgroundImageLineKeepsUrl()
     QVERIFY(control<QLabel>(m_main, QStringLiteral("lblBgImage"))->isEnabled());
     QVERIFY(control<QLineEdit>(m_main, QStringLiteral("txtBgImage"))->isEnabled());
     QTest::keyClicks(control<QLineEdit>(m_main, QStringLiteral("txtBgImage")), QStringLiteral("bg.gif"));
-    QVERIFY(m_main->page().settings().bgImage == CheckState::Checked);
+    QVERIFY(m_main->page().snapshot().bgImage == CheckState::Checked);
 
     QTest::mouseClick(control<QCheckBox>(m_main, QStringLiteral("chkBgImage")), Qt::LeftButton);
     QVERIFY(!control<QLabel>(m_main, QStringLiteral("lblBgImage"))->isEnabled());
     QVERIFY(!control<QLineEdit>(m_main, QStringLiteral("txtBgImage"))->isEnabled());
     QCOMPARE(control<QLineEdit>(m_main, QStringLiteral("txtBgImage"))->text(), QStringLiteral("bg.gif"));
-    QVERIFY(m_main->page().settings().bgImage == CheckState::Unchecked);
+    QVERIFY(m_main->page().snapshot().bgImage == CheckState::Unchecked);
 
     control<QCheckBox>(m_main, QStringLiteral("chkBgImage"))->setFocus();
     QTest::keyClick(control<QCheckBox>(m_main, QStringLiteral("chkBgImage")), Qt::Key_Space);
     QVERIFY(control<QLineEdit>(m_main, QStringLiteral("txtBgImage"))->isEnabled());
-    QCOMPARE(m_main->page().settings().bgImageUrl, QStringLiteral("bg.gif"));
+    QCOMPARE(m_main->page().snapshot().bgImageUrl, QStringLiteral("bg.gif"));
 }
 
 void TestMainWindow::checkBoxesReachTheWrittenFile_data()
@@ -386,7 +386,7 @@ void TestMainWindow::checkBoxesReachTheWrittenFile()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("page.htm"));
-    FileDialog::setHandler([path](const QString &) { return path; });
+    FileDialog::setHandler([path](const QString &, const QString &) { return path; });
 
     auto *title = m_main->findChild<QLineEdit *>(QStringLiteral("txtTitle"));
     auto *url = m_main->findChild<QLineEdit *>(QStringLiteral("txtBgImage"));
@@ -441,7 +441,7 @@ void TestMainWindow::swatchAccessibleNameFollowsColour()
     QCOMPARE(control<QLabel>(m_main, QStringLiteral("lblBgColorHex"))->text(), QStringLiteral("#0AC800"));
     auto *swatch = control<ColorLabel>(m_main, QStringLiteral("lblBgColor"));
     QCOMPARE(QColor(swatch->grab().toImage().pixel(swatch->rect().center())), QColor(10, 200, 0));
-    QCOMPARE(m_main->page().settings().color(SlotId::BgColor).hex(), QStringLiteral("#0AC800"));
+    QCOMPARE(m_main->page().snapshot().color(SlotId::BgColor).hex(), QStringLiteral("#0AC800"));
 }
 
 void TestMainWindow::exitEndsTheProgram_data()
@@ -470,24 +470,24 @@ void TestMainWindow::colourLabelOpensTheDialog_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("how");
-    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("fields");
 
     const struct {
         const char *label;
-        SlotId slot;
+        const char *heading;
         Qt::Key key;
         const char *fields;
-    } rows[] = { { "lblBgColor", SlotId::BgColor, Qt::Key_1, "255 255 255" },
-        { "lblTextColor", SlotId::TextColor, Qt::Key_2, "0 0 0" },
-        { "lblAlinkColor", SlotId::AlinkColor, Qt::Key_3, "255 0 0" },
-        { "lblLinkColor", SlotId::LinkColor, Qt::Key_4, "0 0 255" },
-        { "lblVlinkColor", SlotId::VlinkColor, Qt::Key_5, "255 0 255" } };
+    } rows[] = { { "lblBgColor", "Background Color", Qt::Key_1, "255 255 255" },
+        { "lblTextColor", "Text Color", Qt::Key_2, "0 0 0" },
+        { "lblAlinkColor", "Active Link Color", Qt::Key_3, "255 0 0" },
+        { "lblLinkColor", "Link Color", Qt::Key_4, "0 0 255" },
+        { "lblVlinkColor", "Visited Link Color", Qt::Key_5, "255 0 255" } };
     for (const auto &row : rows) {
         for (const char *how : { "click", "press action" })
-            QTest::addRow("%s %s", row.label, how) << row.label << how << int(row.slot) << row.fields;
+            QTest::addRow("%s %s", row.label, how) << row.label << how << row.heading << row.fields;
         const QString keys = QKeySequence(QKeyCombination(Qt::ControlModifier, row.key)).toString();
-        QTest::addRow("%s %s", row.label, qPrintable(keys)) << row.label << keys << int(row.slot) << row.fields;
+        QTest::addRow("%s %s", row.label, qPrintable(keys)) << row.label << keys << row.heading << row.fields;
     }
 }
 
@@ -495,7 +495,7 @@ void TestMainWindow::colourLabelOpensTheDialog()
 {
     QFETCH(QString, label);
     QFETCH(QString, how);
-    QFETCH(int, slot);
+    QFETCH(QString, heading);
     QFETCH(QString, fields);
 
     auto *swatch = m_main->findChild<ColorLabel *>(label);
@@ -534,7 +534,7 @@ void TestMainWindow::colourLabelOpensTheDialog()
         QCOMPARE(control<QLineEdit>(m_main, QStringLiteral("txtTitle"))->text(), QString());
     }
     QVERIFY(opened);
-    QCOMPARE(description, QStringLiteral("Sets the ") + slotInfo(SlotId(slot)).heading);
+    QCOMPARE(description, QStringLiteral("Sets the ") + heading);
     QCOMPARE(seenFields, fields);
 }
 
@@ -701,19 +701,14 @@ void TestMainWindow::swatchAndSampleTellTheColourInWords()
 
 void TestMainWindow::sampleLeavesThePageBytesAlone()
 {
-    // The page a model without any window writes, and the same page from the window with its sample.
-    PageModel alone;
-    for (PageModel *page : { &alone, &m_main->page() })
-        page->setChannels(SlotId::AlinkColor, Channels { 238, 0, 0 });
+    // The sample judges and paints the colours; the page gets only their hex texts.
+    m_main->page().setChannels(SlotId::AlinkColor, Channels { 238, 0, 0 });
     QTest::mouseClick(control<QCheckBox>(m_main, QStringLiteral("chkBgImage")), Qt::LeftButton);
     QTest::mouseClick(control<QCheckBox>(m_main, QStringLiteral("chkBgImage")), Qt::LeftButton);
-    const QByteArray expected = "<HTML>\r\n<HEAD>\r\n<TITLE></TITLE>\r\n";
-    const QByteArray body = "<BODY TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\" LINK=\"#0000FF\" VLINK=\"#FF00FF\" "
-                            "ALINK=\"#EE0000\">";
-    const QByteArray fromWindow = TemplateComposer::templateFileBytes(m_main->page().settings());
-    QCOMPARE(fromWindow, TemplateComposer::templateFileBytes(alone.settings()));
-    QVERIFY(fromWindow.startsWith(expected));
-    QVERIFY(fromWindow.contains(body));
+    const QByteArray expected = "<HTML>\r\n<HEAD>\r\n<TITLE></TITLE>\r\n</HEAD>\r\n"
+                                "<BODY TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\" LINK=\"#0000FF\" VLINK=\"#FF00FF\" "
+                                "ALINK=\"#EE0000\">\r\n\r\n\r\n\r\n\r\n\r\n</BODY>\r\n</HTML>\r\n";
+    QCOMPARE(TemplateComposer::templateFileBytes(m_main->page().snapshot()), expected);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -3,7 +3,7 @@
 #include "gui/gallery/frmImageTool.h"
 #include "gui/main/BuildGalleryTexts.h"
 #include "gui/main/frmVelumarkMain.h"
-#include "gui/shell/Controls.h"
+#include "gui/window/Controls.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 #include "TestFiles.h"
+#include "gui/look/AppLook.h"
 #include "gui/main/frmVelumarkMain.h"
-#include "gui/shell/AppLook.h"
-#include "gui/shell/FileDialog.h"
-#include "gui/shell/FormWindow.h"
-#include "gui/shell/MultiLineTextBox.h"
+#include "gui/widgets/MultiLineTextBox.h"
+#include "gui/window/FileDialog.h"
+#include "gui/window/FormWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -43,7 +43,7 @@ frmVelumarkMain *TestPastedText::mainWindow()
     if (!m_dir->isValid())
         qFatal("no temporary folder");
     const QString path = m_dir->filePath(QStringLiteral("page.htm"));
-    FileDialog::setHandler([path](const QString &) { return path; });
+    FileDialog::setHandler([path](const QString &, const QString &) { return path; });
     auto *main = new frmVelumarkMain;
     main->show();
     main->activateWindow();

@@ -5,9 +5,9 @@
 #include "gui/gallery/frmDirectories.h"
 #include "gui/gallery/frmImageTool.h"
 #include "gui/main/frmVelumarkMain.h"
-#include "gui/shell/Beeper.h"
-#include "gui/shell/Controls.h"
-#include "gui/shell/FileDialog.h"
+#include "gui/window/Beeper.h"
+#include "gui/window/Controls.h"
+#include "gui/window/FileDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -114,7 +114,7 @@ void TestTextLength::mainWindowBoxReachesTheFile()
     QFETCH(QString, before);
     QFETCH(QString, after);
     const QString path = m_fixture.path(QStringLiteral("page.htm"));
-    FileDialog::setHandler([path](const QString &) { return path; });
+    FileDialog::setHandler([path](const QString &, const QString &) { return path; });
     if (box != QLatin1String("txtTitle"))
         control<QLineEdit>(m_main, QStringLiteral("txtTitle"))->setText(QStringLiteral("Home"));
     if (box == QLatin1String("txtContent"))

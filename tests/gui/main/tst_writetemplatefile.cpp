@@ -2,10 +2,12 @@
 #include "WindowControls.h"
 #include "core/files/SystemFile.h"
 #include "core/startup/ProcessSetup.h"
+#include "gui/gallery/FolderList.h"
+#include "gui/gallery/frmDirectories.h"
 #include "gui/main/WriteTemplateFile.h"
 #include "gui/main/frmVelumarkMain.h"
-#include "gui/shell/FileDialog.h"
-#include "gui/shell/MessageBox.h"
+#include "gui/window/FileDialog.h"
+#include "gui/window/MessageBox.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,6 +48,7 @@ private slots:
     void generateWritesTheTemplate();
     void altGGeneratesToo();
     void fileTypesOffered();
+    void saveAsOpensInTheChosenFolder();
     void secondGenerateLeavesNoTail();
     void noExtensionIsAdded();
     void failureIsReportedAndChangesNothing_data();
@@ -59,6 +62,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_state; // XDG_STATE_HOME, where a save could put a backup
     QList<MessageBox::Message> m_messages;
     QStringList m_filters;
+    QStringList m_folders; // where each Save As opened ("" for Qt's own choice)
     QString m_answer;
     void answerWith(const QString &path) { m_answer = path; }
 };
@@ -72,9 +76,11 @@ void TestWriteTemplateFile::init()
     qputenv("XDG_STATE_HOME", QFile::encodeName(m_state->path()));
     m_messages.clear();
     m_filters.clear();
+    m_folders.clear();
     m_answer.clear();
     MessageBox::setHandler([this](const MessageBox::Message &message) { m_messages << message; });
-    FileDialog::setHandler([this](const QString &filter) {
+    FileDialog::setHandler([this](const QString &folder, const QString &filter) {
+        m_folders << folder;
         m_filters << filter;
         return m_answer;
     });
@@ -160,6 +166,26 @@ void TestWriteTemplateFile::fileTypesOffered()
     control<QLineEdit>(m_main, QStringLiteral("txtTitle"))->setText(QStringLiteral("Home"));
     control<QPushButton>(m_main, QStringLiteral("cmdGenerate"))->click();
     QCOMPARE(m_filters, QStringList { QStringLiteral("HTM Files (*.htm);;All Files (*.*)") });
+}
+
+// The destination chosen with OK in the Directories dialog is where Save As opens; the process's
+// working folder stays where it was.
+void TestWriteTemplateFile::saveAsOpensInTheChosenFolder()
+{
+    const QString started = QDir::currentPath();
+    const QString site = m_dir->filePath(QStringLiteral("site"));
+    QVERIFY(QDir().mkpath(site));
+    control<QLineEdit>(m_main, QStringLiteral("txtTitle"))->setText(QStringLiteral("Home"));
+
+    control<QPushButton>(m_main, QStringLiteral("cmdGenerate"))->click();
+    frmDirectories *directories = m_main->directories().get();
+    QVERIFY(control<FolderList>(directories, QStringLiteral("dirExport"))->setPath(site).ok);
+    control<QPushButton>(directories, QStringLiteral("cmdOk"))->click();
+    control<QPushButton>(m_main, QStringLiteral("cmdGenerate"))->click();
+
+    QCOMPARE(m_folders, (QStringList { QString(), site }));
+    QCOMPARE(QDir::currentPath(), started);
+    QVERIFY(m_messages.isEmpty());
 }
 
 void TestWriteTemplateFile::secondGenerateLeavesNoTail()
