@@ -103,7 +103,8 @@ int main(int argc, char **argv)
     makeFolder(half, 50000);
     QDir::setCurrent(work.path());
 
-    frmDirectories *dialog = new frmDirectories;
+    const auto window = std::make_unique<frmDirectories>();
+    frmDirectories *dialog = window.get();
     PaintWatch watch(bench::control<FileList>(dialog, QStringLiteral("filImg"))->viewport());
     watch.arm();
     dialog->show();
@@ -177,6 +178,5 @@ int main(int argc, char **argv)
         static_cast<double>(bigEntries) / static_cast<double>(halfEntries));
     std::fflush(stdout);
 
-    FormWindow::discardAll();
     return 0;
 }

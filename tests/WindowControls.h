@@ -1,7 +1,11 @@
 #pragma once
 
+#include "gui/window/FormWindow.h"
+
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -52,6 +56,20 @@ inline QRect scrollBarPart(const QScrollBar *bar, QStyle::SubControl part)
     option.pageStep = bar->pageStep();
     option.upsideDown = bar->invertedAppearance();
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+}
+
+// Deletes every window of the program a test left behind, hidden ones and those a close box
+// discarded included, so that the next test starts with none. Qt knows them all; a window that
+// owns others deletes them with itself.
+inline void deleteWindows()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<FormWindow *>(window))
+            windows.append(window);
+    }
+    for (const QPointer<QWidget> &window : windows)
+        delete window.data();
 }
 
 } // namespace WindowControls

@@ -27,9 +27,9 @@ QWidget *messageParent(QWidget *fallback)
 
 } // namespace
 
-frmDirectories::frmDirectories()
+frmDirectories::frmDirectories(QWidget *owner)
     : FormWindow(QStringLiteral("frmDirectories"), tr("Select Directories"), QPoint(1230, 1545), QSize(5775, 6255),
-          Kind::Dialog)
+          Kind::Dialog, owner)
 {
     createControls();
     setFocusOrder();

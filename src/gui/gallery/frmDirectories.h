@@ -19,7 +19,7 @@ class frmDirectories : public FormWindow {
     Q_OBJECT
 
 public:
-    frmDirectories();
+    explicit frmDirectories(QWidget *owner = nullptr);
 
     // The names of the chosen images, in list order, as the file list holds them (the names'
     // bytes; see FileName).

@@ -46,15 +46,16 @@ CheckState checkState(const QCheckBox *box)
 frmVelumarkMain::frmVelumarkMain()
     : FormWindow(QStringLiteral("frmVelumarkMain"), QStringLiteral("Velumark"), QPoint(450, 675), QSize(8655, 4965),
           Kind::Main)
-    , m_colorPicker([] { return new frmColorPicker; })
-    , m_directories([] { return new frmDirectories; })
+    // Each window this one owns is made with it as its parent.
+    , m_colorPicker([this] { return new frmColorPicker(this); })
+    , m_directories([this] { return new frmDirectories(this); })
     // A tool made anew starts with the texts composed from the page as it is then.
     , m_imageTool([this] {
-        auto *tool = new frmImageTool(m_directories);
+        auto *tool = new frmImageTool(m_directories, this);
         BuildGalleryTexts(m_page, *tool);
         return tool;
     })
-    , m_about([] { return new frmVelumarkAbout; })
+    , m_about([this] { return new frmVelumarkAbout(this); })
 {
     createControls();
     // Room for any colour's hex text under each heading.

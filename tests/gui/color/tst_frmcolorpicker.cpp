@@ -111,7 +111,7 @@ void TestFrmColorPicker::cleanup()
 {
     Beeper::setHandler({});
     m_dialogs.reset();
-    FormWindow::discardAll();
+    WindowControls::deleteWindows();
 }
 
 // What a paste over the whole text does: one edit that replaces the field's text.

@@ -3,9 +3,12 @@
 #include "WindowControls.h"
 #include "core/page/TemplateComposer.h"
 #include "gui/color/frmColorPicker.h"
+#include "gui/gallery/frmDirectories.h"
+#include "gui/gallery/frmImageTool.h"
 #include "gui/look/AppLook.h"
 #include "gui/look/FocusStyle.h"
 #include "gui/main/PageSample.h"
+#include "gui/main/frmVelumarkAbout.h"
 #include "gui/main/frmVelumarkMain.h"
 #include "gui/widgets/MultiLineTextBox.h"
 #include "gui/window/Controls.h"
@@ -69,6 +72,7 @@ private slots:
     void sampleNotesTheBackgroundImage();
     void swatchAndSampleTellTheColourInWords();
     void sampleLeavesThePageBytesAlone();
+    void ownsItsWindowsAsTheirParent();
 
 private:
     frmVelumarkMain *m_main = nullptr;
@@ -91,7 +95,7 @@ void TestMainWindow::init()
 void TestMainWindow::cleanup()
 {
     FileDialog::setHandler({});
-    FormWindow::discardAll();
+    WindowControls::deleteWindows();
     m_main = nullptr;
 }
 
@@ -714,6 +718,24 @@ void TestMainWindow::sampleLeavesThePageBytesAlone()
     QCOMPARE(fromWindow, TemplateComposer::templateFileBytes(alone.settings()));
     QVERIFY(fromWindow.startsWith(expected));
     QVERIFY(fromWindow.contains(body));
+}
+
+// Every window the main window makes is its child: the dialogs reach it through their parent and
+// go with it.
+void TestMainWindow::ownsItsWindowsAsTheirParent()
+{
+    const QList<QWidget *> windows { m_main->colorPicker().get(), m_main->directories().get(),
+        m_main->imageTool().get(), m_main->about().get() };
+    QList<QPointer<QWidget>> guards;
+    for (QWidget *window : windows) {
+        QCOMPARE(window->parentWidget(), m_main);
+        QVERIFY(window->isWindow());
+        guards.append(window);
+    }
+    delete m_main;
+    m_main = nullptr;
+    for (const QPointer<QWidget> &window : guards)
+        QVERIFY(window.isNull());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -105,7 +105,7 @@ void TestScreenFit::init()
 void TestScreenFit::cleanup()
 {
     m_main.reset();
-    FormWindow::discardAll();
+    WindowControls::deleteWindows();
     m_fixture.tearDown();
     QApplication::setFont(m_startFont);
     QApplication::setPalette(m_startPalette);
@@ -226,7 +226,7 @@ void TestScreenFit::userTextKeepsTheSize()
     const QSize plain = window->size();
     window->hide();
     m_main.reset();
-    FormWindow::discardAll();
+    WindowControls::deleteWindows();
 
     Volumes::setOverride(
         QList<Volume> { { QStringLiteral("/"), QString() }, { m_fixture.path(), QString(60, QLatin1Char('W')) } });

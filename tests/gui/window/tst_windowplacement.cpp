@@ -1,3 +1,4 @@
+#include "WindowControls.h"
 #include "gui/color/frmColorPicker.h"
 #include "gui/look/AppLook.h"
 #include "gui/main/frmVelumarkMain.h"
@@ -35,7 +36,7 @@ void TestWindowPlacement::initTestCase()
 void TestWindowPlacement::cleanup()
 {
     m_main.reset();
-    FormWindow::discardAll();
+    WindowControls::deleteWindows();
 }
 
 void TestWindowPlacement::dialogFollowsTheMainWindow_data()
