@@ -14,6 +14,7 @@
 #include "gui/color/frmColorPicker.h"
 #include "gui/gallery/frmDirectories.h"
 #include "gui/gallery/frmImageTool.h"
+#include "gui/look/AppLook.h"
 #include "gui/window/Accessibility.h"
 #include "gui/window/Controls.h"
 #include "gui/window/FormLayout.h"
@@ -113,9 +114,7 @@ void frmVelumarkMain::createControls()
     txtContent = textBox(Frame2, "txtContent", QString(), 960, 2280, 3375, 285);
 
     fmeBase = frame(this, "fmeBase", tr("BASE Tags"), 120, 3600, 4455, 1215);
-    Label2 = label(
-        //: A caption above the box for the BASE element's HREF; BASE HREF is HTML and usually stays.
-        fmeBase, "Label2", tr("BASE HREF (Addition to the beginning of all relative links):"), 120, 240, 4215, 255);
+    Label2 = label(fmeBase, "Label2", tr(AppLook::widestCaption), 120, 240, AppLook::widestCaptionTwips, 255);
     txtBaseHref = textBox(fmeBase, "txtBaseHref", m_page.settings().baseHref, 120, 480, 4215, 285);
     //: A caption beside the box for the BASE element's TARGET; BASE TARGET is HTML and usually stays.
     Label3 = label(fmeBase, "Label3", tr("BASE TARGET (Default Frame Target):"), 120, 840, 2895, 255);
