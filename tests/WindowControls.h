@@ -3,6 +3,7 @@
 #include "gui/window/FormWindow.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QPointer>
@@ -24,6 +25,21 @@ template <class T> T *control(const QWidget *window, const QString &name)
         qFatal("%s has no %s named %s", qPrintable(window->objectName()), T::staticMetaObject.className(),
             qPrintable(name));
     return found;
+}
+
+// The control named `name` inside `window`, or the window itself when that is its name; null
+// where there is none.
+inline QWidget *named(QWidget *window, const QString &name)
+{
+    return name == window->objectName() ? window : window->findChild<QWidget *>(name);
+}
+
+// What a screen reader is told of the control named `name` inside `window` (or of the window):
+// its accessible interface, null where there is no such control.
+inline QAccessibleInterface *accessibleOf(QWidget *window, const QString &name)
+{
+    QWidget *widget = named(window, name);
+    return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
 }
 
 // Chooses an entry of a drop-down list as a mouse does: opens the list and clicks the entry.

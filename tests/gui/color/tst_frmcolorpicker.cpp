@@ -704,9 +704,7 @@ void TestFrmColorPicker::accessibleNamesAndRoles()
     QFETCH(QString, name);
     QFETCH(QString, value);
 
-    QWidget *widget = object == dialog->objectName() ? dialog : dialog->findChild<QWidget *>(object);
-    QVERIFY(widget);
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    QAccessibleInterface *iface = WindowControls::accessibleOf(dialog, object);
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::Role(role));
     QCOMPARE(iface->text(QAccessible::Name), name);

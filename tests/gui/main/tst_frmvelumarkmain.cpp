@@ -627,9 +627,7 @@ void TestMainWindow::accessibleNamesAndRoles()
     QFETCH(QString, name);
     QFETCH(QString, description);
 
-    QWidget *widget = object == m_main->objectName() ? m_main : m_main->findChild<QWidget *>(object);
-    QVERIFY(widget);
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    QAccessibleInterface *iface = WindowControls::accessibleOf(m_main, object);
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::Role(role));
     QCOMPARE(iface->text(QAccessible::Name), name);
