@@ -5,16 +5,11 @@
 const std::array<SlotInfo, 5> &slotTable()
 {
     static const std::array<SlotInfo, 5> table { {
-        { SlotId::BgColor, QStringLiteral("BgColor"), QStringLiteral(QT_TRANSLATE_NOOP("SlotInfo", "Background Color")),
-            { 255, 255, 255 } },
-        { SlotId::TextColor, QStringLiteral("TextColor"), QStringLiteral(QT_TRANSLATE_NOOP("SlotInfo", "Text Color")),
-            { 0, 0, 0 } },
-        { SlotId::AlinkColor, QStringLiteral("AlinkColor"),
-            QStringLiteral(QT_TRANSLATE_NOOP("SlotInfo", "Active Link Color")), { 255, 0, 0 } },
-        { SlotId::LinkColor, QStringLiteral("LinkColor"), QStringLiteral(QT_TRANSLATE_NOOP("SlotInfo", "Link Color")),
-            { 0, 0, 255 } },
-        { SlotId::VlinkColor, QStringLiteral("VlinkColor"),
-            QStringLiteral(QT_TRANSLATE_NOOP("SlotInfo", "Visited Link Color")), { 255, 0, 255 } },
+        { SlotId::BgColor, QStringLiteral(QT_TRANSLATE_NOOP("SlotInfo", "Background Color")), { 255, 255, 255 } },
+        { SlotId::TextColor, QStringLiteral(QT_TRANSLATE_NOOP("SlotInfo", "Text Color")), { 0, 0, 0 } },
+        { SlotId::AlinkColor, QStringLiteral(QT_TRANSLATE_NOOP("SlotInfo", "Active Link Color")), { 255, 0, 0 } },
+        { SlotId::LinkColor, QStringLiteral(QT_TRANSLATE_NOOP("SlotInfo", "Link Color")), { 0, 0, 255 } },
+        { SlotId::VlinkColor, QStringLiteral(QT_TRANSLATE_NOOP("SlotInfo", "Visited Link Color")), { 255, 0, 255 } },
     } };
     return table;
 }

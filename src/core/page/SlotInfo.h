@@ -12,12 +12,10 @@ enum class SlotId { BgColor, TextColor, AlinkColor, LinkColor, VlinkColor };
 inline constexpr std::array<SlotId, 5> allSlots { SlotId::BgColor, SlotId::TextColor, SlotId::AlinkColor,
     SlotId::LinkColor, SlotId::VlinkColor };
 
-// One row of the table of the five BODY colour slots: the name the colour dialog is opened by
-// (the slot's two labels on the main window are named after it), the heading the main window
-// shows above it, and the colour it starts the run with.
+// One row of the table of the five BODY colour slots: the heading the main window shows above it,
+// and the colour it starts the run with.
 struct SlotInfo {
     SlotId id;
-    QString name;
     QString heading; // in English, as the translations know it; never written into a page
     Channels start;
 
