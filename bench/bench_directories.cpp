@@ -105,7 +105,8 @@ int main(int argc, char **argv)
     QDir::setCurrent(work.path());
 
     WorkingFolder workingFolder;
-    frmDirectories *dialog = new frmDirectories(workingFolder);
+    const auto window = std::make_unique<frmDirectories>(workingFolder);
+    frmDirectories *dialog = window.get();
     PaintWatch watch(bench::control<FileList>(dialog, QStringLiteral("filImg"))->viewport());
     watch.arm();
     dialog->show();
@@ -179,6 +180,5 @@ int main(int argc, char **argv)
         static_cast<double>(bigEntries) / static_cast<double>(halfEntries));
     std::fflush(stdout);
 
-    FormWindow::discardAll();
     return 0;
 }

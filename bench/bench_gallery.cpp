@@ -99,7 +99,8 @@ int main(int argc, char **argv)
     QDir::setCurrent(imageFolder);
 
     // Title Home, folder text "images/", empty extra text: the worked example's page.
-    auto *main = new frmVelumarkMain;
+    const auto mainWindow = std::make_unique<frmVelumarkMain>();
+    frmVelumarkMain *main = mainWindow.get();
     bench::control<QLineEdit>(main, QStringLiteral("txtTitle"))->setText(QStringLiteral("Home"));
     frmImageTool *tool = main->imageTool().get();
     bench::control<QLineEdit>(tool, QStringLiteral("txtDirectory"))->setText(QStringLiteral("images/"));
@@ -166,6 +167,5 @@ int main(int argc, char **argv)
     bench::report("gallery generate fresh (per page)", bench::median(oursFresh), bench::median(floorFresh), 1.3, "us");
     bench::report(
         "gallery generate append (per page)", bench::median(oursAppend), bench::median(floorAppend), 1.3, "us");
-    FormWindow::discardAll();
     return 0;
 }

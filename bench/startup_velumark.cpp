@@ -14,10 +14,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Velumark"));
     QApplication::setApplicationVersion(QStringLiteral(VELUMARK_VERSION));
     AppLook::apply(app);
-    frmVelumarkMain *main = new frmVelumarkMain;
-    FirstPaintExit exit(main);
-    main->show();
-    const int status = QApplication::exec();
-    FormWindow::discardAll();
-    return status;
+    frmVelumarkMain main;
+    FirstPaintExit exit(&main);
+    main.show();
+    return QApplication::exec();
 }

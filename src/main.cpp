@@ -52,12 +52,12 @@ int main(int argc, char *argv[])
     ProgramIdentity::apply(app);
     AppLook::apply(app);
 
-    // The main window owns every other window; it goes before the application does.
+    // The main window owns every other window, as their parent: they go with it, also one that its
+    // close box discarded and that the stopped event loop never deleted. It goes before the
+    // application does.
     auto mainWindow = std::make_unique<frmVelumarkMain>();
     mainWindow->show();
     const int status = QApplication::exec();
     mainWindow.reset();
-    // A window that its close box discarded and that the stopped event loop never deleted.
-    FormWindow::discardAll();
     return status;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "WindowControls.h"
 #include "core/gallery/Volumes.h"
-#include "gui/window/FormWindow.h"
 #include "gui/window/MessageBox.h"
 
 #include <QDir>
@@ -26,7 +26,7 @@ public:
 
     void tearDown()
     {
-        FormWindow::discardAll();
+        WindowControls::deleteWindows();
         QDir::setCurrent(m_savedCurrent);
         MessageBox::setHandler({});
         Volumes::setOverride(std::nullopt);

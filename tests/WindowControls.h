@@ -1,7 +1,12 @@
 #pragma once
 
+#include "gui/window/FormWindow.h"
+
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -20,6 +25,21 @@ template <class T> T *control(const QWidget *window, const QString &name)
         qFatal("%s has no %s named %s", qPrintable(window->objectName()), T::staticMetaObject.className(),
             qPrintable(name));
     return found;
+}
+
+// The control named `name` inside `window`, or the window itself when that is its name; null
+// where there is none.
+inline QWidget *named(QWidget *window, const QString &name)
+{
+    return name == window->objectName() ? window : window->findChild<QWidget *>(name);
+}
+
+// What a screen reader is told of the control named `name` inside `window` (or of the window):
+// its accessible interface, null where there is no such control.
+inline QAccessibleInterface *accessibleOf(QWidget *window, const QString &name)
+{
+    QWidget *widget = named(window, name);
+    return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
 }
 
 // Chooses an entry of a drop-down list as a mouse does: opens the list and clicks the entry.
@@ -52,6 +72,20 @@ inline QRect scrollBarPart(const QScrollBar *bar, QStyle::SubControl part)
     option.pageStep = bar->pageStep();
     option.upsideDown = bar->invertedAppearance();
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+}
+
+// Deletes every window of the program a test left behind, hidden ones and those a close box
+// discarded included, so that the next test starts with none. Qt knows them all; a window that
+// owns others deletes them with itself.
+inline void deleteWindows()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<FormWindow *>(window))
+            windows.append(window);
+    }
+    for (const QPointer<QWidget> &window : windows)
+        delete window.data();
 }
 
 } // namespace WindowControls

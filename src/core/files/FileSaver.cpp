@@ -16,9 +16,6 @@
 // Saving relies on what POSIX systems promise: rename over a name, descriptors relative to a
 // folder, owners and modes handed on with fchown and fchmod. Elsewhere none of the promises the
 // README makes would hold, so the program is not built there.
-#ifndef Q_OS_UNIX
-#error "Velumark saves files with POSIX calls only; this system offers none."
-#endif
 
 using namespace SaveRoutes;
 

@@ -13,9 +13,6 @@
 #include <unistd.h>
 
 // Appending and its rollback rely on POSIX calls (O_APPEND, ftruncate, unlink of what was made).
-#ifndef Q_OS_UNIX
-#error "Velumark appends gallery pages with POSIX calls only; this system offers none."
-#endif
 
 namespace PageAppender {
 

@@ -30,12 +30,7 @@ QString cleanFolder(const QString &path)
 // True when root is folder or one of its ancestors.
 bool holds(const QString &root, const QString &folder)
 {
-#ifdef Q_OS_MACOS
-    const Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive;
-#else
-    const Qt::CaseSensitivity sensitivity = Qt::CaseSensitive;
-#endif
-    if (!folder.startsWith(root, sensitivity))
+    if (!folder.startsWith(root))
         return false;
     return folder.size() == root.size() || root.endsWith(QLatin1Char('/'))
         || folder.at(root.size()) == QLatin1Char('/');

@@ -38,11 +38,17 @@ QString bodyLine(const PageSettings &s)
         + QStringLiteral("\">");
 }
 
+// A BASE HREF of exactly the placeholder counts as none.
+bool isPlaceholder(const QString &href)
+{
+    return href == placeholderHref;
+}
+
 } // namespace
 
 bool clearPlaceholderHref(PageSettings &settings)
 {
-    if (settings.baseHref != placeholderHref)
+    if (!isPlaceholder(settings.baseHref))
         return false;
     settings.baseHref.clear();
     return true;
@@ -61,7 +67,7 @@ QStringList headLines(const PageSettings &settings)
     if (!settings.httpEquiv.isEmpty())
         lines << QStringLiteral("<META HTTP-EQUIV=\"") + settings.httpEquiv + QStringLiteral("\" CONTENT=\"")
                 + settings.content + QStringLiteral("\">");
-    const QString href = settings.baseHref == placeholderHref ? QString() : settings.baseHref;
+    const QString href = isPlaceholder(settings.baseHref) ? QString() : settings.baseHref;
     if (const QString base = baseLine(href, settings.target); !base.isEmpty())
         lines << base;
     lines << QStringLiteral("</HEAD>");

@@ -58,11 +58,7 @@ DisplayCheck::DisplayCheck(const CommandLine &commandLine)
         display = qEnvironmentVariable("DISPLAY");
     const QString waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY");
 
-#ifndef Q_OS_MACOS
     m_named = !platform.isEmpty() || !display.isEmpty() || !waylandDisplay.isEmpty();
-#else
-    m_named = true;
-#endif
 
     // The platform name may carry options after a colon, and a list of fallbacks after semicolons.
     const QString plugin = platform.section(QLatin1Char(';'), 0, 0).section(QLatin1Char(':'), 0, 0);

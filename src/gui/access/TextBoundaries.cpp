@@ -61,10 +61,12 @@ bool beginsWord(QStringView text, int position)
     }
 }
 
-Range clusterAt(QStringView text, int position)
+// The piece of the kind (a grapheme cluster or a sentence) holding position (0 <= position <
+// length), as QTextBoundaryFinder finds it within `reachOf` of it.
+Range pieceAt(QTextBoundaryFinder::BoundaryType type, int reachOf, QStringView text, int position)
 {
-    const Stretch stretch(text, position, clusterReach);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, stretch.part.data(), int(stretch.part.size()));
+    const Stretch stretch(text, position, reachOf);
+    QTextBoundaryFinder finder(type, stretch.part.data(), int(stretch.part.size()));
     finder.setPosition(position - stretch.start);
     const int start = finder.isAtBoundary() ? int(finder.position()) : int(finder.toPreviousBoundary());
     finder.setPosition(position - stretch.start);
@@ -106,18 +108,6 @@ Range wordAt(QStringView text, int position)
     return { stretch.start + start, stretch.start + end };
 }
 
-// The sentence holding position (0 <= position < length).
-Range sentenceAt(QStringView text, int position)
-{
-    const Stretch stretch(text, position, reach);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Sentence, stretch.part.data(), int(stretch.part.size()));
-    finder.setPosition(position - stretch.start);
-    const int start = finder.isAtBoundary() ? int(finder.position()) : int(finder.toPreviousBoundary());
-    finder.setPosition(position - stretch.start);
-    const qsizetype next = finder.toNextBoundary();
-    return { stretch.start + qMax(0, start), next < 0 ? stretch.end : stretch.start + int(next) };
-}
-
 // The paragraph holding position (0 <= position <= length), with its line break.
 Range paragraphAt(QStringView text, int position)
 {
@@ -132,11 +122,13 @@ Range itemAt(QStringView text, int offset, QAccessible::TextBoundaryType type, c
     const int length = int(text.size());
     switch (type) {
     case QAccessible::CharBoundary:
-        return offset < length ? clusterAt(text, offset) : Range { length, length };
+        return offset < length ? pieceAt(QTextBoundaryFinder::Grapheme, clusterReach, text, offset)
+                               : Range { length, length };
     case QAccessible::WordBoundary:
         return length == 0 ? Range { 0, 0 } : wordAt(text, qMin(offset, length - 1));
     case QAccessible::SentenceBoundary:
-        return length == 0 ? Range { 0, 0 } : sentenceAt(text, qMin(offset, length - 1));
+        return length == 0 ? Range { 0, 0 }
+                           : pieceAt(QTextBoundaryFinder::Sentence, reach, text, qMin(offset, length - 1));
     case QAccessible::LineBoundary:
         if (lineAt)
             return lineAt(offset);
@@ -154,7 +146,7 @@ namespace TextBoundaries {
 
 Range cluster(QStringView text, int position)
 {
-    return clusterAt(text, position);
+    return pieceAt(QTextBoundaryFinder::Grapheme, clusterReach, text, position);
 }
 
 namespace {

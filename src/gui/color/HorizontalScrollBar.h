@@ -2,7 +2,8 @@
 
 #include <QScrollBar>
 
-// A horizontal scroll bar whose arrow keys step toward the arrow: Right adds the small change,
+// Workaround for Qt 6, with no version guard since no release is known to fix it: a horizontal
+// scroll bar whose arrow keys step toward the arrow: Right adds the small change,
 // Left takes it away. Some Qt 6 releases route a scroll bar's Left and Right through its
 // inverted controls, which scroll bars turn on for the page keys and the wheel, and so step
 // the wrong way.

@@ -54,9 +54,9 @@ private:
 };
 
 // The window grows by one row below the channels for the contrast line.
-frmColorPicker::frmColorPicker()
-    : FormWindow(
-          QStringLiteral("frmColorPicker"), tr("Color Selection"), QPoint(1950, 2370), QSize(5550, 3090), Kind::Dialog)
+frmColorPicker::frmColorPicker(QWidget *owner)
+    : FormWindow(QStringLiteral("frmColorPicker"), tr("Color Selection"), QPoint(1950, 2370), QSize(5550, 3090),
+          Kind::Dialog, owner)
 {
     createControls();
     // Room for every channel value in the fields and every colour in the caption.

@@ -22,7 +22,7 @@ class frmColorPicker : public FormWindow {
     Q_OBJECT
 
 public:
-    frmColorPicker();
+    explicit frmColorPicker(QWidget *owner = nullptr);
 
     // Opens the dialog modally on a colour: the sliders move to it (each that moves runs its
     // channel's cascade), and the dialog returns the colour of its sliders after OK, or nothing

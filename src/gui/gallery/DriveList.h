@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-// A drop-down list of the machine's volumes (drives on Windows), each shown by its root path and
+// A drop-down list of the machine's volumes, each shown by its root path and
 // label. Its value is the chosen volume's root path. The list is read again whenever it opens,
 // so a medium inserted meanwhile shows up.
 class DriveList : public QComboBox {

@@ -28,9 +28,9 @@ QWidget *messageParent(QWidget *fallback)
 
 } // namespace
 
-frmDirectories::frmDirectories(WorkingFolder &workingFolder)
+frmDirectories::frmDirectories(WorkingFolder &workingFolder, QWidget *owner)
     : FormWindow(QStringLiteral("frmDirectories"), tr("Select Directories"), QPoint(1230, 1545), QSize(5775, 6255),
-          Kind::Dialog)
+          Kind::Dialog, owner)
     , m_workingFolder(workingFolder)
 {
     createControls();

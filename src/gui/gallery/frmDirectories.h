@@ -22,7 +22,7 @@ class frmDirectories : public FormWindow {
 
 public:
     // The working folder belongs to the dialog's owner and outlives the dialog.
-    explicit frmDirectories(WorkingFolder &workingFolder);
+    explicit frmDirectories(WorkingFolder &workingFolder, QWidget *owner = nullptr);
 
     // The names of the chosen images, in list order, as the file list holds them (the names'
     // bytes; see FileName).

@@ -14,9 +14,9 @@
 #include <algorithm>
 #include <climits>
 
-frmImageTool::frmImageTool(OwnedWindow<frmDirectories> &directories)
-    : FormWindow(
-          QStringLiteral("frmImageTool"), tr("Image Gallery Tool"), QPoint(855, 1110), QSize(8190, 6975), Kind::Dialog)
+frmImageTool::frmImageTool(OwnedWindow<frmDirectories> &directories, QWidget *owner)
+    : FormWindow(QStringLiteral("frmImageTool"), tr("Image Gallery Tool"), QPoint(855, 1110), QSize(8190, 6975),
+          Kind::Dialog, owner)
     , m_directories(directories)
     , m_progressDelay(GenerateProgress::usualDelay)
 {

@@ -20,7 +20,7 @@ class frmImageTool : public FormWindow {
 public:
     // The Directories dialog belongs to the tool's owner: it keeps its choice when the tool's close
     // box discards the tool.
-    explicit frmImageTool(OwnedWindow<frmDirectories> &directories);
+    explicit frmImageTool(OwnedWindow<frmDirectories> &directories, QWidget *owner = nullptr);
 
     // The Directories dialog, made at its first use: a Generate before it was ever shown makes it
     // with nothing selected.

@@ -11,14 +11,6 @@
 
 namespace AppLook {
 
-namespace {
-
-// The widest caption of all windows and the width of its label: if it fits, every caption does.
-const char *const widestCaption = "BASE HREF (Addition to the beginning of all relative links):";
-constexpr int widestCaptionTwips = 4215;
-
-} // namespace
-
 bool isDesktopFont(const QFont &system)
 {
     return system.family() != QLatin1String("Sans Serif") || system.pointSizeF() != 9.0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class QApplication;
 class QFont;
 class QStyle;
@@ -9,6 +11,14 @@ class QStyle;
 // dark or high-contrast palette would hide. Where the desktop names no font, a compact one at
 // which the windows are exactly as designed.
 namespace AppLook {
+
+// The widest caption of all windows, the main window's caption above the BASE HREF box, and the
+// width of its label in twips: the compact font is the largest at which it fits, and then every
+// caption does. The main window's table takes both from here.
+//: A caption above the box for the BASE element's HREF; BASE HREF is HTML and usually stays.
+inline const char *const widestCaption
+    = QT_TRANSLATE_NOOP("frmVelumarkMain", "BASE HREF (Addition to the beginning of all relative links):");
+constexpr int widestCaptionTwips = 4215;
 
 void apply(QApplication &app);
 

@@ -42,9 +42,9 @@ QLabel *centredLabel(QWidget *parent, const char *name, const QString &caption, 
 
 } // namespace
 
-frmVelumarkAbout::frmVelumarkAbout()
-    : FormWindow(
-          QStringLiteral("frmVelumarkAbout"), tr("About Velumark"), QPoint(1590, 1965), QSize(7680, 7470), Kind::Dialog)
+frmVelumarkAbout::frmVelumarkAbout(QWidget *owner)
+    : FormWindow(QStringLiteral("frmVelumarkAbout"), tr("About Velumark"), QPoint(1590, 1965), QSize(7680, 7470),
+          Kind::Dialog, owner)
 {
     // At the design's scale the picture's 512 x 384 pixels, unscaled.
     FormLayout::setDesign(new Picture(this), QRect(0, 0, 7680, 5760));

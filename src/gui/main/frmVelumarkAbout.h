@@ -11,7 +11,7 @@ class frmVelumarkAbout : public FormWindow {
     Q_OBJECT
 
 public:
-    frmVelumarkAbout();
+    explicit frmVelumarkAbout(QWidget *owner = nullptr);
 
 protected:
     void showEvent(QShowEvent *event) override;

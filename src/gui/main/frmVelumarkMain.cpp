@@ -14,6 +14,7 @@
 #include "gui/color/frmColorPicker.h"
 #include "gui/gallery/frmDirectories.h"
 #include "gui/gallery/frmImageTool.h"
+#include "gui/look/AppLook.h"
 #include "gui/window/Accessibility.h"
 #include "gui/window/Controls.h"
 #include "gui/window/FormLayout.h"
@@ -46,15 +47,16 @@ CheckState checkState(const QCheckBox *box)
 frmVelumarkMain::frmVelumarkMain()
     : FormWindow(QStringLiteral("frmVelumarkMain"), QStringLiteral("Velumark"), QPoint(450, 675), QSize(8655, 4965),
           Kind::Main)
-    , m_colorPicker([] { return new frmColorPicker; })
-    , m_directories([this] { return new frmDirectories(m_workingFolder); })
+    // Each window this one owns is made with it as its parent.
+    , m_colorPicker([this] { return new frmColorPicker(this); })
+    , m_directories([this] { return new frmDirectories(m_workingFolder, this); })
     // A tool made anew starts with the texts composed from the page as it is then.
     , m_imageTool([this] {
-        auto *tool = new frmImageTool(m_directories);
+        auto *tool = new frmImageTool(m_directories, this);
         BuildGalleryTexts(m_page, *tool);
         return tool;
     })
-    , m_about([] { return new frmVelumarkAbout; })
+    , m_about([this] { return new frmVelumarkAbout(this); })
 {
     createControls();
     // Room for any colour's hex text under each heading.
@@ -114,8 +116,7 @@ void frmVelumarkMain::createControls()
 
     m_baseFrame = frame(this, "fmeBase", tr("BASE Tags"), 120, 3600, 4455, 1215);
     m_baseHrefCaption = label(
-        //: A caption above the box for the BASE element's HREF; BASE HREF is HTML and usually stays.
-        m_baseFrame, "Label2", tr("BASE HREF (Addition to the beginning of all relative links):"), 120, 240, 4215, 255);
+        m_baseFrame, "Label2", tr(AppLook::widestCaption), 120, 240, AppLook::widestCaptionTwips, 255);
     m_baseHrefBox = textBox(m_baseFrame, "txtBaseHref", placeholderHref, 120, 480, 4215, 285);
     //: A caption beside the box for the BASE element's TARGET; BASE TARGET is HTML and usually stays.
     m_targetCaption = label(m_baseFrame, "Label3", tr("BASE TARGET (Default Frame Target):"), 120, 840, 2895, 255);

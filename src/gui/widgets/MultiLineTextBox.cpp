@@ -1,5 +1,7 @@
 #include "MultiLineTextBox.h"
 
+#include "ControlCharacters.h"
+
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -78,13 +80,13 @@ QString MultiLineTextBox::showable(const QString &text)
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text.at(i).unicode();
-        if (u == u'\r' && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
-            continue; // CR LF is one line break
-        if (u == u'\r' || u == QChar::LineSeparator || u == QChar::ParagraphSeparator)
+        if (ControlCharacters::isCrOfCrLf(text, i))
+            continue;
+        if (ControlCharacters::isLineBreak(u))
             out += QLatin1Char('\n');
         else if (u == 0xFDD0 || u == 0xFDD1)
             out += QChar::ReplacementCharacter;
-        else if ((u < 0x20 && u != u'\t' && u != u'\n') || (u >= 0x7F && u <= 0x9F))
+        else if (ControlCharacters::isLeftOut(u))
             continue;
         else
             out += text.at(i);

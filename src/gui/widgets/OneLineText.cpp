@@ -1,18 +1,13 @@
 #include "OneLineText.h"
 
+#include "ControlCharacters.h"
+
 #include <algorithm>
 
+using ControlCharacters::isLeftOut;
+using ControlCharacters::isLineBreak;
+
 namespace {
-
-bool isLineBreak(char16_t u)
-{
-    return u == u'\n' || u == u'\r' || u == QChar::LineSeparator || u == QChar::ParagraphSeparator;
-}
-
-bool isLeftOut(char16_t u)
-{
-    return (u < 0x20 && u != u'\t') || (u >= 0x7F && u <= 0x9F);
-}
 
 bool needsChange(char16_t u)
 {
@@ -45,8 +40,8 @@ QString OneLineText::shown(const QString &text)
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text.at(i).unicode();
-        if (u == u'\r' && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
-            continue; // CR LF is one line break
+        if (ControlCharacters::isCrOfCrLf(text, i))
+            continue;
         if (isLineBreak(u))
             out += QLatin1Char(' ');
         else if (!isLeftOut(u))

@@ -1,5 +1,6 @@
 #include "FormLayout.h"
 
+#include "Frame.h"
 #include "Twips.h"
 #include "TwipsLayout.h"
 #include "gui/widgets/MultiLineTextBox.h"
@@ -175,18 +176,18 @@ Fits fitsFor(const TwipsLayout &layout, const QWidget *control, bool besideBox =
     return {};
 }
 
-// A frame's caption sits in its top border line, 90 twips from its leading edge; the controls
-// inside start below it.
+// A frame's caption sits in its top border line, Frame::captionIndentTwips from its leading edge;
+// the controls inside start below it.
 double frameScale(const TwipsLayout &layout, const QGroupBox *frame, const QRect &own)
 {
     const QFontMetrics metrics(frame->font());
-    const int text = metrics.horizontalAdvance(frame->title()) + 4;
+    const int text = Frame::captionWidth(metrics, frame->title());
     int firstTop = own.height();
     for (const auto &[child, twips] : layout.controlsIn(frame))
         firstTop = std::min(firstTop, twips.y());
     const int height = metrics.height();
     // As a room: the frame's width, and the height above its first control.
-    const QRect room(0, 0, own.width() - 2 * 90, firstTop);
+    const QRect room(0, 0, own.width() - 2 * Frame::captionIndentTwips, firstTop);
     return smallestScale(room, [&](const QRect &pixels) {
         return (frame->title().isEmpty() || text <= pixels.width()) && pixels.height() >= height;
     });

@@ -20,25 +20,10 @@
 
 namespace {
 
-QList<FormWindow *> &allForms()
-{
-    static QList<FormWindow *> forms;
-    return forms;
-}
-
 // Only a compositor-placed session refuses program-chosen positions.
 bool platformPlacesWindows()
 {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
-const FormWindow *mainForm()
-{
-    for (const FormWindow *form : allForms()) {
-        if (form->kind() == FormWindow::Kind::Main)
-            return form;
-    }
-    return nullptr;
 }
 
 // The window frame around a client area, as the window manager draws it for `window`; before it
@@ -51,8 +36,9 @@ QMargins frameMargins(const QWidget *window)
 } // namespace
 
 FormWindow::FormWindow(
-    const QString &formName, const QString &caption, QPoint positionTwips, QSize clientTwips, Kind kind)
-    : m_kind(kind)
+    const QString &formName, const QString &caption, QPoint positionTwips, QSize clientTwips, Kind kind, QWidget *owner)
+    : QDialog(owner)
+    , m_kind(kind)
     , m_positionTwips(positionTwips)
     , m_clientTwips(clientTwips)
     , m_form(new QWidget)
@@ -83,13 +69,20 @@ FormWindow::FormWindow(
         = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { showFocused(now); });
     if (platformPlacesWindows())
         move(Twips::point(positionTwips.x(), positionTwips.y()));
-    allForms().append(this);
 }
 
 FormWindow::~FormWindow()
 {
     disconnect(m_followFocus);
-    allForms().removeOne(this);
+}
+
+const FormWindow *FormWindow::mainWindow() const
+{
+    for (const QWidget *widget = this; widget; widget = widget->parentWidget()) {
+        if (const auto *form = qobject_cast<const FormWindow *>(widget); form && form->kind() == Kind::Main)
+            return form;
+    }
+    return nullptr;
 }
 
 void FormWindow::showFocused(QWidget *focused)
@@ -118,8 +111,8 @@ void FormWindow::moveFrameTo(QPoint position)
         return;
     }
     QMargins frame = frameMargins(this);
-    if (frame.isNull() && mainForm())
-        frame = frameMargins(mainForm());
+    if (const FormWindow *main = mainWindow(); frame.isNull() && main)
+        frame = frameMargins(main);
     setGeometry(QRect(position + QPoint(frame.left(), frame.top()), size()));
 }
 
@@ -159,7 +152,7 @@ QPoint FormWindow::openingPosition() const
     QPoint position = Twips::point(m_positionTwips.x(), m_positionTwips.y());
     QScreen *screen = nullptr;
     QMargins frame = frameMargins(this);
-    const FormWindow *main = mainForm();
+    const FormWindow *main = mainWindow();
     if (isVisible() || (m_kind == Kind::Main && m_shownBefore)) {
         // Where the user or the window manager left it.
         position = pos();
@@ -232,16 +225,6 @@ void FormWindow::setKeyboardOrder(const QList<QWidget *> &order)
         setTabOrder(order[i], order[i + 1]);
     if (!order.isEmpty())
         order.first()->setFocus();
-}
-
-void FormWindow::discardAll()
-{
-    // Deleting a window may delete others (those it owns): take a copy.
-    const QList<FormWindow *> forms = allForms();
-    for (FormWindow *form : forms) {
-        if (allForms().contains(form))
-            delete form;
-    }
 }
 
 void FormWindow::closeEvent(QCloseEvent *event)

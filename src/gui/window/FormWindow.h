@@ -22,7 +22,10 @@ public:
         Dialog // fixed dialog border, no task-bar button
     };
 
-    FormWindow(const QString &formName, const QString &caption, QPoint positionTwips, QSize clientTwips, Kind kind);
+    // A dialog's owner is its parent: the window it belongs to, deleted with it, and the way to
+    // the main window its place is measured from (mainWindow()).
+    FormWindow(const QString &formName, const QString &caption, QPoint positionTwips, QSize clientTwips, Kind kind,
+        QWidget *owner = nullptr);
     ~FormWindow() override;
 
     // Shows the window application-modal and returns when it is hidden or closed.
@@ -38,9 +41,6 @@ public:
 
     // Tab moves through the controls in this order; the first has the focus when the window opens.
     void setKeyboardOrder(const QList<QWidget *> &order);
-
-    // Deletes every window that still exists, hidden ones included: the end of the program.
-    static void discardAll();
 
     // Shows or hides the window; showing it first places it (openingPosition()).
     void setVisible(bool visible) override;
@@ -64,6 +64,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The main window this window belongs to, through its owners: itself for the main window,
+    // none for a window that has no main window above it.
+    const FormWindow *mainWindow() const;
     // Puts the window's frame at `position`, in screen coordinates.
     void moveFrameTo(QPoint position);
     // Shows the focused control whole where the controls scroll.

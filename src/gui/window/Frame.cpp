@@ -23,11 +23,9 @@ void Frame::paintEvent(QPaintEvent *)
     painter.drawRect(border);
     if (title().isEmpty())
         return;
-    const int textWidth = metrics.horizontalAdvance(title());
-    // The caption starts 90 twips from the frame's leading edge: the right one under a
-    // right-to-left layout.
-    const int indent = Twips::toPixels(90, FormLayout::scaleOf(this));
-    QRect textRect(indent, 0, textWidth + 4, metrics.height());
+    // The caption's leading edge is the right one under a right-to-left layout.
+    const int indent = Twips::toPixels(captionIndentTwips, FormLayout::scaleOf(this));
+    QRect textRect(indent, 0, captionWidth(metrics, title()), metrics.height());
     if (isRightToLeft())
         textRect.moveRight(width() - 1 - indent);
     painter.fillRect(textRect, palette().color(QPalette::Window));

@@ -1,3 +1,4 @@
+#include "WindowControls.h"
 #include "gui/access/TextChangeTeller.h"
 #include "gui/color/frmColorPicker.h"
 #include "gui/widgets/MultiLineTextBox.h"
@@ -137,7 +138,7 @@ void TestTextChangeTeller::cleanup()
 {
     m_events.clear();
     QGuiApplication::clipboard()->clear();
-    FormWindow::discardAll();
+    WindowControls::deleteWindows();
 }
 
 // Each way a box changes, in both kinds of box, over ASCII, right-to-left, emoji, combining marks

@@ -111,7 +111,7 @@ void TestFrmColorPicker::cleanup()
 {
     Beeper::setHandler({});
     m_dialogs.reset();
-    FormWindow::discardAll();
+    WindowControls::deleteWindows();
 }
 
 // What a paste over the whole text does: one edit that replaces the field's text.
@@ -707,9 +707,7 @@ void TestFrmColorPicker::accessibleNamesAndRoles()
     QFETCH(QString, name);
     QFETCH(QString, value);
 
-    QWidget *widget = object == dialog->objectName() ? dialog : dialog->findChild<QWidget *>(object);
-    QVERIFY(widget);
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    QAccessibleInterface *iface = WindowControls::accessibleOf(dialog, object);
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::Role(role));
     QCOMPARE(iface->text(QAccessible::Name), name);

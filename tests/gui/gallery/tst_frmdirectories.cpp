@@ -497,9 +497,8 @@ void TestDirectories::accessibleNamesAndRoles()
     QFETCH(QString, name);
 
     frmDirectories *dlg = dialog();
-    QWidget *widget = object == dlg->objectName() ? dlg : dlg->findChild<QWidget *>(object);
-    QVERIFY(widget);
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    QWidget *widget = WindowControls::named(dlg, object);
+    QAccessibleInterface *iface = WindowControls::accessibleOf(dlg, object);
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::Role(role));
     // A drop-down list's value is its chosen entry, the drive or the pattern, and its name tells

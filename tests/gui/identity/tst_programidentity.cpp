@@ -1,4 +1,5 @@
 #include "VelumarkVersion.h"
+#include "WindowControls.h"
 #include "gui/color/frmColorPicker.h"
 #include "gui/gallery/frmDirectories.h"
 #include "gui/gallery/frmImageTool.h"
@@ -36,7 +37,7 @@ void TestProgramIdentity::initTestCase()
 
 void TestProgramIdentity::cleanup()
 {
-    FormWindow::discardAll();
+    WindowControls::deleteWindows();
 }
 
 void TestProgramIdentity::nameAndVersion()

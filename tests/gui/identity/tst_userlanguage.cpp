@@ -1,6 +1,7 @@
 #include "GalleryFixture.h"
 #include "InsideModal.h"
 #include "TestFiles.h"
+#include "WindowControls.h"
 #include "core/gallery/GalleryGenerator.h"
 #include "core/gallery/PageMaker.h"
 #include "gui/color/frmColorPicker.h"
@@ -310,7 +311,7 @@ void TestUserLanguage::direction()
         auto *main = new frmVelumarkMain;
         QCOMPARE(main->isRightToLeft(), rightToLeft);
         QCOMPARE(main->colorPicker().get()->isRightToLeft(), rightToLeft);
-        FormWindow::discardAll();
+        WindowControls::deleteWindows();
     }
     QCOMPARE(QApplication::layoutDirection(), reverse ? Qt::RightToLeft : Qt::LeftToRight);
     QApplication::setLayoutDirection(Qt::LeftToRight);

@@ -90,7 +90,7 @@ void TestColorSelection::init()
 void TestColorSelection::cleanup()
 {
     Beeper::setHandler({});
-    FormWindow::discardAll();
+    WindowControls::deleteWindows();
 }
 
 void TestColorSelection::openSlot(SlotId slot, const std::function<void(frmColorPicker *)> &inside)

@@ -82,7 +82,7 @@ void TestFrmVelumarkAbout::init()
 void TestFrmVelumarkAbout::cleanup()
 {
     abouts.reset();
-    FormWindow::discardAll();
+    WindowControls::deleteWindows();
     deleteDiscarded();
 }
 

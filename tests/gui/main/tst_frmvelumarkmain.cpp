@@ -3,9 +3,12 @@
 #include "WindowControls.h"
 #include "core/page/TemplateComposer.h"
 #include "gui/color/frmColorPicker.h"
+#include "gui/gallery/frmDirectories.h"
+#include "gui/gallery/frmImageTool.h"
 #include "gui/look/AppLook.h"
 #include "gui/look/FocusStyle.h"
 #include "gui/main/PageSample.h"
+#include "gui/main/frmVelumarkAbout.h"
 #include "gui/main/frmVelumarkMain.h"
 #include "gui/widgets/MultiLineTextBox.h"
 #include "gui/window/Controls.h"
@@ -69,6 +72,7 @@ private slots:
     void sampleNotesTheBackgroundImage();
     void swatchAndSampleTellTheColourInWords();
     void sampleLeavesThePageBytesAlone();
+    void ownsItsWindowsAsTheirParent();
 
 private:
     frmVelumarkMain *m_main = nullptr;
@@ -91,7 +95,7 @@ void TestMainWindow::init()
 void TestMainWindow::cleanup()
 {
     FileDialog::setHandler({});
-    FormWindow::discardAll();
+    WindowControls::deleteWindows();
     m_main = nullptr;
 }
 
@@ -623,9 +627,7 @@ void TestMainWindow::accessibleNamesAndRoles()
     QFETCH(QString, name);
     QFETCH(QString, description);
 
-    QWidget *widget = object == m_main->objectName() ? m_main : m_main->findChild<QWidget *>(object);
-    QVERIFY(widget);
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    QAccessibleInterface *iface = WindowControls::accessibleOf(m_main, object);
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::Role(role));
     QCOMPARE(iface->text(QAccessible::Name), name);
@@ -709,6 +711,24 @@ void TestMainWindow::sampleLeavesThePageBytesAlone()
                                 "<BODY TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\" LINK=\"#0000FF\" VLINK=\"#FF00FF\" "
                                 "ALINK=\"#EE0000\">\r\n\r\n\r\n\r\n\r\n\r\n</BODY>\r\n</HTML>\r\n";
     QCOMPARE(TemplateComposer::templateFileBytes(m_main->page().snapshot()), expected);
+}
+
+// Every window the main window makes is its child: the dialogs reach it through their parent and
+// go with it.
+void TestMainWindow::ownsItsWindowsAsTheirParent()
+{
+    const QList<QWidget *> windows { m_main->colorPicker().get(), m_main->directories().get(),
+        m_main->imageTool().get(), m_main->about().get() };
+    QList<QPointer<QWidget>> guards;
+    for (QWidget *window : windows) {
+        QCOMPARE(window->parentWidget(), m_main);
+        QVERIFY(window->isWindow());
+        guards.append(window);
+    }
+    delete m_main;
+    m_main = nullptr;
+    for (const QPointer<QWidget> &window : guards)
+        QVERIFY(window.isNull());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,4 +1,5 @@
 #include "TestFiles.h"
+#include "WindowControls.h"
 #include "gui/look/AppLook.h"
 #include "gui/main/frmVelumarkMain.h"
 #include "gui/widgets/MultiLineTextBox.h"
@@ -67,7 +68,7 @@ void TestPastedText::initTestCase()
 void TestPastedText::cleanup()
 {
     FileDialog::setHandler({});
-    FormWindow::discardAll();
+    WindowControls::deleteWindows();
     QGuiApplication::clipboard()->clear();
 }
 

@@ -91,7 +91,7 @@ void TestWriteTemplateFile::cleanup()
 {
     MessageBox::setHandler({});
     FileDialog::setHandler({});
-    FormWindow::discardAll();
+    WindowControls::deleteWindows();
 }
 
 // No file is written, and the placeholder HREF stays, when the title is empty (the dialog is not

@@ -1,3 +1,4 @@
+#include "WindowControls.h"
 #include "gui/window/Controls.h"
 #include "gui/window/FormWindow.h"
 #include "gui/window/OwnedWindow.h"
@@ -17,9 +18,9 @@ int loadCount = 0;
 // A small dialog with a text box and a cancel button that hides it.
 class frmProbe : public FormWindow {
 public:
-    frmProbe()
-        : FormWindow(
-              QStringLiteral("frmProbe"), QStringLiteral("Probe"), QPoint(1500, 1500), QSize(3000, 1500), Kind::Dialog)
+    explicit frmProbe(QWidget *owner = nullptr)
+        : FormWindow(QStringLiteral("frmProbe"), QStringLiteral("Probe"), QPoint(1500, 1500), QSize(3000, 1500),
+              Kind::Dialog, owner)
     {
         txtValue = Controls::textBox(this, "txtValue", QStringLiteral("start"), 120, 120, 1500, 285);
         cmdCancel = Controls::button(this, "cmdCancel", QStringLiteral("&Cancel"), 120, 600, 1095, 375);
@@ -40,6 +41,16 @@ private:
     void load() { ++loadCount; }
 };
 
+// A main window, stored at 450, 675 twips (30, 45 pixels).
+class frmMainProbe : public FormWindow {
+public:
+    frmMainProbe()
+        : FormWindow(
+              QStringLiteral("frmMainProbe"), QStringLiteral("Main"), QPoint(450, 675), QSize(4500, 3000), Kind::Main)
+    {
+    }
+};
+
 } // namespace
 
 class TestFormWindow : public QObject {
@@ -54,6 +65,9 @@ private slots:
     void closeBoxDiscardsAndNextUseCreatesAnew();
     void escapeClicksCancelButton();
     void ownerDeletesItsWindow();
+    void dialogOpensBesideItsOwnMainWindow_data();
+    void dialogOpensBesideItsOwnMainWindow();
+    void mainWindowDeletesTheDialogsItOwns();
     void multiLineTextKeepsCrLf_data();
     void multiLineTextKeepsCrLf();
     void settingSameTextRaisesNothing();
@@ -71,7 +85,7 @@ void TestFormWindow::init()
 void TestFormWindow::cleanup()
 {
     m_probes.reset();
-    FormWindow::discardAll();
+    WindowControls::deleteWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     loadCount = 0;
 }
@@ -158,6 +172,47 @@ void TestFormWindow::ownerDeletesItsWindow()
         QVERIFY(owner.exists());
     }
     QVERIFY(probe.isNull());
+}
+
+// A dialog opens at its stored offset from the main window it belongs to (1050, 825 twips: 70, 55
+// pixels), found through its owner; one that belongs to no main window opens at its own stored
+// place (100, 100 pixels), whatever other main window is shown.
+void TestFormWindow::dialogOpensBesideItsOwnMainWindow_data()
+{
+    QTest::addColumn<bool>("owned");
+    QTest::addColumn<QPoint>("expected");
+    QTest::newRow("owned by the main window") << true << QPoint(270, 205);
+    QTest::newRow("owned by none") << false << QPoint(100, 100);
+}
+
+void TestFormWindow::dialogOpensBesideItsOwnMainWindow()
+{
+    QFETCH(bool, owned);
+    QFETCH(QPoint, expected);
+
+    frmMainProbe main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    main.move(200, 150);
+    QTRY_COMPARE(main.pos(), QPoint(200, 150));
+    auto *dialog = new frmProbe(owned ? &main : nullptr);
+    const std::unique_ptr<frmProbe> unowned(owned ? nullptr : dialog);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QCOMPARE(dialog->pos(), expected);
+}
+
+void TestFormWindow::mainWindowDeletesTheDialogsItOwns()
+{
+    auto main = std::make_unique<frmMainProbe>();
+    QPointer<frmProbe> hidden = new frmProbe(main.get());
+    QPointer<frmProbe> shown = new frmProbe(main.get());
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.data()));
+    QVERIFY(shown->isWindow());
+    main.reset();
+    QVERIFY(hidden.isNull());
+    QVERIFY(shown.isNull());
 }
 
 void TestFormWindow::multiLineTextKeepsCrLf_data()

@@ -106,7 +106,7 @@ void TestScreenFit::init()
 void TestScreenFit::cleanup()
 {
     m_main.reset();
-    FormWindow::discardAll();
+    WindowControls::deleteWindows();
     m_fixture.tearDown();
     QApplication::setFont(m_startFont);
     QApplication::setPalette(m_startPalette);
@@ -227,7 +227,7 @@ void TestScreenFit::userTextKeepsTheSize()
     const QSize plain = window->size();
     window->hide();
     m_main.reset();
-    FormWindow::discardAll();
+    WindowControls::deleteWindows();
 
     Volumes::setOverride(
         QList<Volume> { { QStringLiteral("/"), QString() }, { m_fixture.path(), QString(60, QLatin1Char('W')) } });

@@ -1,3 +1,4 @@
+#include "WindowControls.h"
 #include "gui/color/frmColorPicker.h"
 #include "gui/look/AppLook.h"
 #include "gui/main/frmVelumarkMain.h"
@@ -41,7 +42,7 @@ void TestWindowPlacement::initTestCase()
 void TestWindowPlacement::cleanup()
 {
     m_main.reset();
-    FormWindow::discardAll();
+    WindowControls::deleteWindows();
     QApplication::setFont(m_startFont);
 }
 
