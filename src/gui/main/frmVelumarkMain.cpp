@@ -115,8 +115,8 @@ void frmVelumarkMain::createControls()
     m_contentBox = textBox(m_metaFrame, "txtContent", QString(), 960, 2280, 3375, 285);
 
     m_baseFrame = frame(this, "fmeBase", tr("BASE Tags"), 120, 3600, 4455, 1215);
-    m_baseHrefCaption = label(
-        m_baseFrame, "Label2", tr(AppLook::widestCaption), 120, 240, AppLook::widestCaptionTwips, 255);
+    m_baseHrefCaption
+        = label(m_baseFrame, "Label2", tr(AppLook::widestCaption), 120, 240, AppLook::widestCaptionTwips, 255);
     m_baseHrefBox = textBox(m_baseFrame, "txtBaseHref", placeholderHref, 120, 480, 4215, 285);
     //: A caption beside the box for the BASE element's TARGET; BASE TARGET is HTML and usually stays.
     m_targetCaption = label(m_baseFrame, "Label3", tr("BASE TARGET (Default Frame Target):"), 120, 840, 2895, 255);
