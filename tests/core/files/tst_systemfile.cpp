@@ -14,7 +14,8 @@
 
 // This executable's own fdatasync and fsync stand in for the C library's: they count each call
 // by descriptor and then make the real system call. So a sync that answers success without
-// asking the system is seen.
+// asking the system is seen. Each is declared as the C library declares it (fdatasync and fsync
+// are cancellation points, without noexcept), which clang holds them to.
 namespace {
 
 std::map<int, int> &dataSyncs()
@@ -31,7 +32,7 @@ std::map<int, int> &fullSyncs()
 
 } // namespace
 
-extern "C" int fdatasync(int fd) noexcept
+extern "C" int fdatasync(int fd)
 {
     ++dataSyncs()[fd];
     return static_cast<int>(::syscall(SYS_fdatasync, fd));
@@ -49,7 +50,7 @@ extern "C" int ftruncate(int fd, off_t length) noexcept
     return static_cast<int>(::syscall(SYS_ftruncate, fd, length));
 }
 
-extern "C" int fsync(int fd) noexcept
+extern "C" int fsync(int fd)
 {
     ++fullSyncs()[fd];
     return static_cast<int>(::syscall(SYS_fsync, fd));
