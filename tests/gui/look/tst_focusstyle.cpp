@@ -184,8 +184,8 @@ void TestFocusStyle::highContrastEdges()
     }
     const QList<QRgb> edge = FocusCheck::edge(image);
     const QRgb background = qRgb(0, 0, 0);
-    const auto shows = std::count_if(
-        edge.cbegin(), edge.cend(), [background](QRgb pixel) { return qGray(pixel) - qGray(background) > 60; });
+    const auto shows
+        = std::count_if(edge.cbegin(), edge.cend(), [&](QRgb pixel) { return qGray(pixel) - qGray(background) > 60; });
     // At least a third of the ring (a dashed edge has gaps).
     QVERIFY2(shows * 3 >= edge.size(), qPrintable(QStringLiteral("%1 of %2").arg(shows).arg(edge.size())));
     // The disabled box's edge is dimmer than any enabled one's.
