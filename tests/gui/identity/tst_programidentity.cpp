@@ -1,3 +1,4 @@
+#include "OwnedWindows.h"
 #include "VelumarkVersion.h"
 #include "WindowControls.h"
 #include "gui/color/frmColorPicker.h"
@@ -110,17 +111,7 @@ void TestProgramIdentity::everyWindowCarriesTheIcon()
     const QString savedCurrent = QDir::currentPath();
     QVERIFY(QDir::setCurrent(folder.path()));
     auto *main = new frmVelumarkMain;
-    FormWindow *window = nullptr;
-    if (form == QLatin1String("frmVelumarkMain"))
-        window = main;
-    else if (form == QLatin1String("frmVelumarkAbout"))
-        window = main->about().get();
-    else if (form == QLatin1String("frmColorPicker"))
-        window = main->colorPicker().get();
-    else if (form == QLatin1String("frmImageTool"))
-        window = main->imageTool().get();
-    else
-        window = main->directories().get();
+    FormWindow *window = OwnedWindows::named(*main, form);
     QVERIFY(QDir::setCurrent(savedCurrent));
     QCOMPARE(window->objectName(), form);
 

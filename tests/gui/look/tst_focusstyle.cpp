@@ -1,5 +1,6 @@
 #include "FocusCheck.h"
 #include "GalleryFixture.h"
+#include "OwnedWindows.h"
 #include "WindowControls.h"
 #include "gui/color/frmColorPicker.h"
 #include "gui/gallery/frmDirectories.h"
@@ -58,11 +59,7 @@ void TestFocusStyle::cleanup()
 FormWindow *TestFocusStyle::shown(const QString &form)
 {
     m_main = std::make_unique<frmVelumarkMain>();
-    FormWindow *window = m_main.get();
-    if (form == QLatin1String("frmColorPicker"))
-        window = m_main->colorPicker().get();
-    else if (form == QLatin1String("frmDirectories"))
-        window = m_main->directories().get();
+    FormWindow *window = OwnedWindows::named(*m_main, form);
     window->show();
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window))

@@ -1,5 +1,6 @@
 #include "CaptionFit.h"
 #include "GalleryFixture.h"
+#include "OwnedWindows.h"
 #include "WindowControls.h"
 #include "core/page/SlotInfo.h"
 #include "gui/color/frmColorPicker.h"
@@ -79,15 +80,7 @@ FormWindow *TestFormLayout::window(const QString &form)
 {
     m_main = std::make_unique<frmVelumarkMain>();
     WindowControls::control<QLineEdit>(m_main.get(), QStringLiteral("txtTitle"))->setText(QStringLiteral("Home"));
-    FormWindow *shown = m_main.get();
-    if (form == QLatin1String("frmColorPicker"))
-        shown = m_main->colorPicker().get();
-    else if (form == QLatin1String("frmDirectories"))
-        shown = m_main->directories().get();
-    else if (form == QLatin1String("frmImageTool"))
-        shown = m_main->imageTool().get();
-    else if (form == QLatin1String("frmVelumarkAbout"))
-        shown = m_main->about().get();
+    FormWindow *shown = OwnedWindows::named(*m_main, form);
     // Laid out as just before it is shown.
     shown->ensurePolished();
     shown->layout()->activate();

@@ -1,4 +1,5 @@
 #include "GalleryFixture.h"
+#include "OwnedWindows.h"
 #include "WindowControls.h"
 #include "gui/color/frmColorPicker.h"
 #include "gui/gallery/frmDirectories.h"
@@ -125,15 +126,7 @@ FormWindow *TestScreenFit::open(const QString &form, const QString &screen)
         if (!QTest::qWaitFor([this, target] { return m_main->screen() == target; }))
             return nullptr;
     }
-    FormWindow *shown = m_main.get();
-    if (form == QLatin1String("frmColorPicker"))
-        shown = m_main->colorPicker().get();
-    else if (form == QLatin1String("frmDirectories"))
-        shown = m_main->directories().get();
-    else if (form == QLatin1String("frmImageTool"))
-        shown = m_main->imageTool().get();
-    else if (form == QLatin1String("frmVelumarkAbout"))
-        shown = m_main->about().get();
+    FormWindow *shown = OwnedWindows::named(*m_main, form);
     if (shown != m_main.get()) {
         shown->show();
         if (!QTest::qWaitForWindowExposed(shown))
